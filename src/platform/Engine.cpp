@@ -1,0 +1,130 @@
+#include "platform/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/object/World.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/App.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "platform/services/Resources.h"
+#include "platform/time/Routine.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::string defaultPrefsPath() {
+  char* dir = SDL_GetPrefPath("Sizzle", "Sizzle");
+  std::string path = dir ? std::string(dir) + "settings.json" : "settings.json";
+  SDL_free(dir);
+  return path;
+}
+
+std::uint64_t clockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Engine& Engine::current() {
+  if (!g_current) throw std::logic_error("no engine is running");
+  return *g_current;
+}
+
+bool Engine::running() { return g_current != nullptr; }
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (g_current) throw std::logic_error("an engine is already running");
+  g_current = this;
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger reaches the game once, as a touch
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO));
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+
+  trace_ = std::make_unique<Trace>();
+  if (!options_.tracePath.empty() && !trace_->open(options_.tracePath))
+    Log::error("could not open the trace file " + options_.tracePath);
+  Log::setObserver([this](Log::Level level, const std::string& text) {
+    trace_->event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
+  });
+
+  time_ = std::make_unique<Time>();
+  time_->onTimeScale = [this](float s) { trace_->event("timescale", {{"value", static_cast<double>(s)}}); };
+  random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
+  resources_ = std::make_unique<Resources>(options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir);
+  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath);
+  prefs_->onChange = [this](const std::string& key, const std::variant<int, std::string>& v) {
+    if (auto* i = std::get_if<int>(&v)) trace_->event("pref", {{"key", key}, {"value", static_cast<long long>(*i)}});
+    else trace_->event("pref", {{"key", key}, {"value", std::get<std::string>(v)}});
+  };
+  renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
+  app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
+                               renderer_->height(), options_.dpi);
+  audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
+  world_ = std::make_unique<World>();
+  scheduler_ = std::make_unique<Scheduler>();
+  routines_ = std::make_unique<Routines>();
+  world_->onDeactivated = [this](Component& c) { routines_->StopAll(c); };
+  tweens_ = std::make_unique<TweenManager>();
+  physics_ = std::make_unique<Physics2D>();
+  input_ = std::make_unique<Input>();
+  events_ = std::make_unique<EventSystem>();
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  world_->clearAll();
+  tweens_->clear();
+  routines_->clear();
+  scheduler_->clear();
+  physics_->clear();
+  scenes_.reset();
+  world_.reset();
+  audio_.reset();
+  renderer_.reset();
+  Log::setObserver(nullptr);
+  trace_->close();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  g_current = nullptr;
+}
+
+void Engine::step(float dt) {
+  time_->beginFrame(dt);
+  trace_->setClock(time_->unscaledTime(), time_->frameCount());
+  scheduler_->setNow(time_->time());
+  routines_->beginFrame(time_->frameCount());
+
+  events_->process(input_->beginFrame(), *world_);
+  const float scaled = time_->deltaTime();
+  world_->updateBehaviours(scaled);
+  routines_->update(scaled, time_->timeScale() == 0);
+  scheduler_->update(time_->time());
+  tweens_->update(scaled);
+  physics_->update();
+  audio_->update();
+  if (drawing_) renderer_->render(*world_);
+  routines_->endOfFrame();
+  world_->flushDestroyed();
+  scenes_->applyPending();
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class World;
+class Time;
+class Scheduler;
+class Routines;
+class TweenManager;
+class Physics2D;
+class Input;
+class EventSystem;
+class AudioSystem;
+class Renderer;
+class Resources;
+class Prefs;
+class Trace;
+class App;
+class Random;
+class SceneManager;
+
+struct EngineOptions {
+  bool headless = true;        // no window; audio through the silent driver
+  int width = 1280;            // screen size in pixels
+  int height = 720;
+  float dpi = 320;             // screen density reported to the game
+  std::string resourceDir;     // built resources; empty for the compiled-in default
+  std::string prefsPath;       // stored settings file; empty for the user's pref path
+  std::string snapshotsDir;    // where snapshots go; empty for the platform default
+  std::string tracePath;       // JSON Lines trace; empty for none
+  std::uint64_t seed = 0;      // 0 picks a seed from the clock
+  std::string platformName;    // empty for the real platform's
+};
+
+// The engine's services and the frame loop. One engine runs at a time; Engine::current() reaches it.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool running();
+
+  const EngineOptions& options() const { return options_; }
+  World& world() { return *world_; }
+  Time& time() { return *time_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  Routines& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
+  Physics2D& physics() { return *physics_; }
+  Input& input() { return *input_; }
+  EventSystem& events() { return *events_; }
+  AudioSystem& audio() { return *audio_; }
+  Renderer& renderer() { return *renderer_; }
+  Resources& resources() { return *resources_; }
+  Prefs& prefs() { return *prefs_; }
+  Trace& trace() { return *trace_; }
+  App& app() { return *app_; }
+  Random& random() { return *random_; }
+  SceneManager& scenes() { return *scenes_; }
+
+  // One frame of dt real seconds: input, Update, routines, delayed calls, tweens, trigger
+  // contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
+  void step(float dt);
+  // Frame work without drawing, for tests that need no pictures.
+  void setDrawing(bool on) { drawing_ = on; }
+
+ private:
+  EngineOptions options_;
+  bool drawing_ = true;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<Time> time_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Routines> routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace eng

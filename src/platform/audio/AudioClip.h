@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+// Decoded sound, ready for the mixer.
+class AudioClip {
+ public:
+  ~AudioClip();
+  // Null when the file cannot be decoded (the caller logs).
+  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path);
+  // A clip with no samples, for headless runs where no mixer is open.
+  static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
+
+  const std::string& path() const { return path_; }
+  // Resource name without folders: "Sounds/click" -> "click".
+  std::string name() const;
+  float length() const { return length_; }
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  AudioClip() = default;
+  std::string path_;
+  float length_ = 0;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "platform/core/Trace.h"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+bool Trace::open(const std::string& path) {
+  out_.open(path, std::ios::out | std::ios::trunc);
+  return out_.is_open();
+}
+
+void Trace::close() {
+  if (out_.is_open()) out_.close();
+}
+
+void Trace::event(const char* ev, std::initializer_list<TraceField> fields) {
+  event(ev, std::vector<TraceField>(fields));
+}
+
+void Trace::event(const char* ev, const std::vector<TraceField>& fields) {
+  if (!out_.is_open()) return;
+  nlohmann::ordered_json j;
+  j["t"] = t_;
+  j["frame"] = frame_;
+  j["ev"] = ev;
+  for (const auto& [key, value] : fields)
+    std::visit([&j, key = key](const auto& v) { j[key] = v; }, value);
+  out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_.flush();
+}
+
+}  // namespace eng

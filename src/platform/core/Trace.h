@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+using TraceValue = std::variant<std::string, double, long long, bool, std::vector<double>>;
+using TraceField = std::pair<const char*, TraceValue>;
+
+// JSON Lines record of what a run did: one event a line with t, frame and ev.
+class Trace {
+ public:
+  bool open(const std::string& path);
+  bool isOpen() const { return out_.is_open(); }
+  void close();
+  // Stamps the next events: seconds since start (unscaled) and frame number.
+  void setClock(double seconds, std::int64_t frame) {
+    t_ = seconds;
+    frame_ = frame;
+  }
+  void event(const char* ev, std::initializer_list<TraceField> fields = {});
+  void event(const char* ev, const std::vector<TraceField>& fields);
+
+ private:
+  std::ofstream out_;
+  double t_ = 0;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace eng

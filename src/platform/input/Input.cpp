@@ -1,0 +1,21 @@
+#include "platform/input/Input.h"
+
+namespace eng {
+
+void Input::pushPointer(PointerPhase phase, int id, Vec2 position) { queue_.push_back({phase, id, position}); }
+
+std::vector<PointerInput> Input::beginFrame() {
+  back_ = backQueued_;
+  backQueued_ = false;
+  std::vector<PointerInput> q;
+  q.swap(queue_);
+  for (const PointerInput& p : q) {
+    if (p.id != 0) continue;
+    position_ = p.position;
+    if (p.phase == PointerPhase::Down) held_ = true;
+    if (p.phase == PointerPhase::Up) held_ = false;
+  }
+  return q;
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+enum class PointerPhase { Down, Move, Up };
+
+// One raw pointer change: screen pixels with y up from the bottom edge.
+struct PointerInput {
+  PointerPhase phase;
+  int id;  // 0 for the mouse or the first finger
+  Vec2 position;
+};
+
+// Input state of this frame and the queue of raw input that the frame will dispatch.
+// The runner feeds it from the window; scripts and tests feed it directly.
+class Input {
+ public:
+  void pushPointer(PointerPhase phase, int id, Vec2 position);
+  void pushBackKey() { backQueued_ = true; }
+
+  // Engine side: moves the queue into this frame's state.
+  std::vector<PointerInput> beginFrame();
+
+  // The first pointer's position (the finger, or the mouse), y up.
+  Vec2 pointerPosition() const { return position_; }
+  bool pointerHeld() const { return held_; }
+  int touchCount() const { return held_ ? 1 : 0; }
+  // The back key (Escape, Android's back) went down this frame.
+  bool backPressed() const { return back_; }
+
+ private:
+  std::vector<PointerInput> queue_;
+  bool backQueued_ = false, back_ = false, held_ = false;
+  Vec2 position_;
+};
+
+}  // namespace eng

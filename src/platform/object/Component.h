@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/object/Object.h"
+#include "platform/object/TypeInfo.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct PointerEvent;
+
+// Which pointer events a component answers; the dispatcher walks up to the first that does.
+enum PointerHandler : unsigned {
+  kPointerDown = 1, kPointerUp = 2, kPointerClick = 4, kPointerDrag = 8, kPointerEnter = 16, kPointerExit = 32
+};
+
+// A part of a scene object. Engine components and game behaviours share this life cycle:
+// Awake (first activation), OnEnable, Start (before the first Update), Update, OnDisable, OnDestroy.
+class Component : public Object {
+ public:
+  static const TypeInfo& staticType();
+  virtual const TypeInfo& typeInfo() const { return staticType(); }
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float dt) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual unsigned pointerHandlers() const { return 0; }
+  virtual void OnPointerDown(PointerEvent&) {}
+  virtual void OnPointerUp(PointerEvent&) {}
+  virtual void OnPointerClick(PointerEvent&) {}
+  virtual void OnDrag(PointerEvent&) {}
+  virtual void OnPointerEnter(PointerEvent&) {}
+  virtual void OnPointerExit(PointerEvent&) {}
+
+  virtual void OnTriggerEnter2D(Collider2D& other) {}
+  virtual void OnTriggerStay2D(Collider2D& other) {}
+  virtual void OnTriggerExit2D(Collider2D& other) {}
+
+  // Runs when scene loading has set every field, before Awake; engine components build caches here.
+  virtual void OnLoaded() {}
+  // Runs at once when Destroy is called on this component or its object (removal waits for the
+  // end of the frame); physics uses it to end contacts immediately.
+  virtual void OnDestroyRequested() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable has not
+};
+
+}  // namespace eng

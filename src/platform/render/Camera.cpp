@@ -1,0 +1,44 @@
+#include "platform/render/Camera.h"
+
+#include "platform/Engine.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/services/App.h"
+
+namespace eng {
+
+ENG_TYPE(Camera, &Component::staticType(), b.field("orthographicSize", &Camera::orthographicSize);
+         b.field("backgroundColor", &Camera::backgroundColor))
+
+Camera* Camera::main() { return Engine::current().world().FindObjectOfType<Camera>(); }
+
+View View::current() {
+  Engine& e = Engine::current();
+  View v;
+  v.width = e.app().screenWidth();
+  v.height = e.app().screenHeight();
+  if (Camera* c = Camera::main()) {
+    v.cameraPosition = c->transform().position();
+    v.halfHeight = c->orthographicSize;
+  }
+  return v;
+}
+
+Affine View::worldToPixels() const {
+  const float k = height / (2 * halfHeight);  // pixels per world unit
+  Affine m{k, 0, 0, -k, width * 0.5f - cameraPosition.x * k, height * 0.5f + cameraPosition.y * k, 0};
+  return m;
+}
+
+Vec3 View::ScreenToWorldPoint(Vec3 screen) const {
+  const float k = height / (2 * halfHeight);
+  return {cameraPosition.x + (screen.x - width * 0.5f) / k, cameraPosition.y + (screen.y - height * 0.5f) / k,
+          cameraPosition.z + screen.z};
+}
+
+Vec2 View::WorldToScreenPoint(Vec3 world) const {
+  const float k = height / (2 * halfHeight);
+  return {(world.x - cameraPosition.x) * k + width * 0.5f, (world.y - cameraPosition.y) * k + height * 0.5f};
+}
+
+}  // namespace eng

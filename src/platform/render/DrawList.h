@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Texture;
+
+// One textured quad in screen pixels (y down), corners in order top-left, top-right,
+// bottom-right, bottom-left; a null texture draws a flat colour.
+struct Quad {
+  Texture* texture = nullptr;
+  Rect source;  // texture pixels
+  Vec2 corners[4];
+  Color color;
+};
+
+// What one frame draws, in order; backends turn it into pixels.
+struct DrawList {
+  Color clear{0, 0, 0, 1};
+  std::vector<Quad> quads;
+  void reset(Color c) {
+    clear = c;
+    quads.clear();
+  }
+};
+
+// Maps a graphic's local units to screen pixels while the renderer walks the hierarchy.
+struct DrawContext {
+  DrawList* list = nullptr;
+  Affine toScreen;  // object local units -> screen pixels
+  float alpha = 1;  // product of enclosing group alphas
+};
+
+}  // namespace eng

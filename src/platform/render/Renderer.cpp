@@ -1,0 +1,143 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicWalk.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
+
+namespace eng {
+
+namespace {
+SDL_Color toSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+}  // namespace
+
+Renderer::Renderer(bool headless, int width, int height, const std::string& title) : width_(width), height_(height) {
+  if (headless) return;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::error(std::string("could not open a window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) Log::error(std::string("could not create a renderer: ") + SDL_GetError());
+  int w = width, h = height;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+    width_ = w;
+    height_ = h;
+  }
+}
+
+Renderer::~Renderer() {
+  Texture::forgetUploads();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Renderer::resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+void Renderer::render(World& world) {
+  View view = View::current();
+  Color clear{0, 0, 0, 1};
+  if (Camera* c = Camera::main()) clear = c->backgroundColor;
+  list_.reset(clear);
+  walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
+  if (!renderer_) return;
+  drawList(renderer_, list_);
+  SDL_RenderPresent(renderer_);
+}
+
+void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
+  const SDL_Color bg = toSdl(list.clear);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r);
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  Texture* batchTex = nullptr;
+  auto flush = [&] {
+    if (verts.empty()) return;
+    SDL_Texture* t = batchTex ? batchTex->uploaded(r) : nullptr;
+    SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    verts.clear();
+    idx.clear();
+  };
+  for (const Quad& q : list.quads) {
+    if (q.texture != batchTex) {
+      flush();
+      batchTex = q.texture;
+    }
+    const SDL_Color c = toSdl(q.color);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (q.texture && q.texture->width() > 0 && q.texture->height() > 0) {
+      u0 = q.source.x / q.texture->width();
+      v0 = q.source.y / q.texture->height();
+      u1 = (q.source.x + q.source.w) / q.texture->width();
+      v1 = (q.source.y + q.source.h) / q.texture->height();
+    }
+    const int base = static_cast<int>(verts.size());
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) verts.push_back({{q.corners[i].x, q.corners[i].y}, c, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+  }
+  flush();
+}
+
+SDL_Surface* Renderer::rasterise() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(s);
+  if (!soft) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  drawList(soft, list_);
+  SDL_RenderPresent(soft);
+  Texture::forgetUploads();
+  SDL_DestroyRenderer(soft);  // textures uploaded to it are remade on their next use
+  return s;
+}
+
+bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  width = width_;
+  height = height_;
+  rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  if (renderer_) {
+    // The window's back buffer holds the last frame until the next one is drawn.
+    drawList(renderer_, list_);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
+  }
+  SDL_Surface* s = rasterise();
+  if (!s) return false;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                static_cast<size_t>(width_) * 4);
+  SDL_FreeSurface(s);
+  return true;
+}
+
+bool Renderer::savePng(const std::string& file) {
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  if (!readPixels(px, w, h)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace eng

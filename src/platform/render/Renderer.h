@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class World;
+
+// Draws the world's graphics each frame: into a window, or, headless, only into a draw list that
+// a software renderer turns into pixels when someone asks for them (screenshots, snapshots).
+class Renderer {
+ public:
+  Renderer(bool headless, int width, int height, const std::string& title);
+  ~Renderer();
+
+  bool hasWindow() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void resize(int width, int height);
+
+  // Builds this frame's draw list and shows it in the window, if there is one.
+  void render(World& world);
+  const DrawList& lastFrame() const { return list_; }
+  // Pixels of the last drawn frame, RGBA, top row first.
+  bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  bool savePng(const std::string& file);
+
+ private:
+  void drawList(SDL_Renderer* r, const DrawList& list);
+  SDL_Surface* rasterise();
+
+  int width_, height_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  DrawList list_;
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace eng {
+
+Texture::~Texture() {
+  if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture());
+  t->surface_ = rgba;
+  t->width_ = rgba->w;
+  t->height_ = rgba->h;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& file) { return fromSurface(IMG_Load(file.c_str())); }
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba.data() + static_cast<size_t>(y) * width * 4,
+                static_cast<size_t>(width) * 4);
+  return fromSurface(s);
+}
+
+SDL_Texture* Texture::uploaded(SDL_Renderer* renderer) {
+  if (uploaded_ && uploadedEpoch_ == epoch_ && uploadedFor_ == renderer) return uploaded_;
+  if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
+  uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  uploadedFor_ = renderer;
+  uploadedEpoch_ = epoch_;
+  if (uploaded_) {
+    SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+  }
+  return uploaded_;
+}
+
+}  // namespace eng

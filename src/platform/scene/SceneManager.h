@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/object/Value.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// Scenes by name (assets/scenes/NAME.json, built to resources/Scenes/NAME.json) or by build index
+// (the order in resources/Scenes/build.json). A load asked for during a frame replaces the running
+// scene at the end of that frame; objects kept across loads stay.
+class SceneManager {
+ public:
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  void ReloadScene();
+  // Loads at once (runner start, tests); false, with one error in the log, when it cannot.
+  bool LoadSceneNow(const std::string& name);
+  // Engine side: carries out a load asked for during this frame.
+  void applyPending();
+
+  const std::string& activeSceneName() const { return active_; }
+  int activeSceneIndex() const;
+  int sceneCountInBuildSettings() const;
+  const std::vector<std::string>& buildOrder() const;
+
+  // Called after each load, once the new objects have run Awake and OnEnable.
+  int addSceneLoadedListener(std::function<void(const std::string& scene)> fn);
+  void removeSceneLoadedListener(int id);
+
+  // A template's objects under `parent` (or as a root); null, with one error, if it cannot be read.
+  GameObject* Instantiate(const std::string& prefabPath, Transform* parent = nullptr);
+  // A copy of a live object and its subtree, made from the data it was loaded from.
+  GameObject* Instantiate(GameObject& original, Transform* parent, bool worldPositionStays = false);
+
+ private:
+  Engine& engine_;
+  std::string active_;
+  std::string pending_;
+  bool hasPending_ = false;
+  mutable std::vector<std::string> buildOrder_;
+  mutable bool buildOrderRead_ = false;
+  std::map<int, std::function<void(const std::string&)>> listeners_;
+  int nextListener_ = 1;
+};
+
+}  // namespace eng

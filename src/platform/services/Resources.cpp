@@ -1,0 +1,68 @@
+#include "platform/services/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/render/Font.h"
+#include "platform/render/Texture.h"
+
+namespace eng {
+
+std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts) const {
+  for (const char* ext : exts) {
+    std::string file = root_ + "/" + path + ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+void Resources::missing(const char* kind, const std::string& path) {
+  // One line per missing path, however often it is asked for.
+  if (reported_.insert(std::string(kind) + ":" + path).second)
+    Log::error(std::string("missing ") + kind + " resource \"" + path + "\"");
+}
+
+SpritePtr Resources::sprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  SpritePtr s;
+  if (auto file = locate(path, {".png"})) {
+    if (TexturePtr t = Texture::load(*file))
+      s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, kPixelsPerUnit, path);
+  }
+  if (!s) missing("sprite", path);
+  sprites_[path] = s;
+  return s;
+}
+
+ClipPtr Resources::clip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  ClipPtr c;
+  if (auto file = locate(path, {".wav", ".ogg"})) c = AudioClip::load(*file, path);
+  if (!c) missing("sound", path);
+  clips_[path] = c;
+  return c;
+}
+
+FontPtr Resources::font(const std::string& path) {
+  if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
+  FontPtr f;
+  if (auto file = locate(path, {".otf", ".ttf"})) f = Font::load(*file, path);
+  if (!f) missing("font", path);
+  fonts_[path] = f;
+  return f;
+}
+
+std::optional<std::string> Resources::json(const std::string& path) {
+  auto file = locate(path, {".json"});
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  std::stringstream buf;
+  buf << in.rdbuf();
+  return buf.str();
+}
+
+}  // namespace eng

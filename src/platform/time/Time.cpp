@@ -1,0 +1,19 @@
+#include "platform/time/Time.h"
+
+namespace eng {
+
+void Time::setTimeScale(float s) {
+  if (s < 0) s = 0;
+  timeScale_ = s;
+  if (onTimeScale) onTimeScale(s);
+}
+
+void Time::beginFrame(float dt) {
+  unscaledDelta_ = dt;
+  deltaTime_ = dt * timeScale_;
+  time_ += deltaTime_;
+  unscaledTime_ += dt;
+  ++frame_;
+}
+
+}  // namespace eng

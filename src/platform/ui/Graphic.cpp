@@ -1,0 +1,12 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/object/TypeRegistration.h"
+
+namespace eng {
+
+ENG_TYPE(Graphic, &Component::staticType(), b.field("color", &Graphic::color);
+         b.field("raycastTarget", &Graphic::raycastTarget))
+
+bool Graphic::hit(Vec2 local) const { return transform().localRect().contains(local); }
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/object/Component.h"
+#include "platform/render/DrawList.h"
+
+namespace eng {
+
+// Something the renderer draws inside a UI rectangle; it can receive pointer events.
+class Graphic : public Component {
+  ENG_COMPONENT(Graphic)
+ public:
+  Color color;
+  bool raycastTarget = true;
+
+  float alpha() const { return color.a; }
+  void setAlpha(float a) { color.a = a; }
+  virtual void draw(DrawContext& ctx) const {}
+  // Whether a point in this object's local units falls on the graphic.
+  virtual bool hit(Vec2 local) const;
+};
+
+}  // namespace eng

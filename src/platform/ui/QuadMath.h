@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/render/DrawList.h"
+
+namespace eng {
+
+// Appends a quad covering `local` (in the context's local units) with the given source pixels.
+inline void pushQuad(DrawContext& ctx, Texture* tex, Rect source, Rect local, Color color) {
+  if (!ctx.list) return;
+  Quad q;
+  q.texture = tex;
+  q.source = source;
+  q.color = {color.r, color.g, color.b, color.a * ctx.alpha};
+  if (q.color.a <= 0) return;
+  q.corners[0] = ctx.toScreen.apply(Vec2{local.x, local.y + local.h});
+  q.corners[1] = ctx.toScreen.apply(Vec2{local.x + local.w, local.y + local.h});
+  q.corners[2] = ctx.toScreen.apply(Vec2{local.x + local.w, local.y});
+  q.corners[3] = ctx.toScreen.apply(Vec2{local.x, local.y});
+  ctx.list->quads.push_back(q);
+}
+
+}  // namespace eng

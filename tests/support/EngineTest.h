@@ -1,0 +1,38 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+
+// A headless engine per test, with its own settings file and a log it records.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts (or restarts) the engine with these options on top of the test defaults.
+  void startEngine(eng::EngineOptions options = {});
+
+  // Steps whole frames of game time; never waits on the wall clock.
+  void step(int frames = 1, float dt = 1.f / 60);
+  void run(float seconds, float dt = 1.f / 60);
+
+  eng::World& world() { return engine->world(); }
+  // A canvas root with a camera, as every scene has.
+  eng::GameObject* makeCanvas();
+  eng::GameObject* makeUi(const std::string& name, eng::GameObject* parent, eng::Vec2 pos = {},
+                          eng::Vec2 size = {100, 100});
+  // Log lines of the given level seen since the engine started.
+  std::vector<std::string> logged(eng::Log::Level level) const;
+  bool loggedContaining(eng::Log::Level level, const std::string& part) const;
+
+  std::unique_ptr<eng::Engine> engine;
+  std::filesystem::path dir;
+  std::vector<std::pair<eng::Log::Level, std::string>> logLines;
+};
