@@ -1,0 +1,47 @@
+#include "platform/services/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+class PrefsTest : public EngineTest {};
+
+TEST_F(PrefsTest, ValuesSurviveARestartAndDefaultToZeroAndEmpty) {
+  const std::string file = (dir / "p" / "settings.json").string();
+  {
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("Mfx"), 0);
+    EXPECT_EQ(p.GetString("Item"), "");
+    p.SetInt("Mfx", 1);
+    p.SetString("Item", "Steak");
+  }
+  Prefs again(file);
+  EXPECT_EQ(again.GetInt("Mfx"), 1);
+  EXPECT_EQ(again.GetString("Item"), "Steak");
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << "the temporary file is renamed over the old one";
+}
+
+TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce) {
+  const std::string file = (dir / "settings.json").string();
+  Prefs p(file);
+  p.SetInt("Steak", 1);
+  // A crash now loses nothing: a fresh reader sees the change without any close or flush.
+  EXPECT_EQ(Prefs(file).GetInt("Steak"), 1);
+}
+
+TEST_F(PrefsTest, ADamagedFileIsReadAsEmptyWithALogLine) {
+  const std::string file = (dir / "settings.json").string();
+  for (const char* damage : {"{\"ints\": {\"Mfx\": 1", "", "[1,2]", "{\"ints\": {\"Mfx\": \"x\"}, \"strings\": {}}"}) {
+    logLines.clear();
+    std::ofstream(file) << damage;
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("Mfx"), 0) << damage;
+    EXPECT_TRUE(loggedContaining(Log::Level::Error, "damaged")) << damage;
+    p.SetInt("Sfx", 1);
+    EXPECT_EQ(Prefs(file).GetInt("Sfx"), 1) << "a damaged file is replaced whole by the next change";
+  }
+}
