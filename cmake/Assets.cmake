@@ -8,6 +8,10 @@
 #   assets/settings.json             -> settings.json
 #   Comic Neue Bold and Regular      -> Fonts/ComicNeue-*.otf
 
+# The top-level project sets this; the default lets a scratch project include the pipeline on its own.
+if(NOT SIZZLE_RESOURCE_DIR)
+  set(SIZZLE_RESOURCE_DIR "${CMAKE_BINARY_DIR}/resources")
+endif()
 # Relative to this file, so the pipeline works whichever project includes it.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH SIZZLE_REPO_DIR)
 set(SIZZLE_ASSET_DIR "${SIZZLE_REPO_DIR}/assets")

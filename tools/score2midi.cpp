@@ -77,7 +77,7 @@ long parseLength(std::string_view text) {
                      ? parseNumber(text, "length")
                      : parseNumber(text.substr(0, slash), "length") / parseNumber(text.substr(slash + 1), "length");
   double ticks = beats * ticksPerBeat;
-  if (!(ticks >= 1) || std::abs(ticks - std::round(ticks)) > 1e-6) fail("length '" + std::string(text) + "' is not a whole tick");
+  if (!std::isfinite(ticks) || ticks < 1 || std::abs(ticks - std::round(ticks)) > 1e-6) fail("length '" + std::string(text) + "' is not a whole tick");
   return std::lround(ticks);
 }
 
