@@ -97,6 +97,7 @@ Engine::~Engine() {
   physics_->clear();
   scenes_.reset();
   world_.reset();
+  resources_.reset();  // fonts, clips and textures go before the libraries that made them
   audio_.reset();
   renderer_.reset();
   Log::setObserver(nullptr);

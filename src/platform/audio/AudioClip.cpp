@@ -1,8 +1,91 @@
 #include "platform/audio/AudioClip.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 namespace eng {
 
-AudioClip::~AudioClip() = default;
-std::shared_ptr<AudioClip> AudioClip::load(const std::string&, const std::string&) { return nullptr; }
+namespace {
+
+std::uint64_t readLittleEndian(const unsigned char* p, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+// Seconds of an Ogg Vorbis file without decoding it: the last page's granule position counts
+// samples, the identification header gives the sample rate.
+std::optional<float> oggSeconds(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const unsigned char kIdent[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+  auto ident = std::search(data.begin(), data.end(), std::begin(kIdent), std::end(kIdent));
+  if (ident == data.end() || data.end() - ident < 16) return std::nullopt;
+  const auto rate = readLittleEndian(&*ident + 12, 4);
+  static const unsigned char kPage[] = {'O', 'g', 'g', 'S'};
+  auto last = std::find_end(data.begin(), data.end(), std::begin(kPage), std::end(kPage));
+  if (last == data.end() || data.end() - last < 14 || rate == 0) return std::nullopt;
+  return static_cast<float>(static_cast<double>(readLittleEndian(&*last + 6, 8)) / static_cast<double>(rate));
+}
+
+std::optional<float> wavSeconds(const std::string& file) {
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return std::nullopt;
+  SDL_FreeWAV(buf);
+  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
+  return static_cast<float>(len) / static_cast<float>(frameBytes) / static_cast<float>(spec.freq);
+}
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&freq, &format, &channels)) {
+    const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
+    return seconds ? silent(path, *seconds) : nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) return nullptr;
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->path_ = path;
+  clip->chunk_ = chunk;
+  // The mixer converts every chunk to the device format, so its size gives the length.
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  clip->length_ = static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(freq);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::silent(const std::string& path, float seconds) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->path_ = path;
+  clip->length_ = seconds;
+  return clip;
+}
+
+std::string AudioClip::name() const {
+  const auto slash = path_.find_last_of('/');
+  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
 
 }  // namespace eng

@@ -6,11 +6,16 @@ struct Mix_Chunk;
 
 namespace eng {
 
-// Decoded sound, ready for the mixer.
+// Decoded sound, ready for the mixer; length in seconds.
 class AudioClip {
  public:
   ~AudioClip();
-  // Null when the file cannot be decoded (the caller logs).
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // A WAV or Ogg Vorbis file decoded for the open mixer. With no mixer open the clip holds no
+  // samples but keeps the file's length, so the game sees the same durations. Null when the file
+  // cannot be decoded (the caller logs).
   static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path);
   // A clip with no samples, for headless runs where no mixer is open.
   static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
@@ -19,6 +24,7 @@ class AudioClip {
   // Resource name without folders: "Sounds/click" -> "click".
   std::string name() const;
   float length() const { return length_; }
+  // Null for a silent clip.
   Mix_Chunk* chunk() const { return chunk_; }
 
  private:

@@ -1,14 +1,92 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/object/Value.h"
 
 namespace eng {
 
 class Trace;
 
-// The mixer: channels for sources and one-shots, and the global pause.
+// A playing sound, returned by AudioSystem::play; a stale id (the sound ended) does nothing.
+using VoiceId = std::uint64_t;
+constexpr VoiceId kNoVoice = 0;
+
+// How a voice starts. Its volume is base * scale * the master volume, each 0..1.
+struct VoiceStart {
+  const void* owner = nullptr;  // key that groups voices (the AudioSource); null for none
+  float base = 1;               // the owner's volume, changed for all its voices at once
+  float scale = 1;              // this voice's own factor (a one-shot's volume scale)
+  bool loop = false;
+  bool paused = false;          // starts paused by its owner
+};
+
+// The mixer: 64 channels, each owned by at most one voice, and the global pause.
+// Headless runs open the silent "dummy" driver unless a driver is forced, so the mixing code path
+// runs without a sound card. If no mixer can be opened, voices still start, pause and end on game
+// time, silently. Headless runs also end voices on game time (unscaled), so that a run stepped
+// faster than real time is reproducible; with a real device the mixer says when a voice ends.
 class AudioSystem {
  public:
-  AudioSystem(bool headless, Trace& trace) {}
-  void update() {}
+  static constexpr int kChannels = 64;
+
+  AudioSystem(bool headless, Trace& trace);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Whether a mixer is open (false: silent mode).
+  bool isOpen() const { return open_; }
+  // Frame work: advances the voices' clocks by the frame's unscaled time and frees finished voices.
+  void update();
+
+  // The global pause: every voice, music included; voices started meanwhile start paused.
+  void setPaused(bool on);
+  bool paused() const { return paused_; }
+  // Multiplies every voice's volume, 0..1.
+  void setMasterVolume(float volume);
+  float masterVolume() const { return master_; }
+
+  // Starts the clip on a free channel; kNoVoice for no clip or no free channel (logged).
+  VoiceId play(const ClipPtr& clip, const VoiceStart& how);
+  void stop(VoiceId id);
+  // True from play until the clip ends (never for a loop) or it is stopped; paused voices count.
+  bool isPlaying(VoiceId id) const;
+  // Seconds into the clip (wrapped for a loop); 0 for a stale id.
+  float position(VoiceId id) const;
+
+  // Operations on every voice of one owner.
+  void stopOwner(const void* owner);
+  void setOwnerPaused(const void* owner, bool paused);
+  void setOwnerVolume(const void* owner, float base);
+  int voiceCount(const void* owner) const;
+  int voiceCount() const;
+
+  // Trace records of clip starts (design: `sound`) and of the music source (`music`, op).
+  void traceSound(const ClipPtr& clip);
+  void traceMusic(const char* op);
+
+ private:
+  struct Voice {
+    ClipPtr clip;
+    const void* owner = nullptr;
+    std::uint32_t generation = 0;
+    bool active = false, loop = false, paused = false, mixed = false;
+    float base = 1, scale = 1;
+    double elapsed = 0;  // seconds played
+  };
+  Voice* find(VoiceId id);
+  const Voice* find(VoiceId id) const;
+  void release(int channel);
+  // Pushes a voice's pause state and volume to its mixer channel.
+  void apply(int channel);
+
+  Trace& trace_;
+  bool open_ = false;
+  bool gameClock_ = true;  // voices end by game time rather than when the mixer says so
+  bool paused_ = false;
+  float master_ = 1;
+  std::array<Voice, kChannels> voices_;
 };
 
 }  // namespace eng

@@ -35,7 +35,7 @@ GameObject* EventSystem::raycast(Vec2 screen, World& world) const {
   const Vec2 pixel{screen.x, view.height - screen.y};  // drawing space is y down
   GameObject* top = nullptr;
   walkGraphics(world, view, nullptr, [&](Graphic& g, DrawContext& ctx, const WalkState& st) {
-    if (!g.raycastTarget || !st.raycastable) return;
+    if (!g.raycastTarget || !st.raycastable || (ctx.clipped && !ctx.clip.contains(pixel))) return;
     if (g.hit(ctx.toScreen.inverse().apply(pixel))) top = &g.gameObject();  // later draws are on top
   });
   return top;
@@ -107,6 +107,9 @@ void EventSystem::up(Pointer& p, World& world) {
   p.pressed = false;
   GameObject* press = p.ev.pointerPress.get();
   deliver(press, kPointerUp, [&](Component& c) { c.OnPointerUp(p.ev); });
+  // An object that took the drag from a press on another object still hears the release.
+  if (GameObject* drag = p.ev.pointerDrag.get(); p.ev.dragging && drag != press)
+    deliver(drag, kPointerUp, [&](Component& c) { c.OnPointerUp(p.ev); });
   if (press && p.ev.eligibleForClick && handlerFor(hit, kPointerClick) == press)
     deliver(press, kPointerClick, [&](Component& c) { c.OnPointerClick(p.ev); });
   p.ev.pointerPress = nullptr;

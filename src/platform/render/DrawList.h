@@ -14,6 +14,8 @@ struct Quad {
   Rect source;  // texture pixels
   Vec2 corners[4];
   Color color;
+  bool clipped = false;
+  Rect clip;  // screen pixels (y down): with clipped, only this part of the quad is drawn
 };
 
 // What one frame draws, in order; backends turn it into pixels.
@@ -31,6 +33,8 @@ struct DrawContext {
   DrawList* list = nullptr;
   Affine toScreen;  // object local units -> screen pixels
   float alpha = 1;  // product of enclosing group alphas
+  bool clipped = false;
+  Rect clip;  // screen pixels (y down) that enclosing masks leave visible, with clipped
 };
 
 }  // namespace eng

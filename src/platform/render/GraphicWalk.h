@@ -15,7 +15,8 @@ struct WalkState {
 };
 
 // Visits every active, enabled graphic in draw order (canvases by sorting order, then depth
-// first) with the mapping from its local units to screen pixels and the group alpha.
+// first) with the mapping from its local units to screen pixels, the group alpha and the clip of
+// the enclosing masks.
 void walkGraphics(World& world, const View& view, DrawList* list,
                   const std::function<void(Graphic&, DrawContext&, const WalkState&)>& visit);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -18,6 +19,19 @@ namespace {
 SDL_Color toSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+bool sameClip(const Quad* batch, const Quad& q) {
+  if (!batch || !q.clipped) return !batch && !q.clipped;
+  const Rect &a = batch->clip, &b = q.clip;
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The pixels whose centres fall inside the clip.
+SDL_Rect pixelBox(Rect c) {
+  const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+  const int x1 = static_cast<int>(std::lround(c.x + c.w)), y1 = static_cast<int>(std::lround(c.y + c.h));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 }  // namespace
 
@@ -63,11 +77,13 @@ void Renderer::render(World& world) {
 
 void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
   const SDL_Color bg = toSdl(list.clear);
+  SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(r);
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   Texture* batchTex = nullptr;
+  const Quad* batchClip = nullptr;  // a quad whose clip the batch uses; none while unclipped
   auto flush = [&] {
     if (verts.empty()) return;
     SDL_Texture* t = batchTex ? batchTex->uploaded(r) : nullptr;
@@ -76,9 +92,14 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
     idx.clear();
   };
   for (const Quad& q : list.quads) {
-    if (q.texture != batchTex) {
+    if (q.texture != batchTex || !sameClip(batchClip, q)) {
       flush();
       batchTex = q.texture;
+    }
+    if (!sameClip(batchClip, q)) {
+      batchClip = q.clipped ? &q : nullptr;
+      const SDL_Rect box = pixelBox(q.clip);
+      SDL_RenderSetClipRect(r, q.clipped ? &box : nullptr);
     }
     const SDL_Color c = toSdl(q.color);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -94,6 +115,7 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
     for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
   }
   flush();
+  SDL_RenderSetClipRect(r, nullptr);
 }
 
 SDL_Surface* Renderer::rasterise() {

@@ -1,7 +1,161 @@
 #include "platform/runner/Runner.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/runner/CommandLine.h"
+#include "platform/runner/GameLoop.h"
+#include "platform/runner/SandboxDemo.h"
+#include "platform/runner/Script.h"
+#include "platform/runner/ScriptRunner.h"
+#include "platform/scene/AssetCheck.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/App.h"
+
 namespace eng {
 
-int runMain(int, char**) { return 0; }
+namespace {
+
+constexpr const char* kSandboxScene = "Sandbox";
+
+bool hasDisplay() {
+  for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
+EngineOptions engineOptions(const RunOptions& o, bool headless) {
+  EngineOptions e;
+  e.headless = headless;
+  e.width = o.width;
+  e.height = o.height;
+  e.dpi = o.dpi;
+  e.resourceDir = o.resourceDir;
+  e.prefsPath = o.prefsPath;
+  e.snapshotsDir = o.snapshotsDir;
+  e.tracePath = o.tracePath;
+  e.seed = o.seed;
+  return e;
+}
+
+std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const std::string& name,
+                                                  std::ostream& err) {
+  std::string error;
+  auto steps = parseScript(text, error);
+  if (!steps) err << "sizzle: script " << name << ": " << error << "\n";
+  return steps;
+}
+
+int runCheck(const RunOptions& o, std::ostream& out) {
+  std::string assets = o.assetsDir;
+  if (assets.empty())
+    if (const char* env = std::getenv("SIZZLE_ASSETS"); env && *env) assets = env;
+  if (assets.empty()) assets = SIZZLE_SOURCE_DIR "/assets";
+  Engine engine(engineOptions(o, true));
+  return checkAssets(assets, out) > 0 ? 1 : 0;
+}
+
+// How a game run goes, once the command and the display are known.
+struct RunPlan {
+  bool headless = false;
+  bool demo = false;       // the built-in player; prints the scenes it reaches
+  std::string scene;       // empty: the first of the build order
+  std::string scriptText;  // empty: no script
+  std::string scriptName;
+};
+
+std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
+  RunPlan plan;
+  plan.headless = o.headless;
+  plan.scene = o.scene;
+  switch (o.command) {
+    case RunCommand::Play:
+      if (hasDisplay()) {
+        if (plan.scene.empty()) plan.scene = kSandboxScene;
+        break;
+      }
+      err << "no display: playing the demo headless\n";
+      plan.headless = plan.demo = true;
+      break;
+    case RunCommand::Demo:
+      plan.demo = true;
+      plan.headless = plan.headless || !hasDisplay();
+      break;
+    default:
+      if (!plan.headless && !hasDisplay()) {
+        err << "no display: running headless\n";
+        plan.headless = true;
+      }
+      break;
+  }
+  if (plan.demo) {
+    if (plan.scene.empty()) plan.scene = kSandboxScene;
+    plan.scriptText = sandboxDemoScript();
+    plan.scriptName = "(built-in demo)";
+  }
+  if (!o.scriptPath.empty()) {
+    std::ifstream in(o.scriptPath);
+    if (!in) {
+      err << "sizzle: cannot read the script " << o.scriptPath << "\n";
+      return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    plan.scriptText = text.str();
+    plan.scriptName = o.scriptPath;
+  }
+  return plan;
+}
+
+int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  const std::optional<RunPlan> plan = planRun(o, err);
+  if (!plan) return 2;
+  std::optional<std::vector<ScriptStep>> steps;
+  if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
+
+  Engine engine(engineOptions(o, plan->headless));
+  if (plan->demo) engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
+  std::unique_ptr<ScriptRunner> script;
+  if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
+
+  std::string scene = plan->scene;
+  if (scene.empty()) scene = engine.scenes().buildOrder().empty() ? kSandboxScene : engine.scenes().buildOrder()[0];
+  if (!engine.scenes().LoadSceneNow(scene)) {
+    err << "sizzle: could not load the scene " << scene << "\n";
+    return 1;
+  }
+  GameLoop loop(engine, script.get(), o.until);
+  const bool windowed = !plan->headless && engine.renderer().hasWindow();
+  if (!plan->headless && !windowed) err << "no window: running headless\n";
+  const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
+  if (!engine.app().quitRequested()) engine.app().Quit();  // the trace always ends with its quit
+  return code;
+}
+
+}  // namespace
+
+int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<RunOptions> options = parseCommandLine(args, error);
+  if (!options) {
+    err << "sizzle: " << error << "\n";
+    return 2;
+  }
+  switch (options->command) {
+    case RunCommand::Help: out << usageText(); return 0;
+    case RunCommand::Check: return runCheck(*options, out);
+    default: return runGame(*options, out, err);
+  }
+}
+
+int runMain(int argc, char** argv) {
+  return runWithArgs(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), std::cout, std::cerr);
+}
 
 }  // namespace eng

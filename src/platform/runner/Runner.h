@@ -1,8 +1,17 @@
 #pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace eng {
 
-// The command line: parses options, runs the game, a script or a check, and returns the exit code.
+// The command line: parses options, runs the game, a script or a check, and returns the exit
+// code: 0 done, 1 could not start (or check found faults), 2 bad command line or script,
+// 3 the script failed (a missing or ambiguous target, a wait that timed out).
 int runMain(int argc, char** argv);
+
+// The same for the arguments after the program name, writing to the given streams; in-process
+// runs (tests) must have no other engine alive.
+int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace eng

@@ -1,9 +1,140 @@
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Resources.h"
+#include "platform/time/Time.h"
+
 namespace eng {
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+namespace {
+const char* const kBuildOrder = "Scenes/build";
+}  // namespace
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine), loader_(std::make_unique<SceneLoader>(engine.world(), engine.resources())) {}
+
 SceneManager::~SceneManager() = default;
-void SceneManager::applyPending() {}
+
+void SceneManager::LoadScene(const std::string& name) {
+  pending_ = name;
+  hasPending_ = true;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+  const auto& order = buildOrder();
+  if (!buildOrderError_.empty()) {
+    Log::error("scene build index " + std::to_string(buildIndex) + " could not be loaded: " + buildOrderError_);
+    return;
+  }
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(order.size())) {
+    Log::error("scene build index " + std::to_string(buildIndex) + " could not be loaded: the build order has " +
+               std::to_string(order.size()) + " scenes");
+    return;
+  }
+  LoadScene(order[static_cast<size_t>(buildIndex)]);
+}
+
+void SceneManager::ReloadScene() {
+  if (active_.empty()) {
+    Log::error("ReloadScene: no scene has been loaded");
+    return;
+  }
+  LoadScene(active_);
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
+
+void SceneManager::applyPending() {
+  if (!hasPending_) return;
+  hasPending_ = false;
+  const std::string name = std::move(pending_);
+  pending_.clear();
+  load(name);
+}
+
+bool SceneManager::load(const std::string& name) {
+  const std::string resource = "Scenes/" + name;
+  const std::string failed = "scene \"" + name + "\" could not be loaded: ";
+  const auto text = engine_.resources().json(resource);
+  if (!text) {
+    Log::error(failed + "no file " + resource + ".json");
+    return false;
+  }
+  std::shared_ptr<const CompiledTree> scene;
+  try {
+    scene = loader_->readScene(resource + ".json", *text);
+  } catch (const SceneLoadError& e) {
+    Log::error(failed + e.what());
+    return false;
+  }
+  engine_.world().clearScene();
+  loader_->buildScene(scene);
+  active_ = name;
+  engine_.time().markLevelLoaded();
+  engine_.trace().event("scene", {{"name", name}});
+  // A listener may add or remove listeners: walk a copy, skipping those removed meanwhile.
+  const auto listeners = listeners_;
+  for (const auto& [id, fn] : listeners)
+    if (listeners_.count(id)) fn(name);
+  return true;
+}
+
+void SceneManager::readBuildOrder() const {
+  buildOrderRead_ = true;
+  const auto text = engine_.resources().json(kBuildOrder);
+  if (!text) {
+    buildOrderError_ = std::string("no build order file ") + kBuildOrder + ".json";
+    return;
+  }
+  std::vector<SceneFault> faults;
+  buildOrder_ = parseBuildOrder(std::string(kBuildOrder) + ".json", *text, faults);
+  if (!faults.empty()) {
+    buildOrderError_ = faults.front().text();
+    buildOrder_.clear();
+  }
+}
+
+const std::vector<std::string>& SceneManager::buildOrder() const {
+  if (!buildOrderRead_) readBuildOrder();
+  return buildOrder_;
+}
+
+int SceneManager::activeSceneIndex() const {
+  const auto& order = buildOrder();
+  const auto it = std::find(order.begin(), order.end(), active_);
+  return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+int SceneManager::sceneCountInBuildSettings() const { return static_cast<int>(buildOrder().size()); }
+
+int SceneManager::addSceneLoadedListener(std::function<void(const std::string& scene)> fn) {
+  const int id = nextListener_++;
+  listeners_.emplace(id, std::move(fn));
+  return id;
+}
+
+void SceneManager::removeSceneLoadedListener(int id) { listeners_.erase(id); }
+
+GameObject* SceneManager::Instantiate(const std::string& prefabPath, Transform* parent) {
+  try {
+    return loader_->instantiateTemplate(prefabPath, parent);
+  } catch (const SceneLoadError& e) {
+    Log::error("template \"" + prefabPath + "\" could not be instantiated: " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* SceneManager::Instantiate(GameObject& original, Transform* parent, bool worldPositionStays) {
+  GameObject* copy = loader_->instantiateCopy(original, parent, worldPositionStays);
+  if (!copy)
+    Log::error("Instantiate: \"" + original.name() + "\" was made by code, not loaded from a file, and cannot be copied");
+  return copy;
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace eng {
 
 class Engine;
 class GameObject;
+class SceneLoader;
 class Transform;
 
 // Scenes by name (assets/scenes/NAME.json, built to resources/Scenes/NAME.json) or by build index
@@ -37,20 +39,30 @@ class SceneManager {
   int addSceneLoadedListener(std::function<void(const std::string& scene)> fn);
   void removeSceneLoadedListener(int id);
 
-  // A template's objects under `parent` (or as a root); null, with one error, if it cannot be read.
+  // A template's objects under `parent` (or as a root), constructed at once; null, with one
+  // error, if it cannot be read.
   GameObject* Instantiate(const std::string& prefabPath, Transform* parent = nullptr);
-  // A copy of a live object and its subtree, made from the data it was loaded from.
+  // A copy of a live object and its subtree, made from the data it was loaded from, with the
+  // original's current placement and active flags; null, with one error, for objects made by code.
   GameObject* Instantiate(GameObject& original, Transform* parent, bool worldPositionStays = false);
 
+  // The file reader behind the loads (tests feed it text).
+  SceneLoader& loader() { return *loader_; }
+
  private:
+  bool load(const std::string& name);
+  void readBuildOrder() const;
+
   Engine& engine_;
   std::string active_;
   std::string pending_;
   bool hasPending_ = false;
   mutable std::vector<std::string> buildOrder_;
   mutable bool buildOrderRead_ = false;
+  mutable std::string buildOrderError_;  // why there is no build order; empty when there is one
   std::map<int, std::function<void(const std::string&)>> listeners_;
   int nextListener_ = 1;
+  std::unique_ptr<SceneLoader> loader_;
 };
 
 }  // namespace eng

@@ -1,0 +1,23 @@
+#include "platform/physics/Rigidbody2D.h"
+
+#include "platform/object/TypeRegistration.h"
+#include "platform/physics/Physics2D.h"
+
+namespace eng {
+
+ENG_TYPE(Rigidbody2D, &Component::staticType(),
+         b.field("bodyType", &Rigidbody2D::bodyType, {"Dynamic", "Kinematic", "Static"}))
+
+void Rigidbody2D::OnEnable() {
+  if (Physics2D* p = Physics2D::active()) p->add(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (Physics2D* p = Physics2D::active()) p->remove(*this);
+}
+
+void Rigidbody2D::OnDestroyRequested() {
+  if (Physics2D* p = Physics2D::active()) p->remove(*this);
+}
+
+}  // namespace eng

@@ -1,0 +1,160 @@
+#include "platform/runner/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace eng {
+
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool parseUnsigned(const std::string& text, std::uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t a = 0, b = 0;
+  if (!parseUnsigned(text.substr(0, x), a) || !parseUnsigned(text.substr(x + 1), b)) return false;
+  if (a == 0 || b == 0 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool knownDish(const std::string& d) {
+  return d == "steak" || d == "burger" || d == "sandwich" || d == "drumstick" || d == "all";
+}
+
+// One option with a value: reads it into the options, false if the value is bad.
+using ValueOption = std::function<bool(RunOptions&, const std::string&)>;
+
+const std::map<std::string, ValueOption>& valueOptions() {
+  static const std::map<std::string, ValueOption> table = {
+      {"--dt", [](RunOptions& o, const std::string& v) {
+         double d = 0;
+         if (!parseNumber(v, d) || d <= 0 || d > 1) return false;
+         o.dt = static_cast<float>(d);
+         return true;
+       }},
+      {"--until", [](RunOptions& o, const std::string& v) {
+         double d = 0;
+         if (!parseNumber(v, d) || d < 0) return false;
+         o.until = d;
+         return true;
+       }},
+      {"--seed", [](RunOptions& o, const std::string& v) { return parseUnsigned(v, o.seed); }},
+      {"--size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.width, o.height); }},
+      {"--dpi", [](RunOptions& o, const std::string& v) {
+         double d = 0;
+         if (!parseNumber(v, d) || d <= 0) return false;
+         o.dpi = static_cast<float>(d);
+         return true;
+       }},
+      {"--dish", [](RunOptions& o, const std::string& v) {
+         o.dish = v;
+         return knownDish(v);
+       }},
+      {"--scene", [](RunOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
+      {"--prefs", [](RunOptions& o, const std::string& v) { return !(o.prefsPath = v).empty(); }},
+      {"--snapshots", [](RunOptions& o, const std::string& v) { return !(o.snapshotsDir = v).empty(); }},
+      {"--script", [](RunOptions& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--trace", [](RunOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
+      {"--resources", [](RunOptions& o, const std::string& v) { return !(o.resourceDir = v).empty(); }},
+      {"--assets", [](RunOptions& o, const std::string& v) { return !(o.assetsDir = v).empty(); }},
+  };
+  return table;
+}
+
+std::optional<RunCommand> commandNamed(const std::string& name) {
+  if (name == "run") return RunCommand::Run;
+  if (name == "play") return RunCommand::Play;
+  if (name == "demo") return RunCommand::Demo;
+  if (name == "check") return RunCommand::Check;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  RunOptions o;
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      o.command = RunCommand::Help;
+      return o;
+    }
+  if (args.empty()) {
+    error = "no command given (run, play, demo or check); try --help";
+    return std::nullopt;
+  }
+  const auto command = commandNamed(args[0]);
+  if (!command) {
+    error = "unknown command '" + args[0] + "' (run, play, demo or check); try --help";
+    return std::nullopt;
+  }
+  o.command = *command;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    const auto it = valueOptions().find(a);
+    if (it == valueOptions().end()) {
+      error = "unknown option '" + a + "'; try --help";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option " + a + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    if (!it->second(o, v)) {
+      error = "bad value '" + v + "' for " + a;
+      return std::nullopt;
+    }
+  }
+  if (!o.dish.empty() && o.command != RunCommand::Demo) {
+    error = "--dish is for the demo only";
+    return std::nullopt;
+  }
+  return o;
+}
+
+const char* usageText() {
+  return "usage: sizzle COMMAND [options]\n"
+         "commands:\n"
+         "  run      the engine's runner (windowed unless --headless)\n"
+         "  play     the game in a window (headless demo without a display)\n"
+         "  demo     a built-in player plays the game\n"
+         "  check    validates every scene, template and resource reference\n"
+         "options:\n"
+         "  --headless          no window; step a fixed --dt as fast as possible\n"
+         "  --dt S              headless frame step in seconds (default 1/60)\n"
+         "  --until S           stop after S seconds of unscaled game time\n"
+         "  --scene NAME        start scene (default: the first of the build order)\n"
+         "  --prefs FILE        stored settings file\n"
+         "  --snapshots DIR     where snapshots go\n"
+         "  --seed N            random seed (0: from the clock)\n"
+         "  --size WxH          screen size in pixels (default 1280x720)\n"
+         "  --dpi N             screen density reported to the game\n"
+         "  --script FILE       JSON list of steps to play\n"
+         "  --trace FILE        JSON Lines trace of the run\n"
+         "  --resources DIR     built resources folder\n"
+         "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
+         "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
+         "  --help              this text\n"
+         "exit codes: 0 done, 1 failed to start or check faults, 2 bad command line or script, 3 script failed\n";
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+
+namespace eng {
+
+class Engine;
+class ScriptRunner;
+
+// Runs frames until the game quits, `until` seconds of unscaled time have passed, or the script
+// fails or ends (0.5 s after its last step, unless `until` says longer).
+class GameLoop {
+ public:
+  GameLoop(Engine& engine, ScriptRunner* script, std::optional<double> until)
+      : engine_(engine), script_(script), until_(until) {}
+
+  // Fixed steps of dt seconds as fast as the machine allows. Returns the exit code: 0, or 3 if
+  // the script failed.
+  int runHeadless(float dt);
+  // Window events, measured frame time (at most 1/3 s) and pacing toward the target frame rate.
+  int runWindowed();
+
+ private:
+  // One frame with the script around it; false when the run is over.
+  bool frame(float dt);
+  bool over() const;
+  // The exit code; notes a script that --until cut short.
+  int finish();
+
+  Engine& engine_;
+  ScriptRunner* script_;
+  std::optional<double> until_;
+};
+
+}  // namespace eng

@@ -1,0 +1,212 @@
+#include "platform/runner/Script.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <set>
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+struct OpRule {
+  const char* name;
+  StepOp op;
+  std::set<std::string> fields;  // besides at and after
+};
+
+const std::array<OpRule, 13>& opRules() {
+  static const std::array<OpRule, 13> rules = {{
+      {"tap", StepOp::Tap, {}},
+      {"press", StepOp::Press, {}},
+      {"move", StepOp::Move, {"duration"}},
+      {"release", StepOp::Release, {}},
+      {"drag", StepOp::Drag, {"to", "duration"}},
+      {"rub", StepOp::Rub, {"seconds"}},
+      {"key", StepOp::Key, {}},
+      {"wait_scene", StepOp::WaitScene, {"timeout"}},
+      {"wait_active", StepOp::WaitActive, {"timeout"}},
+      {"dump", StepOp::Dump, {}},
+      {"screenshot", StepOp::Screenshot, {}},
+      {"wait", StepOp::Wait, {}},
+      {"quit", StepOp::Quit, {}},
+  }};
+  return rules;
+}
+
+const OpRule* ruleNamed(const std::string& name) {
+  for (const OpRule& r : opRules())
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+std::string formatNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Thrown inside the parser only, caught in parseScript and turned into the error line.
+struct StepError {
+  std::string text;
+};
+
+ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
+  if (v.is_string() && !v.get<std::string>().empty()) return {v.get<std::string>(), {}};
+  if (!objectOnly && v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+    return {"", {v[0].get<float>(), v[1].get<float>()}};
+  throw StepError{std::string("'") + field + "' must be " + (objectOnly ? "an object name" : "an object name or [x, y]") +
+                  ", not " + v.dump()};
+}
+
+double readNumber(const json& v, const char* field, bool allowZero) {
+  if (!v.is_number() || v.get<double>() < 0 || (!allowZero && v.get<double>() == 0))
+    throw StepError{std::string("'") + field + "' must be a " + (allowZero ? "number >= 0" : "number > 0") +
+                    ", not " + v.dump()};
+  return v.get<double>();
+}
+
+std::string readText(const json& v, const char* field) {
+  if (!v.is_string() || v.get<std::string>().empty())
+    throw StepError{std::string("'") + field + "' must be a non-empty string, not " + v.dump()};
+  return v.get<std::string>();
+}
+
+ScriptStep readStep(const json& j) {
+  ScriptStep s;
+  if (j.is_string()) {
+    const OpRule* r = ruleNamed(j.get<std::string>());
+    if (!r || (r->op != StepOp::Quit && r->op != StepOp::Release))
+      throw StepError{"a step written as a string must be \"quit\" or \"release\", not " + j.dump()};
+    s.op = r->op;
+    return s;
+  }
+  if (!j.is_object()) throw StepError{"a step must be a JSON object, not " + j.dump()};
+  const OpRule* rule = nullptr;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "at" || it.key() == "after") continue;
+    if (const OpRule* r = ruleNamed(it.key())) {
+      if (rule) throw StepError{std::string("two ops in one step: '") + rule->name + "' and '" + r->name + "'"};
+      rule = r;
+    }
+  }
+  if (!rule) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (it.key() != "at" && it.key() != "after")
+        throw StepError{"unknown op '" + it.key() + "'"};
+    throw StepError{"no op in the step"};
+  }
+  s.op = rule->op;
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != rule->name && it.key() != "at" && it.key() != "after" && !rule->fields.count(it.key()))
+      throw StepError{"unknown field '" + it.key() + "' for " + rule->name};
+  if (j.contains("at") && j.contains("after")) throw StepError{"give 'at' or 'after', not both"};
+  if (j.contains("at")) s.at = readNumber(j["at"], "at", true);
+  if (j.contains("after")) s.after = readNumber(j["after"], "after", true);
+
+  const json& v = j[rule->name];
+  switch (s.op) {
+    case StepOp::Tap:
+    case StepOp::Press:
+    case StepOp::Move:
+    case StepOp::Rub:
+      s.target = readTarget(v, rule->name, false);
+      break;
+    case StepOp::Drag:
+      s.target = readTarget(v, "drag", false);
+      if (!j.contains("to")) throw StepError{"missing field 'to'"};
+      s.to = readTarget(j["to"], "to", false);
+      break;
+    case StepOp::WaitActive:
+    case StepOp::Dump:
+      s.target = readTarget(v, rule->name, true);
+      break;
+    case StepOp::Key:
+      s.text = readText(v, "key");
+      if (s.text != "Escape" && s.text != "Back") throw StepError{"unknown key '" + s.text + "' (Escape or Back)"};
+      break;
+    case StepOp::WaitScene:
+    case StepOp::Screenshot:
+      s.text = readText(v, rule->name);
+      break;
+    case StepOp::Wait:
+      s.seconds = readNumber(v, "wait", true);
+      break;
+    case StepOp::Release:
+    case StepOp::Quit:
+      break;
+  }
+  if (j.contains("duration")) s.duration = readNumber(j["duration"], "duration", true);
+  if (j.contains("seconds")) s.seconds = readNumber(j["seconds"], "seconds", false);
+  if (j.contains("timeout")) s.timeout = readNumber(j["timeout"], "timeout", false);
+  return s;
+}
+
+}  // namespace
+
+std::string ScriptTarget::describe() const {
+  if (!isPoint()) return object;
+  return "[" + formatNumber(point.x) + ", " + formatNumber(point.y) + "]";
+}
+
+const char* ScriptStep::opName(StepOp op) {
+  for (const OpRule& r : opRules())
+    if (r.op == op) return r.name;
+  return "?";
+}
+
+std::string ScriptStep::describe() const {
+  std::string d = opName(op);
+  switch (op) {
+    case StepOp::Tap:
+    case StepOp::Press:
+    case StepOp::Move:
+    case StepOp::Rub:
+    case StepOp::WaitActive:
+    case StepOp::Dump:
+      return d + " " + target.describe();
+    case StepOp::Drag:
+      return d + " " + target.describe() + " to " + to.describe();
+    case StepOp::Key:
+    case StepOp::WaitScene:
+    case StepOp::Screenshot:
+      return d + " " + text;
+    case StepOp::Wait:
+      return d + " " + formatNumber(seconds);
+    case StepOp::Release:
+    case StepOp::Quit:
+      return d;
+  }
+  return d;
+}
+
+std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    const std::string what = e.what();
+    const auto bracket = what.find("] ");  // drops the library's "[json.exception...]" tag
+    error = "the script is not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2));
+    return std::nullopt;
+  }
+  if (!doc.is_array()) {
+    error = "the script must be a JSON list of steps";
+    return std::nullopt;
+  }
+  std::vector<ScriptStep> steps;
+  for (size_t i = 0; i < doc.size(); ++i) {
+    try {
+      steps.push_back(readStep(doc[i]));
+    } catch (const StepError& e) {
+      error = "step " + std::to_string(i) + ": " + e.text;
+      return std::nullopt;
+    }
+  }
+  return steps;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+// Where a step acts: an active object by name or path suffix ("Menu/Steak"), or a canvas point
+// in canvas units from the canvas centre, y up.
+struct ScriptTarget {
+  std::string object;  // empty for a canvas point
+  Vec2 point;
+
+  bool isPoint() const { return object.empty(); }
+  std::string describe() const;
+};
+
+enum class StepOp { Tap, Press, Move, Release, Drag, Rub, Key, WaitScene, WaitActive, Dump, Screenshot, Wait, Quit };
+
+// One step of a driver script. Times are unscaled seconds.
+struct ScriptStep {
+  StepOp op = StepOp::Wait;
+  std::optional<double> at;  // since the run started
+  double after = 0;          // since the previous step ended (when `at` is not given)
+  ScriptTarget target;       // tap, press, move, drag (from), rub, wait_active, dump
+  ScriptTarget to;           // drag
+  double duration = 0.5;     // move, drag
+  double seconds = 1;        // rub: how long; wait: the delay
+  double timeout = 10;       // wait_scene, wait_active
+  std::string text;          // key name, scene name or screenshot file
+
+  static const char* opName(StepOp op);
+  // "wait_scene HammerScene", "drag Picture", "tap [0, 120]": for messages.
+  std::string describe() const;
+};
+
+// Reads a JSON list of steps. On bad JSON, an unknown op or a missing or mistyped field, returns
+// nothing and sets `error` to one line naming the step index and the fault.
+std::optional<std::vector<ScriptStep>> parseScript(const std::string& json, std::string& error);
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "platform/core/Math.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Engine;
+
+// Turns window events into engine input. The mouse's left button is pointer 0; fingers are
+// pointers 1 and up, except that the first finger is pointer 0 while no mouse button is down.
+// Positions become screen pixels with y up from the bottom edge. Escape and Android's back are
+// the back key; a size change resizes the renderer and the app's screen.
+class WindowInput {
+ public:
+  explicit WindowInput(Engine& engine) : engine_(engine) {}
+
+  // Drains the window's event queue; false once the window was closed.
+  bool poll();
+
+ private:
+  void handle(const SDL_Event& e);
+  Vec2 fromWindow(int x, int y) const;     // window points to pixels, y up
+  Vec2 fromTouch(float x, float y) const;  // 0..1 of the screen to pixels, y up
+  int fingerDown(std::int64_t finger);
+  bool pointerZeroIsFinger() const;
+
+  Engine& engine_;
+  bool mouseDown_ = false;
+  bool closed_ = false;
+  std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
+};
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#include "platform/scene/AssetCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPrefabPrefix = "Prefabs/";
+
+std::optional<std::string> readFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream buf;
+  buf << in.rdbuf();
+  return buf.str();
+}
+
+// JSON files under dir, sorted, so that the report reads the same on every machine.
+std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  auto take = [&](const fs::directory_entry& e) {
+    if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
+  };
+  if (recursive) for (const auto& e : fs::recursive_directory_iterator(dir, ec)) take(e);
+  else for (const auto& e : fs::directory_iterator(dir, ec)) take(e);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+int checkAssets(const std::string& assetsDir, std::ostream& out) {
+  const fs::path root(assetsDir);
+  const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
+  SceneSource source;
+  source.readTemplate = [prefabsDir](const std::string& path) -> std::optional<SceneSource::File> {
+    if (path.rfind(kPrefabPrefix, 0) != 0) return std::nullopt;
+    const fs::path file = prefabsDir / (path.substr(std::string(kPrefabPrefix).size()) + ".json");
+    auto text = readFile(file);
+    if (!text) return std::nullopt;
+    return SceneSource::File{file.generic_string(), std::move(*text)};
+  };
+  source.hasResource = SceneSource::fromResources(Engine::current().resources()).hasResource;
+
+  std::vector<SceneFault> faults;
+  int files = 0;
+  const fs::path buildFile = scenesDir / "build.json";
+  for (const fs::path& file : jsonFiles(scenesDir, false)) {
+    if (file == buildFile) continue;
+    ++files;
+    auto found = validateSceneFile(SceneFileKind::Scene, file.generic_string(), readFile(file).value_or(""), source);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  for (const fs::path& file : jsonFiles(prefabsDir, true)) {
+    ++files;
+    const std::string self = kPrefabPrefix + fs::relative(file, prefabsDir).replace_extension().generic_string();
+    auto found =
+        validateSceneFile(SceneFileKind::Template, file.generic_string(), readFile(file).value_or(""), source, self);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  if (auto text = readFile(buildFile)) {
+    ++files;
+    const auto names = parseBuildOrder(buildFile.generic_string(), *text, faults);
+    for (size_t i = 0; i < names.size(); ++i)
+      if (!readFile(scenesDir / (names[i] + ".json")))
+        faults.push_back({buildFile.generic_string(), "/scenes/" + std::to_string(i), "no scene \"" + names[i] + "\""});
+  } else {
+    faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
+  }
+
+  // A template placed by several files reports its faults once.
+  std::set<std::string> printed;
+  for (const SceneFault& f : faults)
+    if (printed.insert(f.text()).second) out << f.text() << '\n';
+  const int count = static_cast<int>(printed.size());
+  out << "check: " << files << " files, " << count << (count == 1 ? " fault" : " faults") << '\n';
+  return count;
+}
+
+}  // namespace eng

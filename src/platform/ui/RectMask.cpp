@@ -1,0 +1,9 @@
+#include "platform/ui/RectMask.h"
+
+#include "platform/object/TypeRegistration.h"
+
+namespace eng {
+
+ENG_TYPE(RectMask, &Component::staticType())
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/runner/CommandLine.h"
+
+using namespace eng;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  std::string error;
+  const auto o = parseCommandLine({"run", "--headless", "--dt", "0.02", "--until", "12.5", "--scene", "HammerScene",
+                                   "--prefs", "p.json", "--snapshots", "snaps", "--seed", "42", "--size", "1024x768",
+                                   "--dpi", "160", "--script", "s.json", "--trace", "t.jsonl", "--resources", "res"},
+                                  error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->command, RunCommand::Run);
+  EXPECT_TRUE(o->headless);
+  EXPECT_FLOAT_EQ(o->dt, 0.02f);
+  ASSERT_TRUE(o->until);
+  EXPECT_DOUBLE_EQ(*o->until, 12.5);
+  EXPECT_EQ(o->scene, "HammerScene");
+  EXPECT_EQ(o->prefsPath, "p.json");
+  EXPECT_EQ(o->snapshotsDir, "snaps");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->width, 1024);
+  EXPECT_EQ(o->height, 768);
+  EXPECT_FLOAT_EQ(o->dpi, 160);
+  EXPECT_EQ(o->scriptPath, "s.json");
+  EXPECT_EQ(o->tracePath, "t.jsonl");
+  EXPECT_EQ(o->resourceDir, "res");
+}
+
+TEST(CommandLineTest, DefaultsAndCommands) {
+  std::string error;
+  const auto run = parseCommandLine({"run"}, error);
+  ASSERT_TRUE(run);
+  EXPECT_FALSE(run->headless);
+  EXPECT_FLOAT_EQ(run->dt, 1.f / 60);
+  EXPECT_FALSE(run->until);
+  EXPECT_EQ(run->width, 1280);
+  EXPECT_EQ(run->height, 720);
+  EXPECT_TRUE(run->scene.empty());
+
+  const auto demo = parseCommandLine({"demo", "--dish", "burger", "--headless"}, error);
+  ASSERT_TRUE(demo);
+  EXPECT_EQ(demo->command, RunCommand::Demo);
+  EXPECT_EQ(demo->dish, "burger");
+  EXPECT_EQ(parseCommandLine({"play"}, error)->command, RunCommand::Play);
+  EXPECT_EQ(parseCommandLine({"check", "--assets", "a"}, error)->assetsDir, "a");
+  EXPECT_EQ(parseCommandLine({"run", "--scene", "X", "--help"}, error)->command, RunCommand::Help);
+}
+
+TEST(CommandLineTest, RefusesBadInputWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string errorPart;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command"},
+      {{"fly"}, "unknown command 'fly'"},
+      {{"run", "--fast"}, "unknown option '--fast'"},
+      {{"run", "--dt"}, "--dt needs a value"},
+      {{"run", "--dt", "0"}, "bad value '0' for --dt"},
+      {{"run", "--dt", "abc"}, "bad value 'abc' for --dt"},
+      {{"run", "--until", "-1"}, "bad value '-1' for --until"},
+      {{"run", "--size", "1280"}, "bad value '1280' for --size"},
+      {{"run", "--size", "0x720"}, "bad value '0x720' for --size"},
+      {{"run", "--seed", "-3"}, "bad value '-3' for --seed"},
+      {{"run", "--dpi", "x"}, "bad value 'x' for --dpi"},
+      {{"demo", "--dish", "pizza"}, "bad value 'pizza' for --dish"},
+      {{"run", "--dish", "steak"}, "--dish is for the demo only"},
+      {{"run", "--scene", ""}, "bad value '' for --scene"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(c.args, error)) << c.errorPart;
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << "got: " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/runner/Runner.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+using nlohmann::json;
+
+namespace {
+// A camera, a canvas, a lamp and a button that switches the lamp off.
+const char* const kTinyScene = R"({"version": 1, "objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Lamp", "rect": {"anchoredPosition": [200, 0], "sizeDelta": [100, 100]},
+     "components": [{"type": "Image", "color": [1, 1, 0, 1]}]},
+    {"name": "Button", "rect": {"anchoredPosition": [-200, 0], "sizeDelta": [160, 120]},
+     "components": [{"type": "Image"},
+                    {"type": "Button", "onClick": [{"target": "Canvas/Lamp", "op": "SetActive", "arg": false}]}]}
+  ]}
+]})";
+
+// The objects the demo's script expects in the sandbox.
+const char* const kSandboxScene = R"({"version": 1, "objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Picture", "rect": {"anchoredPosition": [-300, 0]}, "components": [{"type": "Image"}]},
+    {"name": "Target", "rect": {"anchoredPosition": [300, 0]}, "components": [{"type": "Image"}]},
+    {"name": "Button", "rect": {"anchoredPosition": [0, -200]}, "components": [{"type": "Image"}, {"type": "Button"}]}
+  ]}
+]})";
+}  // namespace
+
+// Runs the command line in-process on a resource folder of small scenes written by the test.
+class RunnerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine.reset();  // the runner makes its own engine; one runs at a time
+    write("res/Scenes/Tiny.json", kTinyScene);
+    write("res/Scenes/Sandbox.json", kSandboxScene);
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((dir / name).parent_path());
+    std::ofstream(dir / name) << text;
+  }
+  int run(std::vector<std::string> args) {
+    for (std::string extra : {"--resources", "res", "--prefs", "prefs.json", "--trace", "trace.jsonl", "--seed", "3"})
+      args.push_back(extra == "res" || extra == "prefs.json" || extra == "trace.jsonl" ? (dir / extra).string() : extra);
+    out.str("");
+    err.str("");
+    return runWithArgs(args, out, err);
+  }
+  int runScript(const std::string& script, std::vector<std::string> more = {}) {
+    write("script.json", script);
+    std::vector<std::string> args = {"run", "--headless", "--scene", "Tiny", "--script", (dir / "script.json").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return run(args);
+  }
+  std::vector<json> trace(const std::string& ev = "") {
+    std::ifstream in(dir / "trace.jsonl");
+    std::vector<json> events;
+    for (std::string line; std::getline(in, line);) {
+      json j = json::parse(line);
+      EXPECT_TRUE(j.contains("t") && j.contains("frame") && j.contains("ev")) << line;
+      if (ev.empty() || j["ev"] == ev) events.push_back(j);
+    }
+    return events;
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(RunnerTest, PlaysAScriptAndTracesItsSteps) {
+  const std::string shot = (dir / "shot.png").string();
+  ASSERT_EQ(runScript(R"([{"wait_scene": "Tiny"}, {"dump": "Lamp"}, {"after": 0.25, "tap": "Button"},
+                          {"dump": "Canvas/Lamp"}, {"screenshot": ")" + shot + R"("}])"),
+            0)
+      << err.str();
+  const auto scenes = trace("scene");
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0]["name"], "Tiny");
+
+  const auto steps = trace("step");
+  const std::vector<std::string> ops = {"wait_scene", "dump", "tap", "dump", "screenshot"};
+  ASSERT_EQ(steps.size(), ops.size());
+  for (size_t i = 0; i < ops.size(); ++i) {
+    EXPECT_EQ(steps[i]["index"], i);
+    EXPECT_EQ(steps[i]["op"], ops[i]);
+  }
+  EXPECT_GE(steps[2]["t"].get<double>(), 0.25 + 0.05);
+
+  const auto dumps = trace("dump");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["object"], "Lamp");
+  EXPECT_EQ(dumps[0]["path"], "Canvas/Lamp");
+  EXPECT_EQ(dumps[0]["active"], true);
+  EXPECT_EQ(dumps[0]["anchoredPosition"], json::array({200.0, 0.0}));
+  EXPECT_DOUBLE_EQ(dumps[0]["alpha"].get<double>(), 1);
+  EXPECT_EQ(dumps[1]["object"], "Canvas/Lamp");
+  EXPECT_EQ(dumps[1]["active"], false);  // the button's click switched it off
+
+  const auto files = trace("file");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0]["path"], shot);
+  EXPECT_EQ(files[0]["bytes"].get<long long>(), static_cast<long long>(std::filesystem::file_size(shot)));
+
+  const auto all = trace();
+  EXPECT_EQ(all.back()["ev"], "quit");
+  EXPECT_NEAR(all.back()["t"].get<double>() - steps.back()["t"].get<double>(), 0.5, 1.0 / 30);
+}
+
+TEST_F(RunnerTest, AWaitThatTimesOutFailsTheRunNamingTheStep) {
+  EXPECT_EQ(runScript(R"([{"tap": "Button"}, {"wait_active": "Ghost", "timeout": 1}])"), 3);
+  bool named = false;
+  for (const json& e : trace("log"))
+    named = named || e["text"].get<std::string>().find("step 1 (wait_active Ghost) timed out after 1 s") == 0;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(trace("step").size(), 1u);
+  EXPECT_NEAR(trace().back()["t"].get<double>(), 1.05, 0.05);
+}
+
+TEST_F(RunnerTest, UntilStopsTheRunAndDtSetsTheStep) {
+  ASSERT_EQ(run({"run", "--headless", "--scene", "Tiny", "--until", "2", "--dt", "0.1"}), 0) << err.str();
+  const auto all = trace();
+  EXPECT_EQ(all.back()["ev"], "quit");
+  EXPECT_NEAR(all.back()["t"].get<double>(), 2, 1e-6);
+  EXPECT_EQ(all.back()["frame"], 20);
+}
+
+TEST_F(RunnerTest, ExitCodesForBadStarts) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string errPart;
+  };
+  write("bad.json", R"([{"tap": "Button"}, {"fly": "away"}])");
+  const std::string bad = (dir / "bad.json").string();
+  const std::vector<Case> cases = {
+      {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
+      {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
+      {{"run", "--headless", "--script", (dir / "none.json").string()}, 2, "cannot read the script"},
+      {{"run", "--speed", "2"}, 2, "unknown option '--speed'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), c.code) << c.errPart;
+    EXPECT_NE(err.str().find(c.errPart), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(run({"run", "--help"}), 0);
+  EXPECT_NE(out.str().find("usage: sizzle"), std::string::npos);
+}
+
+TEST_F(RunnerTest, HeadlessDemoPlaysTheSandboxAndNamesItsScenes) {
+  ASSERT_EQ(run({"demo", "--headless"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene: Sandbox\n");
+  const auto steps = trace("step");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back()["op"], "quit");
+  EXPECT_EQ(trace().back()["ev"], "quit");
+}
+
+TEST_F(RunnerTest, CheckReportsFaultsInItsExitCode) {
+  write("assets/scenes/Tiny.json", kTinyScene);
+  write("assets/scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
+  std::filesystem::create_directories(dir / "assets/prefabs");
+  const std::vector<std::string> check = {"check", "--assets", (dir / "assets").string()};
+  EXPECT_EQ(run(check), 0) << out.str();
+  write("assets/scenes/Bad.json", R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  EXPECT_EQ(run(check), 1);
+  EXPECT_NE(out.str().find("Bad.json"), std::string::npos) << out.str();
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/runner/Script.h"
+
+using namespace eng;
+
+TEST(ScriptTest, ReadsStepsWithTheirFields) {
+  std::string error;
+  const auto steps = parseScript(R"([
+    {"wait_scene": "HammerScene", "timeout": 10},
+    {"after": 1, "drag": "Hammer", "to": [0, -120.5], "duration": 0.25},
+    {"at": 4, "tap": "Menu/Steak"},
+    {"rub": "Steak", "seconds": 2},
+    {"key": "Escape"},
+    {"dump": "Steak"},
+    {"screenshot": "shot.png"},
+    {"wait": 1.5},
+    "release",
+    {"quit": true}
+  ])", error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 10u);
+  const auto& s = *steps;
+  EXPECT_EQ(s[0].op, StepOp::WaitScene);
+  EXPECT_EQ(s[0].text, "HammerScene");
+  EXPECT_DOUBLE_EQ(s[0].timeout, 10);
+  EXPECT_EQ(s[1].op, StepOp::Drag);
+  EXPECT_DOUBLE_EQ(s[1].after, 1);
+  EXPECT_FALSE(s[1].at);
+  EXPECT_EQ(s[1].target.object, "Hammer");
+  EXPECT_TRUE(s[1].to.isPoint());
+  EXPECT_FLOAT_EQ(s[1].to.point.y, -120.5f);
+  EXPECT_DOUBLE_EQ(s[1].duration, 0.25);
+  EXPECT_EQ(s[1].describe(), "drag Hammer to [0, -120.5]");
+  EXPECT_EQ(s[2].op, StepOp::Tap);
+  EXPECT_DOUBLE_EQ(*s[2].at, 4);
+  EXPECT_EQ(s[2].target.object, "Menu/Steak");
+  EXPECT_DOUBLE_EQ(s[3].seconds, 2);
+  EXPECT_EQ(s[4].text, "Escape");
+  EXPECT_EQ(s[6].text, "shot.png");
+  EXPECT_DOUBLE_EQ(s[7].seconds, 1.5);
+  EXPECT_EQ(s[8].op, StepOp::Release);
+  EXPECT_EQ(s[9].op, StepOp::Quit);
+}
+
+TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
+  struct Case {
+    const char* json;
+    const char* errorPart;
+  };
+  const std::vector<Case> cases = {
+      {"[{\"tap\": ", "not valid JSON"},
+      {"{\"tap\": \"A\"}", "JSON list of steps"},
+      {"[{\"tap\": \"A\"}, {\"jump\": \"A\"}]", "step 1: unknown op 'jump'"},
+      {"[{\"after\": 1}]", "step 0: no op"},
+      {"[{\"tap\": \"A\", \"press\": \"B\"}]", "two ops"},
+      {"[{\"tap\": 5}]", "step 0: 'tap' must be an object name or [x, y], not 5"},
+      {"[{\"tap\": [1, 2, 3]}]", "'tap' must be an object name or [x, y]"},
+      {"[{\"dump\": [0, 0]}]", "'dump' must be an object name"},
+      {"[{\"wait_active\": \"\"}]", "'wait_active' must be an object name"},
+      {"[{\"drag\": \"A\", \"duration\": 1}]", "step 0: missing field 'to'"},
+      {"[{\"drag\": \"A\", \"to\": true}]", "'to' must be an object name or [x, y]"},
+      {"[{\"tap\": \"A\", \"duration\": 1}]", "unknown field 'duration' for tap"},
+      {"[{\"tap\": \"A\", \"at\": 1, \"after\": 2}]", "not both"},
+      {"[{\"tap\": \"A\", \"after\": -1}]", "'after' must be a number >= 0"},
+      {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},
+      {"[{\"wait\": \"long\"}]", "'wait' must be a number"},
+      {"[{\"key\": \"Space\"}]", "unknown key 'Space'"},
+      {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
+      {"[\"tap\"]", "must be \"quit\" or \"release\""},
+      {"[42]", "a step must be a JSON object"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseScript(c.json, error)) << c.json;
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.json << " -> " << error;
+  }
+}

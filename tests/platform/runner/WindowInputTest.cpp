@@ -1,0 +1,107 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/runner/WindowInput.h"
+#include "platform/services/App.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+// Feeds SDL events through the queue (no window: window points are pixels, 1280 x 720).
+class WindowInputTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    input = std::make_unique<WindowInput>(*engine);
+  }
+  void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+  void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  }
+  void key(SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+  }
+  std::vector<PointerInput> drain() {
+    EXPECT_TRUE(input->poll());
+    return engine->input().beginFrame();
+  }
+  std::unique_ptr<WindowInput> input;
+};
+
+TEST_F(WindowInputTest, MouseAndFingersBecomePointersWithYUp) {
+  finger(SDL_FINGERDOWN, 77, 0.25f, 0.75f);  // the first finger is pointer 0
+  finger(SDL_FINGERDOWN, 78, 0.5f, 0.5f);    // a second finger gets the next free id
+  finger(SDL_FINGERMOTION, 77, 0.5f, 0.25f);
+  finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 20);       // pointer 0 is free again: the mouse
+  finger(SDL_FINGERDOWN, 79, 1.f, 1.f);      // with the mouse down, fingers start at 1; 78 holds it
+  mouse(SDL_MOUSEMOTION, 110, 30);
+  mouse(SDL_MOUSEBUTTONUP, 110, 30);
+  const std::vector<PointerInput> got = drain();
+  struct Expect {
+    PointerPhase phase;
+    int id;
+    Vec2 at;
+  };
+  const std::vector<Expect> want = {
+      {PointerPhase::Down, 0, {320, 180}}, {PointerPhase::Down, 1, {640, 360}}, {PointerPhase::Move, 0, {640, 540}},
+      {PointerPhase::Up, 0, {640, 540}},   {PointerPhase::Down, 0, {100, 700}}, {PointerPhase::Down, 2, {1280, 0}},
+      {PointerPhase::Move, 0, {110, 690}}, {PointerPhase::Up, 0, {110, 690}},
+  };
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].phase, want[i].phase) << i;
+    EXPECT_EQ(got[i].id, want[i].id) << i;
+    EXPECT_NEAR(got[i].position.x, want[i].at.x, 0.01) << i;
+    EXPECT_NEAR(got[i].position.y, want[i].at.y, 0.01) << i;
+  }
+}
+
+TEST_F(WindowInputTest, BackKeysResizeAndQuit) {
+  key(SDL_SCANCODE_AC_BACK);
+  drain();
+  EXPECT_TRUE(engine->input().backPressed());
+  key(SDL_SCANCODE_SPACE);
+  drain();
+  EXPECT_FALSE(engine->input().backPressed());
+  key(SDL_SCANCODE_ESCAPE);
+  drain();
+  EXPECT_TRUE(engine->input().backPressed());
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 1024;
+  e.window.data2 = 768;
+  SDL_PushEvent(&e);
+  drain();
+  EXPECT_EQ(engine->app().screenWidth(), 1024);
+  EXPECT_EQ(engine->app().screenHeight(), 768);
+
+  e = {};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  EXPECT_FALSE(input->poll());
+}
