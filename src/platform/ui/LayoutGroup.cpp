@@ -11,9 +11,7 @@ namespace eng {
 ENG_TYPE(LayoutGroup, &Component::staticType(), b.field("spacing", &LayoutGroup::spacing);
          b.field("paddingLeft", &LayoutGroup::paddingLeft); b.field("paddingRight", &LayoutGroup::paddingRight);
          b.field("paddingTop", &LayoutGroup::paddingTop); b.field("paddingBottom", &LayoutGroup::paddingBottom);
-         b.field("childAlignment", &LayoutGroup::childAlignment,
-                 {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-                  "LowerCenter", "LowerRight"});
+         b.field("childAlignment", &LayoutGroup::childAlignment, textAnchorNames());
          b.field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth);
          b.field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
          b.field("reverseArrangement", &LayoutGroup::reverseArrangement))

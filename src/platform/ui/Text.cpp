@@ -14,11 +14,14 @@
 
 namespace eng {
 
+std::vector<std::string> textAnchorNames() {
+  return {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+          "LowerLeft", "LowerCenter", "LowerRight"};
+}
+
 ENG_TYPE(Text, &Graphic::staticType(), b.field("text", &Text::text); b.field("font", &Text::font);
          b.field("fontSize", &Text::fontSize);
-         b.field("alignment", &Text::alignment,
-                 {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-                  "LowerCenter", "LowerRight"});
+         b.field("alignment", &Text::alignment, textAnchorNames());
          b.field("outlineColor", &Text::outlineColor))
 
 void Text::OnLoaded() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/object/Value.h"
 #include "platform/ui/Graphic.h"
@@ -7,6 +8,8 @@
 namespace eng {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// The anchors' names in scene data, by value.
+std::vector<std::string> textAnchorNames();
 
 // A line or paragraph in a font (Comic Neue by default), wrapped to the rectangle's width.
 class Text : public Graphic {

@@ -4,24 +4,11 @@
 #include <vector>
 
 #include "platform/tween/TweenManager.h"
-#include "support/EngineTest.h"
+#include "platform/tween/TwoObjectTweenTest.h"
 
 using namespace eng;
 
-class SequenceTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine->setDrawing(false);
-    a = world().CreateObject("A");
-    b = world().CreateObject("B");
-  }
-  TweenManager& tweens() { return engine->tweens(); }
-  static float x(GameObject* o) { return o->transform().localPosition().x; }
-
-  GameObject* a = nullptr;
-  GameObject* b = nullptr;
-};
+class SequenceTest : public TwoObjectTweenTest {};
 
 TEST_F(SequenceTest, StepsRunInTimeOrderWhateverTheFrameLength) {
   const std::vector<std::string> expected{"c", "cb0", "a", "d", "cb1", "b", "done"};

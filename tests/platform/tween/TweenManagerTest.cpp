@@ -5,7 +5,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "support/EngineTest.h"
+#include "platform/tween/TwoObjectTweenTest.h"
 
 using namespace eng;
 
@@ -28,20 +28,7 @@ class TweenClockProbe : public Behaviour {
 ENG_TYPE(TweenClockProbe, &Behaviour::staticType(), b.op("Ring", &TweenClockProbe::Ring))
 }  // namespace eng
 
-class TweenManagerTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine->setDrawing(false);
-    a = world().CreateObject("A");
-    b = world().CreateObject("B");
-  }
-  TweenManager& tweens() { return engine->tweens(); }
-  static float x(GameObject* o) { return o->transform().localPosition().x; }
-
-  GameObject* a = nullptr;
-  GameObject* b = nullptr;
-};
+class TweenManagerTest : public TwoObjectTweenTest {};
 
 TEST_F(TweenManagerTest, KillByTargetStopsItsTweensSequencesAndAttachedDelayedCalls) {
   auto* image = a->AddComponent<Image>();
