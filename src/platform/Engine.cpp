@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
@@ -69,6 +70,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   time_->onTimeScale = [this](float s) { trace_->event("timescale", {{"value", static_cast<double>(s)}}); };
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
   resources_ = std::make_unique<Resources>(options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir);
+  config_ = std::make_unique<Config>(*resources_);
   prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath);
   prefs_->onChange = [this](const std::string& key, const std::variant<int, std::string>& v) {
     if (auto* i = std::get_if<int>(&v)) trace_->event("pref", {{"key", key}, {"value", static_cast<long long>(*i)}});
@@ -97,6 +99,7 @@ Engine::~Engine() {
   physics_->clear();
   scenes_.reset();
   world_.reset();
+  config_.reset();
   resources_.reset();  // fonts, clips and textures go before the libraries that made them
   audio_.reset();
   renderer_.reset();

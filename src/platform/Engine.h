@@ -21,6 +21,7 @@ class Trace;
 class App;
 class Random;
 class SceneManager;
+class Config;
 
 struct EngineOptions {
   bool headless = true;        // no window; audio through the silent driver
@@ -63,6 +64,7 @@ class Engine {
   App& app() { return *app_; }
   Random& random() { return *random_; }
   SceneManager& scenes() { return *scenes_; }
+  Config& config() { return *config_; }
 
   // One frame of dt real seconds: input, Update, routines, delayed calls, tweens, trigger
   // contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
@@ -78,6 +80,7 @@ class Engine {
   std::unique_ptr<Random> random_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Config> config_;
   std::unique_ptr<App> app_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Renderer> renderer_;
