@@ -37,14 +37,14 @@ std::optional<float> oggSeconds(const std::string& file) {
 }
 
 std::optional<float> wavSeconds(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return std::nullopt;
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return std::nullopt;
   SDL_FreeWAV(buf);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-  return static_cast<float>(len) / static_cast<float>(frameBytes) / static_cast<float>(spec.freq);
+  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (frameBytes <= 0 || wav.freq <= 0) return std::nullopt;
+  return static_cast<float>(len) / static_cast<float>(frameBytes) / static_cast<float>(wav.freq);
 }
 
 bool endsWith(const std::string& s, const char* suffix) {

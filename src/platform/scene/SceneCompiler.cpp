@@ -240,13 +240,13 @@ int Compiler::compileObject(const json& obj, const Where& at, int scope, int par
   checkKeys(obj, kObjectKeys, at);
   for (const Layer& l : layers) checkKeys(*l.obj, kObjectKeys, l.at);
 
-  NodeSpec spec;
-  spec.parent = parent;
+  NodeSpec entry;
+  entry.parent = parent;
   if (!obj.contains("name")) fault(at, "missing \"name\"");
-  readObjectKeys(spec, obj, at, layers);
+  readObjectKeys(entry, obj, at, layers);
   const int index = static_cast<int>(tree_->nodes.size());
-  const std::string name = spec.name;
-  tree_->nodes.push_back(std::move(spec));
+  const std::string name = entry.name;
+  tree_->nodes.push_back(std::move(entry));
   raw_.emplace_back();
   if (parent >= 0) tree_->nodes[static_cast<size_t>(parent)].children.push_back(index);
   else tree_->roots.push_back(index);
@@ -532,8 +532,8 @@ void Compiler::readFields() {
           continue;
         }
         if (rf.value->is_null()) continue;
-        FieldSpec spec;
-        if (readField(*info, *rf.value, rf.scope, rf.at, *this, spec)) comp.fields.push_back(std::move(spec));
+        FieldSpec value;
+        if (readField(*info, *rf.value, rf.scope, rf.at, *this, value)) comp.fields.push_back(std::move(value));
       }
     }
   }

@@ -244,31 +244,31 @@ std::vector<GameObject*> SceneLoader::build(const std::shared_ptr<const Compiled
 
   std::vector<GameObject*> made;
   for (int n : order) {
-    const NodeSpec& spec = tree->nodes[static_cast<size_t>(n)];
+    const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];
     const bool top = std::find(tops.begin(), tops.end(), n) != tops.end();
-    Transform* under = top ? parent : &inst->objects[static_cast<size_t>(spec.parent)]->transform();
-    GameObject* go = world_.CreateUnconstructed(spec.name, under, spec.rect);
+    Transform* under = top ? parent : &inst->objects[static_cast<size_t>(node.parent)]->transform();
+    GameObject* go = world_.CreateUnconstructed(node.name, under, node.rect);
     if (top) made.push_back(go);
-    go->setTag(spec.tag);
+    go->setTag(node.tag);
     inst->built[static_cast<size_t>(n)] = 1;
     inst->objects[static_cast<size_t>(n)] = go;
-    for (const ComponentSpec& c : spec.components) inst->components[static_cast<size_t>(n)].emplace_back(go->AddComponent(*c.type));
+    for (const ComponentSpec& c : node.components) inst->components[static_cast<size_t>(n)].emplace_back(go->AddComponent(*c.type));
   }
   for (int n : order) {
-    const NodeSpec& spec = tree->nodes[static_cast<size_t>(n)];
+    const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];
     GameObject& go = *inst->objects[static_cast<size_t>(n)];
-    applyPlacement(go.transform(), spec);
+    applyPlacement(go.transform(), node);
     GameObject* live = original ? original->object(n) : nullptr;
     if (live) copyPlacement(go.transform(), live->transform());
-    go.SetActive(live ? live->activeSelf() : spec.active);
-    if (!go.transform().parent()) go.setPersistent(spec.persistent);
+    go.SetActive(live ? live->activeSelf() : node.active);
+    if (!go.transform().parent()) go.setPersistent(node.persistent);
   }
   for (int n : order) {
-    const NodeSpec& spec = tree->nodes[static_cast<size_t>(n)];
-    for (size_t c = 0; c < spec.components.size(); ++c) {
+    const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];
+    for (size_t c = 0; c < node.components.size(); ++c) {
       Component* comp = inst->components[static_cast<size_t>(n)][c].get();
       if (!comp) continue;
-      for (const FieldSpec& f : spec.components[c].fields) f.field->set(*comp, valueOf(f, *inst, resources_));
+      for (const FieldSpec& f : node.components[c].fields) f.field->set(*comp, valueOf(f, *inst, resources_));
     }
   }
   remember(inst, order);
