@@ -11,7 +11,8 @@ Config::Config(Resources& resources) {
   const auto text = resources.json("settings");
   if (!text) return;  // a build without settings: every lookup reports itself
   try {
-    for (auto& [key, value] : nlohmann::json::parse(*text).items())
+    const auto all = nlohmann::json::parse(*text);
+    for (auto& [key, value] : all.items())
       if (value.is_string()) values_[key] = value.get<std::string>();
   } catch (const std::exception& e) {
     Log::error(std::string("settings.json could not be read: ") + e.what());
