@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/input/EventSystem.h"
@@ -89,6 +90,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();
   scenes_ = std::make_unique<SceneManager>(*this);
+  bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
 }
 
 Engine::~Engine() {

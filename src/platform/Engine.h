@@ -22,6 +22,7 @@ class App;
 class Random;
 class SceneManager;
 class Config;
+class AndroidBridge;
 
 struct EngineOptions {
   bool headless = true;        // no window; audio through the silent driver
@@ -65,6 +66,8 @@ class Engine {
   Random& random() { return *random_; }
   SceneManager& scenes() { return *scenes_; }
   Config& config() { return *config_; }
+  // Toasts, the clipboard and the app's plug-in (the desktop stand-in unless on Android).
+  AndroidBridge& bridge() { return *bridge_; }
 
   // One frame of dt real seconds: input, Update, routines, delayed calls, tweens, trigger
   // contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
@@ -92,6 +95,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<AndroidBridge> bridge_;
 };
 
 }  // namespace eng

@@ -63,6 +63,7 @@ void Routines::update(float scaledDt, bool timeStopped) {
     if (p.wait == Routine::Wait::Seconds) {
       p.remaining -= scaledDt;
       if (p.remaining > 1e-9) continue;
+      p.carry = -p.remaining;
     } else if (p.wait != Routine::Wait::NextFrame) {
       continue;
     }

@@ -24,6 +24,7 @@ class Routine {
   struct promise_type {
     Wait wait = Wait::None;
     double remaining = 0;
+    double carry = 0;  // overshoot of the wait just ended, so chained waits keep exact time
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -31,15 +32,18 @@ class Routine {
     void unhandled_exception() { std::terminate(); }
     std::suspend_always await_transform(WaitForSeconds w) {
       wait = Wait::Seconds;
-      remaining = w.seconds;
+      remaining = w.seconds - carry;
+      carry = 0;
       return {};
     }
     std::suspend_always await_transform(NextFrame) {
       wait = Wait::NextFrame;
+      carry = 0;
       return {};
     }
     std::suspend_always await_transform(WaitForEndOfFrame) {
       wait = Wait::EndOfFrame;
+      carry = 0;
       return {};
     }
   };

@@ -24,6 +24,12 @@ class Ticker : public Behaviour {
     ++rings;
     lastRingAt = Engine::current().time().time();
   }
+  Routine Chain(std::vector<double>* at) {
+    for (float w : {0.14f, 0.93f, 1.06f}) {
+      co_await WaitForSeconds{w};
+      at->push_back(Engine::current().time().time());
+    }
+  }
   Routine Wait(float seconds, int* reached) {
     co_await WaitForSeconds{seconds};
     *reached = 1;
@@ -107,4 +113,22 @@ TEST_F(SchedulerTest, RoutinesStopWithTheirObject) {
   world().Destroy(&t->gameObject());
   run(0.5f, 0.05f);
   EXPECT_EQ(reached, 0);
+}
+
+TEST_F(SchedulerTest, ChainedWaitsKeepTheirTimelineWhateverTheFrameLength) {
+  for (float dt : {1.f / 60, 1.f / 30, 0.1f}) {
+    Ticker* t = ticker();
+    std::vector<double> at;
+    const double start = engine->time().time();
+    t->StartCoroutine(t->Chain(&at));
+    run(2.5f, dt);
+    ASSERT_EQ(at.size(), 3u);
+    const double expected[] = {0.14, 1.07, 2.13};
+    for (int i = 0; i < 3; ++i) {
+      // Each wait ends on the first frame at or after its moment; overshoot never accumulates.
+      EXPECT_GE(at[i] - start + 1e-6, expected[i]) << dt;
+      EXPECT_LT(at[i] - start, expected[i] + dt + 1e-6) << dt;
+    }
+    world().Destroy(&t->gameObject());
+  }
 }

@@ -1,0 +1,4 @@
+#include "shell/Constants.h"
+
+std::string Constants::sceneToLoad;
+bool Constants::showAdOnLoad = false;

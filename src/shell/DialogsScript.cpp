@@ -1,0 +1,121 @@
+#include "shell/DialogsScript.h"
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/net/WebClient.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/App.h"
+#include "platform/services/Config.h"
+#include "platform/time/Time.h"
+#include "shell/Constants.h"
+#include "shell/ShowToast.h"
+
+using namespace eng;
+
+ENG_TYPE(DialogsScript, &Behaviour::staticType(), b.field("mainMenuDialog", &DialogsScript::mainMenuDialog);
+         b.field("restartDialog", &DialogsScript::restartDialog); b.field("rateDialog", &DialogsScript::rateDialog);
+         b.field("exitDialog", &DialogsScript::exitDialog);
+         b.field("watchVideoDialog", &DialogsScript::watchVideoDialog);
+         b.op("ShowMainMenuDialog", &DialogsScript::ShowMainMenuDialog);
+         b.op("ShowRestartDialog", &DialogsScript::ShowRestartDialog);
+         b.op("ShowExitDialog", &DialogsScript::ShowExitDialog);
+         b.op("ShowRateDialog", &DialogsScript::ShowRateDialog);
+         b.op("HomeClicked", &DialogsScript::HomeClicked); b.op("RestartClicked", &DialogsScript::RestartClicked);
+         b.op("ExitClicked", &DialogsScript::ExitClicked); b.op("RateClicked", &DialogsScript::RateClicked);
+         b.op("WatchVideoClicked", &DialogsScript::WatchVideoClicked);
+         b.op("NoClicked", &DialogsScript::NoClicked); b.op("Pause", &DialogsScript::Pause))
+
+void DialogsScript::Start() { adsManager = Engine::current().world().Find("AdsManager"); }
+
+void DialogsScript::ShowMainMenuDialog() { open(mainMenuDialog.get()); }
+void DialogsScript::ShowRestartDialog() { open(restartDialog.get()); }
+void DialogsScript::ShowExitDialog() { open(exitDialog.get()); }
+void DialogsScript::ShowRateDialog() { open(rateDialog.get()); }
+
+void DialogsScript::ShowWatchVideoDialog(std::function<void()> onSuccessEvent) {
+  if (!CheckInternetConnection() && !fallbackAdAvailable()) return;
+  open(watchVideoDialog.get());
+  onVideoSuccessEvent = std::move(onSuccessEvent);
+}
+
+void DialogsScript::HomeClicked() {
+  close();
+  Constants::showAdOnLoad = true;
+  Constants::sceneToLoad = "MainMenuScene";
+  Engine::current().scenes().LoadScene("LoadingScene");
+}
+
+void DialogsScript::RestartClicked() {
+  close();
+  SceneManager& scenes = Engine::current().scenes();
+  scenes.LoadScene(scenes.activeSceneIndex());
+}
+
+void DialogsScript::ExitClicked() {
+  close();
+  Engine::current().app().Quit();
+}
+
+void DialogsScript::RateClicked() {
+  close();
+  Engine& e = Engine::current();
+  e.app().OpenURL(e.config().get("rateUrl"));
+}
+
+void DialogsScript::WatchVideoClicked() {
+  close();
+  showFallbackAd();
+}
+
+void DialogsScript::NoClicked() { close(); }
+
+void DialogsScript::Pause() { Engine::current().time().setTimeScale(0); }
+
+void DialogsScript::open(GameObject* dialog) {
+  // Without its panel nothing could close the dialog, so the sound is left running.
+  if (!dialog) {
+    Log::error(gameObject().name() + ": DialogsScript has no panel for this dialog");
+    return;
+  }
+  Engine::current().audio().setPaused(true);
+  if (GameObject* shown = visibleDialog.get()) shown->SetActive(false);
+  dialog->SetActive(true);
+  visibleDialog = dialog;
+}
+
+void DialogsScript::close() {
+  Engine& e = Engine::current();
+  e.time().setTimeScale(1);
+  e.audio().setPaused(false);
+  if (GameObject* shown = visibleDialog.get()) shown->SetActive(false);
+}
+
+bool DialogsScript::CheckInternetConnection() {
+  WebClient client;
+  switch (client.OpenRead(Engine::current().config().get("connectivityProbeUrl"))) {
+    case WebClient::Result::Answered:
+      return true;
+    case WebClient::Result::WebError: {
+      GameObject* toastObject = Engine::current().world().Find("Toast");
+      if (ShowToast* toast = toastObject ? toastObject->GetComponent<ShowToast>() : nullptr)
+        toast->showToastOnUiThread("Error! Internet not Connected");
+      else
+        Log::error("no object \"Toast\" with ShowToast for the connection check's toast");
+      return false;
+    }
+    case WebClient::Result::OtherError:
+      break;
+  }
+  // Not a missing connection: the request itself was wrong, so no toast; the dialog stays shut.
+  Log::error("connection check could not be made: " + client.error());
+  return false;
+}
+
+// The ads facade is not part of this build yet: its fallback slot never has a video, so there is
+// nothing to ask and nothing to show; these two are where the "AdsManager" hand-off goes.
+bool DialogsScript::fallbackAdAvailable() const { return false; }
+
+void DialogsScript::showFallbackAd() {}

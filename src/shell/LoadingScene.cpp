@@ -1,0 +1,35 @@
+#include "shell/LoadingScene.h"
+
+#include "platform/Engine.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "shell/Constants.h"
+
+using eng::Engine;
+
+ENG_TYPE(LoadingScene, &eng::Behaviour::staticType(), b.field("loading", &LoadingScene::loading);
+         b.field("loadingSprites", &LoadingScene::loadingSprites); b.field("frameRate", &LoadingScene::frameRate))
+
+namespace {
+constexpr float kShowFor = 4.f;
+constexpr float kAfterClearing = 0.05f;
+}  // namespace
+
+void LoadingScene::Start() {
+  Engine& engine = Engine::current();
+  adsManager = engine.world().Find("AdsManager");
+  if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
+    engine.tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
+  StartCoroutine(ReplaceScene());
+}
+
+eng::Routine LoadingScene::ReplaceScene() {
+  co_await eng::WaitForSeconds{kShowFor};
+  Constants::showAdOnLoad = false;
+  co_await eng::WaitForSeconds{kAfterClearing};
+  Engine::current().scenes().LoadScene(Constants::sceneToLoad);
+}

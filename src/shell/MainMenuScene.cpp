@@ -1,0 +1,102 @@
+#include "shell/MainMenuScene.h"
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/App.h"
+#include "platform/services/Config.h"
+#include "platform/services/Prefs.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "shell/DialogsScript.h"
+#include "shell/Sfx.h"
+
+using eng::Engine;
+
+ENG_TYPE(MainMenuScene, &eng::Behaviour::staticType(), b.field("music", &MainMenuScene::music);
+         b.field("musicOnSprite", &MainMenuScene::musicOnSprite);
+         b.field("musicOffSprite", &MainMenuScene::musicOffSprite); b.field("sound", &MainMenuScene::sound);
+         b.field("soundOnSprite", &MainMenuScene::soundOnSprite);
+         b.field("soundOffSprite", &MainMenuScene::soundOffSprite); b.field("smokes", &MainMenuScene::smokes);
+         b.field("dialogs", &MainMenuScene::dialogs); b.field("mmMusic", &MainMenuScene::mmMusic);
+         b.op("PlayClicked", &MainMenuScene::PlayClicked); b.op("MoreGamesClicked", &MainMenuScene::MoreGamesClicked);
+         b.op("RateClicked", &MainMenuScene::RateClicked); b.op("MusicClicked", &MainMenuScene::MusicClicked);
+         b.op("SoundClicked", &MainMenuScene::SoundClicked))
+
+namespace {
+constexpr float kBackKeyIgnoredFor = 3.5f;
+constexpr float kRateDialogDelay = 2.f;
+}  // namespace
+
+void MainMenuScene::Start() {
+  Engine& engine = Engine::current();
+  sfx = Sfx::FindInScene();
+  Sfx::ShowStoredSwitches(music, musicOffSprite, sound, soundOffSprite);
+  takeMusic();
+  takeAdsManager();
+  eng::Prefs& prefs = engine.prefs();
+  if (prefs.GetInt("isFromGamePlay") == 1) {
+    eng::Ref<DialogsScript> d = dialogs;
+    engine.tweens().DelayedCall(kRateDialogDelay, [d] {
+      if (DialogsScript* ds = d.get()) ds->ShowRateDialog();
+    }, this);
+  }
+  prefs.SetInt("isFromGamePlay", 0);
+}
+
+void MainMenuScene::takeMusic() {
+  Engine& engine = Engine::current();
+  eng::GameObject* musicObject = engine.world().FindWithTag("Music");
+  if (!musicObject) {
+    musicObject = engine.scenes().Instantiate("Prefabs/Music");
+    if (!musicObject) return;
+    engine.world().DontDestroyOnLoad(musicObject);
+    musicObject->setName("Music");
+    if (auto* source = musicObject->GetComponent<eng::AudioSource>(); source && engine.prefs().GetInt("Mfx") == 0)
+      source->Play();
+  }
+  gameMusic = musicObject->GetComponent<eng::AudioSource>();
+}
+
+void MainMenuScene::takeAdsManager() {
+  Engine& engine = Engine::current();
+  eng::GameObject* found = engine.world().Find("AdsManager");
+  if (!found) {
+    found = engine.scenes().Instantiate("Prefabs/AdsManager");
+    if (!found) return;
+    engine.world().DontDestroyOnLoad(found);
+    found->setName("AdsManager");
+  }
+  adsManager = found;
+}
+
+void MainMenuScene::Update(float) {
+  Engine& engine = Engine::current();
+  if (!engine.input().backPressed() || engine.time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
+  if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
+}
+
+void MainMenuScene::PlayClicked() {
+  if (Sfx* s = sfx.get()) s->PlayButtonSound();
+  Engine::current().scenes().LoadScene("SelectionScene");
+}
+
+void MainMenuScene::MoreGamesClicked() {
+  if (Sfx* s = sfx.get()) s->PlayButtonSound();
+  Engine& engine = Engine::current();
+  engine.app().OpenURL(engine.config().get("moreGamesUrl"));
+}
+
+void MainMenuScene::RateClicked() {
+  if (Sfx* s = sfx.get()) s->PlayButtonSound("Rate from Settings Clicked");
+  if (DialogsScript* d = dialogs.get()) d->RateClicked();
+}
+
+void MainMenuScene::MusicClicked() { Sfx::MusicSwitch(sfx, music, musicOnSprite, musicOffSprite, gameMusic); }
+
+void MainMenuScene::SoundClicked() { Sfx::SoundSwitch(sfx, sound, soundOnSprite, soundOffSprite); }

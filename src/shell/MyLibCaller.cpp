@@ -1,0 +1,16 @@
+#include "shell/MyLibCaller.h"
+
+#include "platform/Engine.h"
+#include "platform/bridge/AndroidBridge.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/services/Config.h"
+#include "platform/ui/Text.h"
+
+using namespace eng;
+
+ENG_TYPE(MyLibCaller, &Behaviour::staticType(), b.field("txt", &MyLibCaller::txt))
+
+void MyLibCaller::Start() {
+  Engine& e = Engine::current();
+  e.bridge().callPlugin(e.config().get("pluginClassName"), "InitDagger");
+}

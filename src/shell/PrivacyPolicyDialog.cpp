@@ -1,0 +1,29 @@
+#include "shell/PrivacyPolicyDialog.h"
+
+#include "platform/Engine.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/services/App.h"
+#include "platform/services/Config.h"
+#include "platform/services/Prefs.h"
+#include "platform/time/Time.h"
+
+using namespace eng;
+
+ENG_TYPE(PrivacyPolicyDialog, &Behaviour::staticType(), b.op("AcceptClicked", &PrivacyPolicyDialog::AcceptClicked);
+         b.op("PrivacyPolicyClicked", &PrivacyPolicyDialog::PrivacyPolicyClicked))
+
+void PrivacyPolicyDialog::Awake() {
+  if (Engine::current().prefs().GetInt("PP Accepted") == 1) gameObject().SetActive(false);
+}
+
+void PrivacyPolicyDialog::AcceptClicked() {
+  Engine& e = Engine::current();
+  e.time().setTimeScale(1);
+  gameObject().SetActive(false);
+  e.prefs().SetInt("PP Accepted", 1);
+}
+
+void PrivacyPolicyDialog::PrivacyPolicyClicked() {
+  Engine& e = Engine::current();
+  e.app().OpenURL(e.config().get("privacyPolicyUrl"));
+}

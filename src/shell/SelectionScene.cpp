@@ -1,0 +1,88 @@
+#include "shell/SelectionScene.h"
+
+#include <array>
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "shell/Constants.h"
+#include "shell/DialogsScript.h"
+#include "shell/Sfx.h"
+
+using eng::Engine;
+
+ENG_TYPE(SelectionScene, &eng::Behaviour::staticType(), b.field("menu", &SelectionScene::menu);
+         b.field("settingsButton", &SelectionScene::settingsButton); b.field("dialogs", &SelectionScene::dialogs);
+         b.op("AnimateMenu", &SelectionScene::AnimateMenu);
+         b.op("MenuButtonClicked", &SelectionScene::MenuButtonClicked))
+
+namespace {
+constexpr std::array<SelectionScene::Dish, 4> kDishes{{
+    {1, "Steak", "HammerScene"},
+    {2, "Burger", "MinceMixingScene"},
+    {3, "Sandwich", "ChickenBreastMarinatingScene"},
+    {4, "Drumstick", "ChickenLegMarinatingScene"},
+}};
+constexpr float kPopDelay = 1.f;
+constexpr float kPopSeconds = 0.5f;
+constexpr float kPopFromScale = 0.9f;
+constexpr float kPopEvery = 2.f;
+}  // namespace
+
+const SelectionScene::Dish* SelectionScene::DishOf(int num) {
+  for (const Dish& d : kDishes)
+    if (d.num == num) return &d;
+  return nullptr;
+}
+
+void SelectionScene::Start() {
+  Engine& engine = Engine::current();
+  sfx = Sfx::FindInScene();
+  adsManager = engine.world().Find("AdsManager");
+  engine.prefs().SetInt("isFromGamePlay", 1);
+  if (eng::GameObject* m = menu.get()) {
+    for (eng::Transform* dish : m->transform().children())
+      if (engine.prefs().GetInt(dish->gameObject().name()) == 1 && dish->childCount() > 0)
+        dish->GetChild(0)->gameObject().SetActive(true);
+  }
+  AnimateMenu();
+}
+
+void SelectionScene::AnimateMenu() {
+  eng::GameObject* m = menu.get();
+  const int count = m ? m->transform().childCount() : 0;
+  if (count == 0) return;
+  Engine& engine = Engine::current();
+  int num = engine.random().Range(0, count);
+  // With a single button there is no other one to pick: it pops every time.
+  while (count > 1 && num == prevNum) num = engine.random().Range(0, count);
+  prevNum = num;
+  eng::Transform& dish = *m->transform().GetChild(num);
+  engine.tweens()
+      .Scale(dish, eng::Vec3{1, 1, 1}, kPopSeconds)
+      .From(eng::Vec3{kPopFromScale, kPopFromScale, kPopFromScale})
+      .SetEase(eng::Ease::OutBounce)
+      .SetDelay(kPopDelay);
+  Invoke("AnimateMenu", kPopEvery);
+}
+
+void SelectionScene::MenuButtonClicked(int num) {
+  const Dish* dish = DishOf(num);
+  if (!dish) {
+    eng::Log::error("MenuButtonClicked: no dish has the number " + std::to_string(num));
+    return;
+  }
+  Engine& engine = Engine::current();
+  engine.prefs().SetInt("isFromGamePlay", 1);
+  engine.prefs().SetString("Item", dish->name);
+  if (Sfx* s = sfx.get()) s->PlayButtonSound();
+  Constants::showAdOnLoad = true;
+  Constants::sceneToLoad = dish->firstScene;
+  engine.scenes().LoadScene("LoadingScene");
+}

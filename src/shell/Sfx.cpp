@@ -1,0 +1,155 @@
+#include "shell/Sfx.h"
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/object/World.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/services/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+
+using eng::AudioSource;
+using eng::ClipPtr;
+using eng::Engine;
+
+ENG_TYPE(Sfx, &eng::Behaviour::staticType(), b.field("buttonSound", &Sfx::buttonSound);
+         b.op("PlayButtonSound", static_cast<void (Sfx::*)()>(&Sfx::PlayButtonSound));
+         b.op("PauseSoundEffect", &Sfx::PauseSoundEffect); b.op("ResumeSoundEffect", &Sfx::ResumeSoundEffect);
+         b.op("StopSoundEffect", &Sfx::StopSoundEffect); b.op("StopAllSoundEffect", &Sfx::StopAllSoundEffect);
+         b.op("FadeOutSoundEffect", &Sfx::FadeOutSoundEffect))
+
+namespace {
+constexpr float kFadeOutSeconds = 0.15f;
+}
+
+bool Sfx::IsSoundOn() { return Engine::current().prefs().GetInt("Sfx") == 0; }
+
+Sfx* Sfx::FindInScene() {
+  eng::GameObject* go = Engine::current().world().Find("Sfx");
+  Sfx* sfx = go ? go->GetComponent<Sfx>() : nullptr;
+  if (!sfx) eng::Log::error("the scene has no object \"Sfx\" with an Sfx sound player");
+  return sfx;
+}
+
+void Sfx::Start() { audioSource = gameObject().GetComponent<AudioSource>(); }
+
+AudioSource* Sfx::mainSource() {
+  // Another behaviour's Start may play before this one's Start has run in the same frame.
+  if (!audioSource) audioSource = gameObject().GetComponent<AudioSource>();
+  return audioSource.get();
+}
+
+void Sfx::PlayButtonSound() {
+  if (!IsSoundOn()) return;
+  if (AudioSource* s = mainSource()) s->PlayOneShot(buttonSound);
+}
+
+void Sfx::PlayButtonSound(const std::string&) { PlayButtonSound(); }
+
+void Sfx::PlaySoundEffect(const ClipPtr& clip) {
+  AudioSource* s = mainSource();
+  if (!s) return;
+  s->volume = 1;
+  if (IsSoundOn()) s->PlayOneShot(clip);
+}
+
+void Sfx::PlaySoundEffect(const ClipPtr& clip, float delay) {
+  if (!IsSoundOn()) return;
+  // The switch is decided now: turning sound off during the delay does not stop this sound.
+  eng::Ref<Sfx> self(this);
+  Engine::current().tweens().DelayedCall(delay, [self, clip] {
+    if (Sfx* sfx = self.get())
+      if (AudioSource* s = sfx->mainSource()) s->PlayOneShot(clip);
+  }, this);
+}
+
+AudioSource* Sfx::PlaySoundEffect(const ClipPtr& clip, bool loop) {
+  auto* added = gameObject().AddComponent<AudioSource>();
+  if (!IsSoundOn()) return added;
+  if (loop) {
+    added->loop = true;
+    added->clip = clip;
+    added->Play();
+  } else {
+    added->PlayOneShot(clip);
+  }
+  return added;
+}
+
+void Sfx::PlaySoundEffect(const std::string&, const ClipPtr& clip) {
+  if (!IsSoundOn()) return;
+  if (AudioSource* s = mainSource()) s->PlayOneShot(clip);
+}
+
+void Sfx::PlaySoundEffectFade(const ClipPtr& clip, float startVal, float endVal, float duration, bool loop) {
+  auto* newAudioSource = gameObject().AddComponent<AudioSource>();
+  if (!IsSoundOn()) return;
+  newAudioSource->volume = startVal;
+  if (loop) {
+    newAudioSource->loop = true;
+    newAudioSource->clip = clip;
+    newAudioSource->Play();
+  } else {
+    newAudioSource->PlayOneShot(clip);
+  }
+  eng::Ref<AudioSource> fading(newAudioSource);
+  Engine::current().tweens().Value(startVal, endVal, duration, [fading](float v) {
+    if (AudioSource* s = fading.get()) s->volume = v;
+  }, newAudioSource);
+}
+
+void Sfx::PauseSoundEffect() {
+  if (AudioSource* s = mainSource()) s->Pause();
+}
+
+void Sfx::ResumeSoundEffect() {
+  if (AudioSource* s = mainSource()) s->UnPause();
+}
+
+void Sfx::StopSoundEffect() {
+  if (AudioSource* s = mainSource()) s->Stop();
+}
+
+void Sfx::StopAllSoundEffect() {
+  for (AudioSource* s : gameObject().GetComponents<AudioSource>()) s->Stop();
+}
+
+void Sfx::FadeOutSoundEffect() {
+  AudioSource* s = mainSource();
+  if (!s) return;
+  eng::Ref<AudioSource> main(s);
+  Engine::current().tweens().Value(1.f, 0.f, kFadeOutSeconds, [main](float v) {
+    if (AudioSource* a = main.get()) a->volume = v;
+  }, s).OnComplete([main] {
+    if (AudioSource* a = main.get()) a->volume = 1;
+  });
+}
+
+void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                      const eng::SpritePtr& offSprite, AudioSource* music) {
+  if (sfx) sfx->PlayButtonSound();
+  eng::Prefs& prefs = Engine::current().prefs();
+  prefs.SetInt("Mfx", prefs.GetInt("Mfx") == 0 ? 1 : 0);
+  const bool off = prefs.GetInt("Mfx") != 0;
+  if (image) image->setSprite(off ? offSprite : onSprite);
+  if (!music) return;
+  if (off) music->Stop();
+  else music->Play();
+}
+
+void Sfx::SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                      const eng::SpritePtr& offSprite) {
+  eng::Prefs& prefs = Engine::current().prefs();
+  prefs.SetInt("Sfx", prefs.GetInt("Sfx") == 0 ? 1 : 0);
+  if (image) image->setSprite(prefs.GetInt("Sfx") != 0 ? offSprite : onSprite);
+  if (sfx) sfx->PlayButtonSound();
+}
+
+void Sfx::ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
+                             eng::Image* soundImage, const eng::SpritePtr& soundOffSprite) {
+  eng::Prefs& prefs = Engine::current().prefs();
+  if (musicImage && prefs.GetInt("Mfx") == 1) musicImage->setSprite(musicOffSprite);
+  if (soundImage && prefs.GetInt("Sfx") == 1) soundImage->setSprite(soundOffSprite);
+}

@@ -1,0 +1,111 @@
+#include "shell/SplashScene.h"
+
+#include "platform/fx/Animator.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/App.h"
+#include "platform/services/Prefs.h"
+#include "platform/time/Time.h"
+#include "shell/ShellTest.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+// Each wait of a routine ends on the first frame after it is due and the next wait counts from
+// there, so a chain of waits may run up to a frame late per link: allow three frames.
+constexpr double kSlack = 3.0 * kFrame + 1e-3;
+
+// The real splash scene from the built resources.
+class SplashSceneTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    engine->prefs().SetInt("isFromGamePlay", 1);
+  }
+  void start() { ASSERT_TRUE(engine->scenes().LoadSceneNow("SplashScene")); }
+  eng::GameObject* find(const char* name) { return world().Find(name); }
+  void expectTimes(const std::vector<double>& seen, const std::vector<double>& expected, const char* what) {
+    ASSERT_EQ(seen.size(), expected.size()) << what;
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], kSlack) << what << " " << i;
+  }
+};
+
+TEST_F(SplashSceneTest, BouncesBlinksAndLoadsTheMainMenuOnTime) {
+  start();
+  auto* logo = find("Logo")->GetComponent<eng::Animator>();
+  auto* shadow = find("LogoShadow")->GetComponent<eng::Animator>();
+  eng::Transform* eyesTransform = find("Logo")->transform().Find("Eyes");
+  ASSERT_NE(eyesTransform, nullptr);
+  eng::GameObject* eyes = &eyesTransform->gameObject();
+  EXPECT_FALSE(eyes->activeSelf());
+  EXPECT_EQ(engine->app().vSyncCount(), 0);
+  EXPECT_EQ(engine->app().targetFrameRate(), 60);
+
+  // Eyes and animators sampled in the middle of each window of the timeline.
+  struct Sample {
+    double at;
+    bool eyesShown, animating;
+  };
+  const Sample samples[] = {{1.0, false, true},  {3.05, false, true}, {3.15, true, false}, {3.28, false, false},
+                            {3.40, true, false}, {3.52, false, false}, {3.65, true, false}, {3.78, false, false}};
+  for (const Sample& s : samples) {
+    while (engine->time().time() < s.at) step();
+    EXPECT_EQ(eyes->activeSelf(), s.eyesShown) << "at " << s.at;
+    EXPECT_EQ(logo->enabled(), s.animating) << "at " << s.at;
+    EXPECT_EQ(shadow->enabled(), s.animating) << "at " << s.at;
+  }
+  EXPECT_EQ(engine->scenes().activeSceneName(), "SplashScene");
+  run(0.2f);
+  EXPECT_EQ(engine->scenes().activeSceneName(), "MainMenuScene");
+
+  expectTimes(soundTimes("Sounds/bounce"), {0.14, 1.07, 2.13}, "bounce");
+  expectTimes(soundTimes("Sounds/blink"), {3.10, 3.35, 3.60}, "blink");
+  const auto loads = events("scene");
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1]["name"], "MainMenuScene");
+  EXPECT_NEAR(loads[1]["t"].get<double>(), 3.85, kSlack);
+}
+
+TEST_F(SplashSceneTest, StartClearsTheReturnFlagAndIsSilentWithSoundOff) {
+  engine->prefs().SetInt("Sfx", 1);
+  start();
+  run(3.7f);
+  EXPECT_EQ(engine->prefs().GetInt("isFromGamePlay"), 0);
+  EXPECT_TRUE(events("sound").empty());
+  run(0.3f);
+  EXPECT_EQ(engine->scenes().activeSceneName(), "MainMenuScene");
+}
+
+TEST_F(SplashSceneTest, TheLogoLandsOnEachBounceAndHoldsStillOnceFrozen) {
+  start();
+  eng::Transform& logo = find("Logo")->transform();
+  struct Moment {
+    double at;
+    bool onGround;
+  };
+  // The last moment is after the bounces, when the logo stands on the ground for good.
+  const Moment moments[] = {{0.07, false}, {0.14, true}, {0.6, false}, {1.07, true},
+                            {1.6, false},  {2.13, true}, {2.6, true}};
+  std::vector<float> lowest;
+  for (const Moment& m : moments) {
+    // The lowest point within a frame of the moment: a landing may fall between two frames.
+    float low = 1e9f;
+    while (engine->time().time() < m.at + kFrame) {
+      step();
+      if (engine->time().time() > m.at - kFrame) low = std::min(low, logo.anchoredPosition().y);
+    }
+    lowest.push_back(low);
+  }
+  const float ground = lowest.back();
+  for (size_t i = 0; i < lowest.size(); ++i) {
+    if (moments[i].onGround) EXPECT_NEAR(lowest[i], ground, 12.f) << "at " << moments[i].at;
+    else EXPECT_GT(lowest[i], ground + 60.f) << "at " << moments[i].at;
+  }
+  run(3.2f - static_cast<float>(engine->time().time()));
+  auto* animator = find("Logo")->GetComponent<eng::Animator>();
+  const float frozenAt = animator->time();
+  EXPECT_NEAR(frozenAt, 3.09f, kSlack);
+  run(0.5f);
+  EXPECT_EQ(animator->time(), frozenAt);
+}
+
+}  // namespace
