@@ -1,0 +1,262 @@
+#include "interaction/Item.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/services/App.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+
+using eng::Engine;
+using eng::GameObject;
+using eng::Sequence;
+using eng::TweenManager;
+using eng::Vec3;
+
+ENG_TYPE(Item, &eng::Behaviour::staticType(), b.field("itemsToInteractWith", &Item::itemsToInteractWith);
+         b.field("holdPositionOffset", &Item::holdPositionOffset); b.field("holdRotation", &Item::holdRotation);
+         b.field("useDefaultRotation", &Item::useDefaultRotation); b.field("holdScale", &Item::holdScale);
+         b.field("useDefaultScale", &Item::useDefaultScale); b.field("holdSprite", &Item::holdSprite);
+         b.field("startPosition", &Item::startPosition); b.field("startRotation", &Item::startRotation);
+         b.field("startScale", &Item::startScale); b.field("origionalSprite", &Item::origionalSprite);
+         b.field("canDrag", &Item::canDrag); b.field("canAnimate", &Item::canAnimate);
+         b.field("animType", &Item::animType, {"Scale", "Bounce", "Wave", "None"});
+         b.field("isHoldingItem", &Item::isHoldingItem);
+         b.op("Animate", &Item::Animate); b.op("EnableDrag", &Item::EnableDrag); b.op("DoAnimate", &Item::DoAnimate);
+         b.op("SetResetPosOnPointerUp", &Item::SetResetPosOnPointerUp);
+         b.op("Reset", &Item::Reset); b.op("ResetStartPosition", &Item::ResetStartPosition);
+         b.op("ResetSprite", &Item::ResetSprite);
+         b.op("ResetParent", static_cast<void (Item::*)()>(&Item::ResetParent)))
+
+namespace {
+constexpr float kHeightClamp = 0.78f;  // share of the screen height a held item may reach
+constexpr float kCanvasDepth = 100;    // the canvas plane, ahead of the camera
+constexpr float kSquashStep = 0.125f, kSquashPause = 0.1f, kSquashSettle = 0.15f;
+constexpr float kSquashAmount = 0.1f;
+constexpr float kCycleStart = 1.0f;
+constexpr float kWagAngles[] = {15, 0, -15, 0, 15, 0, -15, 0};
+constexpr float kWagStep = 0.15f;
+}  // namespace
+
+void Item::Awake() {
+  sceneManager = Engine::current().world().Find("SceneManager");
+  if (eng::Transform* s = transform().Find("Shadow")) shadow = &s->gameObject();
+  const eng::Vec2 anchored = transform().anchoredPosition();
+  startPosition = {anchored.x, anchored.y, 0};
+  startRotation = transform().localEulerAngles();
+  startScale = transform().localScale();
+  if (eng::Image* image = gameObject().GetComponent<eng::Image>()) origionalSprite = image->sprite;
+  if (canAnimate && canDrag) Animate();
+}
+
+void Item::OnPointerDown(eng::PointerEvent&) {
+  if (!canDrag) return;
+  const bool alreadyHeld = isHoldingItem;
+  isHoldingItem = true;
+  if (!useDefaultRotation) transform().setLocalEulerAngles(holdRotation);
+  transform().setLocalScale(useDefaultScale ? startScale : holdScale);
+  if (holdSprite) showSprite(holdSprite);
+  // A second finger on a held item finds it under the root: its home is the one already recorded.
+  if (!alreadyHeld) {
+    eng::Transform* parent = transform().parent();
+    startParent = parent ? &parent->gameObject() : nullptr;
+    siblingIndex = transform().GetSiblingIndex();
+  }
+  eng::Transform* root = transform().root();
+  if (root != &transform()) {
+    transform().SetParent(root, true);
+    transform().SetSiblingIndex(std::max(0, root->childCount() - 2));
+  }
+  // A second finger may press again before the first lifts: one body at a time.
+  destroyBody();
+  auto* body = gameObject().AddComponent<eng::Rigidbody2D>();
+  body->bodyType = eng::BodyType::Kinematic;
+  rigidBody = body;
+  TweenManager& tweens = Engine::current().tweens();
+  if (GameObject* s = shadow.get()) {
+    tweens.Kill(s->transform());
+    s->SetActive(false);
+  }
+  send("SetSelectedItem", eng::Arg(static_cast<eng::Component*>(this)));
+  tweens.Kill(transform());
+  CancelInvoke("Animate");
+}
+
+void Item::OnDrag(eng::PointerEvent&) {
+  if (!canDrag || !isHoldingItem) return;
+  Engine& engine = Engine::current();
+  eng::Vec2 screen = engine.input().pointerPosition();
+  const float top = kHeightClamp * static_cast<float>(engine.app().screenHeight());
+  if (screen.y > top) screen.y = top;
+  transform().setPosition(eng::View::current().ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
+  transform().setLocalPosition(transform().localPosition() + holdPositionOffset);
+}
+
+void Item::OnPointerUp(eng::PointerEvent&) {
+  destroyBody();
+  if (!canDrag || !isHoldingItem) return;
+  isHoldingItem = false;
+  if (GameObject* parent = startParent.get()) transform().SetParent(&parent->transform(), true);
+  if (canResetPosOnPointerUp) transform().setAnchoredPosition(startPosition.xy());
+  transform().setLocalEulerAngles(startRotation);
+  transform().setLocalScale(startScale);
+  transform().SetSiblingIndex(siblingIndex);
+  if (GameObject* s = shadow.get()) s->SetActive(true);
+  showSprite(origionalSprite);
+  send("ItemReleased", eng::Arg(static_cast<eng::Component*>(this)));
+  if (canAnimate) Animate();
+}
+
+void Item::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (interactsWith(other.gameObject().name())) send("ItemOnTriggerEnter", eng::Arg(&other.gameObject()));
+}
+
+void Item::OnTriggerExit2D(eng::Collider2D& other) {
+  if (interactsWith(other.gameObject().name())) send("ItemOnTriggerExit", eng::Arg(&other.gameObject()));
+}
+
+void Item::EnableDrag(bool flag) {
+  canDrag = flag;
+  isHoldingItem = false;
+  if (canAnimate && flag) Animate();
+}
+
+void Item::DoAnimate(bool flag) {
+  canAnimate = flag;
+  if (flag) Animate();
+  else CancelInvoke("Animate");
+}
+
+void Item::SetResetPosOnPointerUp(bool flag) { canResetPosOnPointerUp = flag; }
+
+void Item::Reset() {
+  destroyBody();
+  backToStartParent();
+  transform().setAnchoredPosition(startPosition.xy());
+  transform().setLocalEulerAngles(startRotation);
+  transform().setLocalScale(startScale);
+  if (GameObject* s = shadow.get()) s->SetActive(true);
+  showSprite(origionalSprite);
+}
+
+void Item::ResetStartPosition() {
+  const eng::Vec2 anchored = transform().anchoredPosition();
+  startPosition = {anchored.x, anchored.y, 0};
+}
+
+void Item::ResetSprite() { showSprite(origionalSprite); }
+
+void Item::ResetParent() { backToStartParent(); }
+
+void Item::ResetParent(eng::Transform* _parent, int _siblingIndex) {
+  startParent = _parent ? &_parent->gameObject() : nullptr;
+  siblingIndex = _siblingIndex;
+}
+
+void Item::backToStartParent() {
+  GameObject* parent = startParent.get();
+  if (!parent) {
+    // Moving to no parent would take the picture off its canvas: it stays where it is.
+    eng::Log::error("Item " + name() + " has no start parent yet; it keeps its parent");
+    return;
+  }
+  transform().SetParent(&parent->transform(), true);
+  transform().SetSiblingIndex(siblingIndex);
+}
+
+void Item::showSprite(const eng::SpritePtr& sprite) {
+  if (eng::Image* image = gameObject().GetComponent<eng::Image>()) {
+    image->setSprite(sprite);
+    image->SetNativeSize();
+  }
+  if (!shadow) return;
+  if (eng::Transform* second = transform().Find("Image"))
+    if (eng::Image* image = second->gameObject().GetComponent<eng::Image>()) {
+      image->setSprite(sprite);
+      image->SetNativeSize();
+    }
+}
+
+void Item::destroyBody() {
+  if (eng::Rigidbody2D* body = rigidBody.get()) Engine::current().world().Destroy(body);
+  rigidBody = nullptr;
+}
+
+void Item::send(const std::string& message, const eng::Arg& arg) {
+  if (GameObject* receiver = sceneManager.get()) receiver->SendMessage(message, arg);
+  else eng::Log::error("Item " + name() + " has no \"SceneManager\" to receive " + message);
+}
+
+bool Item::interactsWith(const std::string& objectName) const {
+  return std::find(itemsToInteractWith.begin(), itemsToInteractWith.end(), objectName) != itemsToInteractWith.end();
+}
+
+void Item::Animate() {
+  if (animType == AnimationType::None) return;
+  TweenManager& tweens = Engine::current().tweens();
+  eng::Transform& t = transform();
+  const float s = t.localScale().x;
+  const float y0 = t.localPosition().y;
+  // Bound to this object, so that a pick-up's Kill removes every step not yet run.
+  Sequence& seq = tweens.CreateSequence(&gameObject());
+  squash(seq, kCycleStart, s, false);
+  float next = 2.0f;
+  if (animType == AnimationType::Bounce) {
+    squash(seq, 1.5f, s, false);
+    seq.Insert(1.1f, tweens.LocalMoveY(t, y0 + 50, 0.15f));
+    shadowMoveY(seq, 1.1f, -40, 0.15f);
+    shadowScale(seq, 1.1f, 0.8f, 0.15f);
+    seq.Insert(1.35f, tweens.LocalMoveY(t, y0, 0.15f));
+    shadowMoveY(seq, 1.35f, 40, 0.15f);
+    shadowScale(seq, 1.35f, 1.f, 0.1f);
+  } else if (animType == AnimationType::Wave) {
+    squash(seq, 2.7f, s, true);
+    shadowShown(seq, 1.1f, false);
+    seq.Insert(1.1f, tweens.LocalMoveY(t, y0 + 40, 0.1f));
+    seq.Insert(2.8f, tweens.LocalMoveY(t, y0, 0.1f));
+    shadowShown(seq, 2.9f, true);
+    float at = 1.375f;
+    for (float angle : kWagAngles) {
+      seq.Insert(at, tweens.RotateZ(t, angle, kWagStep));
+      at += kWagStep;
+    }
+    next = 4.1f;
+  }
+  Invoke("Animate", next);
+}
+
+void Item::squash(Sequence& seq, float at, float s, bool reverse) {
+  TweenManager& tweens = Engine::current().tweens();
+  eng::Transform& t = transform();
+  const Vec3 wide{s + kSquashAmount, s - kSquashAmount, 0}, tall{s - kSquashAmount, s + kSquashAmount, 0};
+  seq.Insert(at, tweens.Scale(t, reverse ? tall : wide, kSquashStep));
+  seq.Insert(at + kSquashStep, tweens.Scale(t, reverse ? wide : tall, kSquashStep));
+  seq.Insert(at + 2 * kSquashStep + kSquashPause, tweens.Scale(t, Vec3{s, s, 0}, kSquashSettle));
+}
+
+void Item::shadowMoveY(Sequence& seq, float at, float dy, float seconds) {
+  if (GameObject* s = shadow.get())
+    seq.Insert(at, Engine::current().tweens().LocalMoveY(s->transform(), dy, seconds).SetRelative());
+}
+
+void Item::shadowScale(Sequence& seq, float at, float to, float seconds) {
+  if (GameObject* s = shadow.get())
+    seq.Insert(at, Engine::current().tweens().Scale(s->transform(), Vec3{to, to, 0}, seconds));
+}
+
+void Item::shadowShown(Sequence& seq, float at, bool on) {
+  if (!shadow) return;
+  eng::Ref<GameObject> s = shadow;
+  seq.InsertCallback(at, [s, on] {
+    if (GameObject* g = s.get()) g->SetActive(on);
+  });
+}

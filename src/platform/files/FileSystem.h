@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The few file operations the game does itself. Paths are plain file-system paths.
+class FileSystem {
+ public:
+  // Whether `path` names an existing folder.
+  static bool isDirectory(const std::string& path);
+  // Creates the folder and any missing parents; true when it exists afterwards. A failure logs
+  // one error line naming the path.
+  static bool createDirectories(const std::string& path);
+  // Writes all `bytes` to `path`, replacing a file of that name; true on success. A failure logs
+  // one error line naming the path, and leaves no partial file behind.
+  static bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+};
+
+}  // namespace eng

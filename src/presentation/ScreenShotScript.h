@@ -1,0 +1,55 @@
+#pragma once
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/EventList.h"
+#include "platform/object/Value.h"
+#include "platform/render/Texture.h"
+
+namespace eng {
+class Image;
+}
+class Sfx;
+
+// The snapshot: on a press it reads the screen at the end of that frame, shows the picture in the
+// snapshot panel (`stuff`) and saves it as a JPEG file named "BBQ" + "MMddyyyyHHmmss" + ".png" in
+// the snapshot folder (see eng::SnapshotFolder), opens it as a link and shows the toast
+// "Snapshot saved to gallery!". One second of game time after the press the time scale goes to 0;
+// the cross sets it back to 1, withdraws a pause still pending, and raises `OnCrossClicked`.
+class ScreenShotScript : public eng::Behaviour {
+  ENG_COMPONENT(ScreenShotScript)
+ public:
+  eng::Ref<eng::Image> snapShot;    // shows the capture inside the panel
+  eng::Ref<eng::GameObject> stuff;  // the snapshot panel; inactive in the layout
+  eng::ClipPtr cameraSound;         // the shutter
+  // Raised when the panel closes: scene bindings, then listeners in the order they were added.
+  std::shared_ptr<eng::EventList> OnCrossClicked = std::make_shared<eng::EventList>();
+  // The local date and time of a save. Replaceable (tests); the default reads the system clock.
+  std::function<std::tm()> clock = &ScreenShotScript::localNow;
+
+  void OnEnable() override;
+
+  void ScreenshotButtonClicked();
+  void CrossClicked();
+  // Sets the time scale to 0 (the delayed call one second after a press).
+  void Pause();
+
+  // The routines a press starts, in this order: capture into the texture and show the panel;
+  // then save the texture. Sizes are screen pixels.
+  eng::Routine TakeScreenshot(int width, int height);
+  eng::Routine SaveToGallery();
+
+  // "BBQ" + MMddyyyyHHmmss of `when` + ".png".
+  static std::string FileName(const std::tm& when);
+  static std::tm localNow();
+
+  // The capture shown now; null before the first capture and after the cross.
+  const eng::TexturePtr& screenShot() const { return _screenShot; }
+
+ private:
+  eng::TexturePtr _screenShot;
+  Sfx* sfx = nullptr;
+};

@@ -1,0 +1,53 @@
+#include <fstream>
+#include <iterator>
+
+#include "platform/files/FileSystem.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+class FileSystemTest : public EngineTest {
+ protected:
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(FileSystemTest, CreatesNestedFoldersAndKnowsFoldersFromFiles) {
+  const fs::path nested = dir / "a" / "b" / "c";
+  EXPECT_FALSE(FileSystem::isDirectory(nested.string()));
+  EXPECT_TRUE(FileSystem::createDirectories(nested.string()));
+  EXPECT_TRUE(FileSystem::isDirectory(nested.string()));
+  EXPECT_TRUE(FileSystem::createDirectories(nested.string()));  // already there
+  std::ofstream(dir / "file") << "x";
+  EXPECT_FALSE(FileSystem::isDirectory((dir / "file").string()));
+  EXPECT_FALSE(FileSystem::isDirectory(""));
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+TEST_F(FileSystemTest, WritesAllBytesReplacingAnOldFile) {
+  const fs::path file = dir / "out.bin";
+  EXPECT_TRUE(FileSystem::writeFile(file.string(), {'o', 'l', 'd', ' ', 'l', 'o', 'n', 'g'}));
+  EXPECT_TRUE(FileSystem::writeFile(file.string(), {0xFF, 0xD8, 0x00, 0x01}));
+  EXPECT_EQ(read(file), std::string("\xFF\xD8\x00\x01", 4));
+}
+
+TEST_F(FileSystemTest, FailuresLogOneLineNamingThePath) {
+  std::ofstream(dir / "file") << "x";
+  const struct {
+    bool folder;
+    fs::path path;
+  } cases[] = {{true, dir / "file" / "sub"}, {false, dir / "missing" / "x.png"}, {false, dir / "file" / "x.png"}};
+  for (const auto& c : cases) {
+    logLines.clear();
+    const bool ok =
+        c.folder ? FileSystem::createDirectories(c.path.string()) : FileSystem::writeFile(c.path.string(), {1, 2, 3});
+    EXPECT_FALSE(ok) << c.path;
+    const auto errors = logged(Log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.path;
+    EXPECT_NE(errors[0].find(c.path.string()), std::string::npos) << errors[0];
+    EXPECT_FALSE(fs::exists(c.path));
+  }
+}

@@ -1,0 +1,238 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "presentation/ScreenShotScript.h"
+#include "shell/Sfx.h"
+#include "shell/ShowToast.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+// A small headless screen, a fixed clock of 5 March 2024 at 14:07:09 and the snapshot panel.
+class ScreenShotScriptTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    restartWithSnapshots(dir / "snapshots");
+  }
+  void restartWithSnapshots(const fs::path& folder) {
+    EngineOptions options;
+    options.tracePath = (dir / "trace.jsonl").string();
+    options.snapshotsDir = folder.string();
+    options.width = 64;
+    options.height = 36;
+    startEngine(options);
+    snapshots = folder;
+    GameObject* sfx = world().CreateObject("Sfx");
+    sfx->AddComponent<AudioSource>();
+    sfx->AddComponent<Sfx>();
+    world().CreateObject("Toast")->AddComponent<ShowToast>();
+    GameObject* canvas = makeCanvas();
+    GameObject* root = makeUi("Snapshot", canvas);
+    panel = makeUi("SnapshotPanel", root);
+    picture = makeUi("Picture", panel)->AddComponent<Image>();
+    panel->SetActive(false);
+    shot = root->AddComponent<ScreenShotScript>();
+    shot->stuff = panel;
+    shot->snapShot = picture;
+    shot->cameraSound = AudioClip::silent("Test/shutter", 5);
+    shot->clock = [] {
+      std::tm t{};
+      t.tm_year = 2024 - 1900;
+      t.tm_mon = 2;
+      t.tm_mday = 5;
+      t.tm_hour = 14;
+      t.tm_min = 7;
+      t.tm_sec = 9;
+      return t;
+    };
+    step();
+  }
+  std::vector<nlohmann::json> events(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json e = nlohmann::json::parse(line);
+      if (e["ev"] == ev) out.push_back(std::move(e));
+    }
+    return out;
+  }
+  std::vector<fs::path> files() const {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(snapshots, ec)) out.push_back(e.path());
+    return out;
+  }
+  static std::vector<unsigned char> bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  float timeScale() { return engine->time().timeScale(); }
+
+  fs::path snapshots;
+  GameObject* panel = nullptr;
+  Image* picture = nullptr;
+  ScreenShotScript* shot = nullptr;
+};
+
+TEST_F(ScreenShotScriptTest, FileNameIsBBQThenMonthDayYearHourMinuteSecond) {
+  const struct {
+    int year, month, day, hour, minute, second;
+    const char* name;
+  } cases[] = {{2024, 3, 5, 14, 7, 9, "BBQ03052024140709.png"},
+               {1999, 12, 31, 23, 59, 59, "BBQ12311999235959.png"},
+               {2025, 1, 1, 0, 0, 0, "BBQ01012025000000.png"}};
+  for (const auto& c : cases) {
+    std::tm t{};
+    t.tm_year = c.year - 1900;
+    t.tm_mon = c.month - 1;
+    t.tm_mday = c.day;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    t.tm_sec = c.second;
+    EXPECT_EQ(ScreenShotScript::FileName(t), c.name);
+  }
+}
+
+TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsOpenedAndAnnounced) {
+  shot->ScreenshotButtonClicked();
+  EXPECT_FALSE(panel->activeSelf());  // out of the picture in the press frame
+  step();
+  EXPECT_TRUE(panel->activeSelf());
+  ASSERT_NE(shot->screenShot(), nullptr);
+  EXPECT_EQ(shot->screenShot()->width(), 64);
+  EXPECT_EQ(shot->screenShot()->height(), 36);
+  ASSERT_NE(picture->sprite, nullptr);
+  EXPECT_EQ(picture->sprite->texture(), shot->screenShot());
+
+  const fs::path file = snapshots / "BBQ03052024140709.png";
+  ASSERT_EQ(files(), std::vector<fs::path>{file});
+  const auto content = bytes(file);
+  ASSERT_GE(content.size(), 4u);
+  EXPECT_EQ(content[0], 0xFF);
+  EXPECT_EQ(content[1], 0xD8);
+  EXPECT_EQ(content[content.size() - 2], 0xFF);
+  EXPECT_EQ(content[content.size() - 1], 0xD9);
+
+  const auto written = events("file");
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0]["path"], file.string());
+  EXPECT_EQ(written[0]["bytes"], content.size());
+  const auto links = events("link");
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]["url"], "file://" + file.string());
+  const auto toasts = events("toast");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]["text"], "Snapshot saved to gallery!");
+}
+
+TEST_F(ScreenShotScriptTest, TimeStopsOneSecondAfterThePressAndTheCrossRestartsIt) {
+  shot->ScreenshotButtonClicked();
+  run(0.9f);
+  EXPECT_EQ(timeScale(), 1.f);
+  run(0.2f);
+  EXPECT_EQ(timeScale(), 0.f);
+  shot->CrossClicked();
+  EXPECT_EQ(timeScale(), 1.f);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(shot->screenShot(), nullptr);
+  EXPECT_EQ(picture->sprite, nullptr);
+}
+
+TEST_F(ScreenShotScriptTest, ACrossWithinThePendingSecondWithdrawsThePause) {
+  shot->ScreenshotButtonClicked();
+  run(0.5f);
+  shot->CrossClicked();
+  run(2.f);
+  EXPECT_EQ(timeScale(), 1.f);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(ScreenShotScriptTest, ASecondCaptureInTheSameSecondReplacesTheFileAndFreesTheOldTexture) {
+  shot->ScreenshotButtonClicked();
+  step();
+  std::weak_ptr<Texture> first = shot->screenShot();
+  shot->ScreenshotButtonClicked();
+  step();
+  EXPECT_TRUE(first.expired());
+  ASSERT_NE(shot->screenShot(), nullptr);
+  EXPECT_EQ(files(), std::vector<fs::path>{snapshots / "BBQ03052024140709.png"});
+  EXPECT_EQ(events("file").size(), 2u);
+  std::weak_ptr<Texture> second = shot->screenShot();
+  shot->CrossClicked();
+  EXPECT_TRUE(second.expired());
+}
+
+TEST_F(ScreenShotScriptTest, AnUnwritableFolderSavesNothingButThePanelStillShowsAndCloses) {
+  std::ofstream(dir / "plain-file") << "x";
+  restartWithSnapshots(dir / "plain-file" / "BBQ");
+  logLines.clear();
+  shot->ScreenshotButtonClicked();
+  step();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_NE(picture->sprite, nullptr);
+  EXPECT_TRUE(events("file").empty());
+  EXPECT_TRUE(events("link").empty());
+  EXPECT_TRUE(events("toast").empty());
+  EXPECT_EQ(logged(Log::Level::Error).size(), 1u);
+  shot->CrossClicked();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(timeScale(), 1.f);
+}
+
+TEST_F(ScreenShotScriptTest, ThreeCapturesThenOneCrossRunTheCallbackThreeTimes) {
+  int shown = 0;
+  for (int i = 0; i < 3; ++i) {
+    shot->OnCrossClicked->AddListener([&shown] { ++shown; });  // as the settings button does per capture
+    shot->ScreenshotButtonClicked();
+    step();
+  }
+  EXPECT_EQ(shown, 0);
+  shot->CrossClicked();
+  EXPECT_EQ(shown, 3);
+}
+
+// The snapshot panel template as built into the resources, played through its cross button.
+class SnapshotPanelTemplateTest : public EngineTest {};
+
+TEST_F(SnapshotPanelTemplateTest, TheCrossButtonClosesThePanelTheCameraOpened) {
+  EngineOptions options;
+  options.width = 128;
+  options.height = 72;
+  startEngine(options);
+  GameObject* sfx = world().CreateObject("Sfx");
+  sfx->AddComponent<AudioSource>();
+  sfx->AddComponent<Sfx>();
+  GameObject* root = engine->scenes().Instantiate("Prefabs/SnapshotPanel");
+  ASSERT_NE(root, nullptr);
+  auto* shot = root->GetComponent<ScreenShotScript>();
+  ASSERT_NE(shot, nullptr);
+  Transform* panel = root->transform().Find("SnapshotPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(shot->stuff.get(), &panel->gameObject());
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  ASSERT_NE(shot->cameraSound, nullptr);
+  ASSERT_NE(shot->snapShot.get(), nullptr);
+  EXPECT_TRUE(shot->snapShot->transform().IsChildOf(*panel));
+  step();
+  shot->ScreenshotButtonClicked();
+  step();
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_NE(shot->snapShot->sprite, nullptr);
+  Transform* cross = panel->Find("Board/CrossButton");
+  ASSERT_NE(cross, nullptr);
+  auto* button = cross->gameObject().GetComponent<Button>();
+  ASSERT_NE(button, nullptr);
+  button->onClick->Invoke();
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  EXPECT_EQ(shot->screenShot(), nullptr);
+}
