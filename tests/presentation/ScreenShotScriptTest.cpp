@@ -13,6 +13,7 @@
 #include "shell/Sfx.h"
 #include "shell/ShowToast.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -58,13 +59,7 @@ class ScreenShotScriptTest : public EngineTest {
     step();
   }
   std::vector<nlohmann::json> events(const std::string& ev) const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json e = nlohmann::json::parse(line);
-      if (e["ev"] == ev) out.push_back(std::move(e));
-    }
-    return out;
+    return trace::only(trace::read(dir / "trace.jsonl"), ev);
   }
   std::vector<fs::path> files() const {
     std::vector<fs::path> out;

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 // A headless engine on resources written by the test: settings, scenes in a build order, small
 // sprites, the font and the toast template. Restarts keep the stored settings file.
@@ -79,13 +80,7 @@ class OwnResourcesTest : public EngineTest {
 
   // The trace events of one kind, in order.
   std::vector<nlohmann::json> events(const std::string& ev) const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json e = nlohmann::json::parse(line);
-      if (e["ev"] == ev) out.push_back(std::move(e));
-    }
-    return out;
+    return trace::only(trace::read(dir / "trace.jsonl"), ev);
   }
   // One string field of every trace event of one kind.
   std::vector<std::string> traced(const std::string& ev, const std::string& field) const {

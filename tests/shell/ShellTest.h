@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "shell/Sfx.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 // An engine that records its trace, with helpers for the shell's scenes built in code.
 class ShellTest : public EngineTest {
@@ -38,13 +39,7 @@ class ShellTest : public EngineTest {
   }
 
   std::vector<nlohmann::json> events(const std::string& ev) const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json e = nlohmann::json::parse(line);
-      if (e["ev"] == ev) out.push_back(std::move(e));
-    }
-    return out;
+    return trace::only(trace::read(dir / "trace.jsonl"), ev);
   }
   // Trace times (seconds since the engine started) at which this clip started.
   std::vector<double> soundTimes(const std::string& clipPath) const {

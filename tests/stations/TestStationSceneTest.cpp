@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/runner/Runner.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedRunTest.h"
+#include "support/TraceFile.h"
 
 using nlohmann::json;
 
@@ -94,65 +91,35 @@ TEST_F(TestStationSceneTest, TheSausageOnThePlateLocksStopsTheHandAndShowsTheNex
 }
 
 // The same station through the runner, as a player's script drives it.
-class TestStationScriptTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine.reset();  // the runner makes its own engine
-  }
-  std::vector<json> play(const std::string& script) {
-    std::ofstream(dir / "script.json") << script;
-    std::ostringstream out, err;
-    const int code = eng::runWithArgs({"run", "--headless", "--scene", "TestStationScene", "--seed", "5", "--script",
-                                       (dir / "script.json").string(), "--trace", (dir / "trace.jsonl").string(),
-                                       "--prefs", (dir / "prefs.json").string()},
-                                      out, err);
-    EXPECT_EQ(code, 0) << err.str();
-    std::vector<json> events;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
-    return events;
-  }
-  static std::vector<json> only(const std::vector<json>& events, const std::string& ev) {
-    std::vector<json> out;
-    for (const json& e : events)
-      if (e["ev"] == ev) out.push_back(e);
-    return out;
-  }
-  static bool played(const std::vector<json>& events, const std::string& clip) {
-    for (const json& e : only(events, "sound"))
-      if (e["clip"] == clip) return true;
-    return false;
-  }
-};
+class TestStationScriptTest : public ScriptedRunTest {};
 
 TEST_F(TestStationScriptTest, DraggingTheSausageOntoThePlateBringsTheNextButtonWithApplause) {
-  const auto events = play(R"([
+  const auto events = play("TestStationScene", R"([
     {"at": 1.0, "drag": "Sausage", "to": "Plate", "duration": 0.6},
     {"wait_active": "NextButton", "timeout": 3},
     {"after": 0.5, "dump": "Sausage"},
     {"quit": true}])");
-  EXPECT_TRUE(played(events, "Sounds/pick"));
-  EXPECT_TRUE(played(events, "Sounds/pop"));
-  EXPECT_TRUE(played(events, "Sounds/applause"));
-  EXPECT_FALSE(played(events, "Sounds/drop"));  // a locked item's release is silent
-  const auto dumps = only(events, "dump");
+  EXPECT_TRUE(trace::played(events, "Sounds/pick"));
+  EXPECT_TRUE(trace::played(events, "Sounds/pop"));
+  EXPECT_TRUE(trace::played(events, "Sounds/applause"));
+  EXPECT_FALSE(trace::played(events, "Sounds/drop"));  // a locked item's release is silent
+  const auto dumps = trace::only(events, "dump");
   ASSERT_EQ(dumps.size(), 1u);
   // On the plate: its place plus the landing offset in its (1.3 times) scaled units.
   EXPECT_NEAR(dumps[0]["anchoredPosition"][0].get<double>(), 240, 0.5);
   EXPECT_NEAR(dumps[0]["anchoredPosition"][1].get<double>(), -150 + 14 * 1.3, 0.5);
-  for (const json& e : only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
+  for (const json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
 }
 
 TEST_F(TestStationScriptTest, ASausageDroppedBesideThePlateGoesHomeWithTheDropSound) {
-  const auto events = play(R"([
+  const auto events = play("TestStationScene", R"([
     {"at": 1.0, "drag": "Sausage", "to": [0, 200], "duration": 0.5},
     {"after": 0.1, "dump": "Sausage"},
     {"wait_active": "Hand", "timeout": 1.5},
     {"quit": true}])");
-  EXPECT_TRUE(played(events, "Sounds/pick"));
-  EXPECT_TRUE(played(events, "Sounds/drop"));
-  const auto dumps = only(events, "dump");
+  EXPECT_TRUE(trace::played(events, "Sounds/pick"));
+  EXPECT_TRUE(trace::played(events, "Sounds/drop"));
+  const auto dumps = trace::only(events, "dump");
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_NEAR(dumps[0]["anchoredPosition"][0].get<double>(), -260, 0.5);
   EXPECT_NEAR(dumps[0]["anchoredPosition"][1].get<double>(), -140, 0.5);
