@@ -27,7 +27,6 @@ class ScreenShotScriptTest : public EngineTest {
   }
   void restartWithSnapshots(const fs::path& folder) {
     EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
     options.snapshotsDir = folder.string();
     options.width = 64;
     options.height = 36;

@@ -48,7 +48,6 @@ class OwnResourcesTest : public EngineTest {
     std::ofstream(res() / "settings.json") << nlohmann::json(settings).dump();
     eng::EngineOptions options;
     options.resourceDir = res().string();
-    options.tracePath = (dir / "trace.jsonl").string();
     options.platformName = platform;
     options.width = width;
     options.height = height;

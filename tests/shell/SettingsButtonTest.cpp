@@ -256,9 +256,6 @@ class SettingsButtonTemplateTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
-    startEngine(options);
     engine->setDrawing(false);
     GameObject* sfx = world().CreateObject("Sfx");
     sfx->AddComponent<AudioSource>();

@@ -26,9 +26,6 @@ class ShellTemplatesTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
-    startEngine(options);
     engine->setDrawing(false);
     GameObject* sfx = world().CreateObject("Sfx");
     sfx->AddComponent<AudioSource>();

@@ -20,7 +20,6 @@ class ShellTest : public EngineTest {
   // Starts (or restarts) the engine with a fresh trace and the same stored settings file.
   void restartEngine() {
     eng::EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
     startEngine(options);
     engine->setDrawing(false);
   }

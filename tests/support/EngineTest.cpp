@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -28,9 +29,14 @@ void EngineTest::startEngine(EngineOptions options) {
   if (options.prefsPath.empty()) options.prefsPath = (dir / "prefs.json").string();
   if (options.snapshotsDir.empty()) options.snapshotsDir = (dir / "snapshots").string();
   if (!options.seed) options.seed = 7;
+  if (options.tracePath.empty()) options.tracePath = (dir / "trace.jsonl").string();
   engine = std::make_unique<Engine>(options);
   Log::setPrintLevel(Log::Level::Error);
-  Log::setObserver([this](Log::Level level, const std::string& text) { logLines.emplace_back(level, text); });
+  // Lines are kept for the test and still reach the trace, as in a real run.
+  Log::setObserver([this](Log::Level level, const std::string& text) {
+    logLines.emplace_back(level, text);
+    engine->trace().event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
+  });
 }
 
 void EngineTest::step(int frames, float dt) {

@@ -16,7 +16,8 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Starts (or restarts) the engine with these options on top of the test defaults.
+  // Starts (or restarts) the engine with these options on top of the test defaults: headless,
+  // settings, snapshots and the trace (trace.jsonl) in the test's own folder.
   void startEngine(eng::EngineOptions options = {});
 
   // Steps whole frames of game time; never waits on the wall clock.

@@ -42,12 +42,6 @@ void writeWav(const std::filesystem::path& file, float seconds) {
 
 class AudioSourceTest : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
-    startEngine(options);
-  }
 
   // A clip of this many seconds named "Sounds/<name>", decoded for this run's mixer.
   ClipPtr clip(const std::string& name, float seconds) {

@@ -32,7 +32,6 @@ class DesktopBridgeTest : public EngineTest {
     write("Scenes/Two.json", R"({ "version": 1, "objects": [] })");
     EngineOptions options;
     options.resourceDir = (dir / "res").string();
-    options.tracePath = (dir / "trace.jsonl").string();
     startEngine(options);
     engine->setDrawing(false);
     ASSERT_TRUE(engine->scenes().LoadSceneNow("One"));

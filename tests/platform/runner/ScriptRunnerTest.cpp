@@ -45,9 +45,6 @@ class ScriptRunnerTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    EngineOptions options;
-    options.tracePath = (dir / "trace.jsonl").string();
-    startEngine(options);
     canvas = makeCanvas();
     button = pictureWithProbe("Button", {-300, 0});
     picture = pictureWithProbe("Picture", {0, 200});

@@ -33,7 +33,6 @@ void SceneTest::SetUp() {
   writeSprite("Sandbox/Grill");
   EngineOptions options;
   options.resourceDir = res.string();
-  options.tracePath = (dir / "trace.jsonl").string();
   startEngine(options);
   engine->setDrawing(false);
   SceneProbe::journal().clear();
