@@ -1,0 +1,85 @@
+#include "presentation/FinalScene.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "presentation/DressingScene.h"
+#include "shell/DialogsScript.h"
+#include "shell/SettingsButton.h"
+#include "shell/Sfx.h"
+
+ENG_TYPE(FinalScene, &eng::Behaviour::staticType(), b.field("refTable", &FinalScene::refTable);
+         b.field("menu", &FinalScene::menu); b.field("dialogs", &FinalScene::dialogs);
+         b.field("settingsButton", &FinalScene::settingsButton); b.op("SetupTable", &FinalScene::SetupTable);
+         b.op("AnimateMenu", &FinalScene::AnimateMenu); b.op("ShowRateDialog", &FinalScene::ShowRateDialog);
+         b.op("HomeClicked", &FinalScene::HomeClicked); b.op("RateClicked", &FinalScene::RateClicked);
+         b.op("FBLikeClicked", &FinalScene::FBLikeClicked); b.op("CameraClicked", &FinalScene::CameraClicked))
+
+namespace {
+constexpr float kFirstWave = 3;
+constexpr float kWaveEvery = 3;
+constexpr float kRateDelay = 2;
+constexpr int kTableSiblingIndex = 2;
+}  // namespace
+
+void FinalScene::Start() {
+  sfx = Sfx::FindInScene();
+  SetupTable();
+  eng::Engine::current().prefs().SetInt("isFromGamePlay", 0);
+  InvokeRepeating("AnimateMenu", kFirstWave, kWaveEvery);
+  Invoke("ShowRateDialog", kRateDelay);
+}
+
+void FinalScene::SetupTable() {
+  eng::Engine& engine = eng::Engine::current();
+  engine.prefs().SetInt(engine.prefs().GetString("Item"), 1);
+  eng::GameObject* table = engine.world().Find("Table");
+  eng::GameObject* place = refTable.get();
+  if (!table || !place) {
+    eng::Log::error("FinalScene has no carried-over Table or no refTable");
+    return;
+  }
+  eng::Transform& t = table->transform();
+  const eng::Transform& ref = place->transform();
+  t.SetParent(ref.parent(), true);
+  t.SetSiblingIndex(kTableSiblingIndex);
+  t.setAnchors(ref.anchorMin(), ref.anchorMax());
+  t.setAnchoredPosition(ref.anchoredPosition());
+}
+
+void FinalScene::AnimateMenu() {
+  eng::GameObject* m = menu.get();
+  if (m && m->transform().childCount() > 0) DressingScene::BounceChildren(*m->transform().GetChild(0));
+}
+
+void FinalScene::ShowRateDialog() {
+  if (DialogsScript* d = dialogs.get()) d->ShowRateDialog();
+  else eng::Log::error("FinalScene has no dialogs for the rating dialog");
+}
+
+void FinalScene::HomeClicked() {
+  if (sfx) sfx->PlayButtonSound();
+  eng::Engine::current().scenes().LoadScene("SelectionScene");
+}
+
+void FinalScene::RateClicked() {
+  if (SettingsButton* s = settingsButton.get()) s->RateClicked();
+}
+
+void FinalScene::FBLikeClicked() {
+  if (SettingsButton* s = settingsButton.get()) s->FBLikeClicked();
+}
+
+void FinalScene::CameraClicked() {
+  eng::GameObject* m = menu.get();
+  if (m) m->SetActive(false);
+  if (SettingsButton* s = settingsButton.get()) s->CamerClicked();
+  if (m) m->SetActive(true);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Value.h"
+
+namespace eng {
+class Image;
+}
+class Help;
+class Item;
+class SettingsButton;
+class Sfx;
+
+// The grill station, on "SceneManager": the plate brings the raw meat (slides in to local x 247),
+// the child drags it onto the object named "Grill", the plate leaves (to local x 800), the first
+// side grills for 12 s while the bar fills, the hand blinks on the meat, a tap (`FlipItem`, bound
+// to the button on `item`) flips it in 0.3 s and the second side grills for 12 s; then the next
+// button leads to `nextScene` with an interstitial. Positions are the parent's local units
+// (canvas units) unless said world, times seconds of scaled game time.
+class GrillScene : public eng::Behaviour {
+  ENG_COMPONENT(GrillScene)
+ public:
+  eng::Ref<eng::GameObject> plate;
+  eng::Ref<eng::Image> coals;
+  std::vector<eng::SpritePtr> coalSprites;  // the glow, played ping-pong at 2 frames a second
+  eng::Ref<eng::GameObject> item;           // the meat on the grill, with the flip button
+  eng::Ref<eng::GameObject> smoke;
+  eng::Ref<eng::Image> roastedImage;  // the roasted side, shown at the flip
+  std::string nextScene = "DressingScene";
+  eng::Ref<eng::GameObject> progressBar, progressBarFiller, progressBarFillerItem;
+  eng::ClipPtr itemPickSound, itemDropSound, grillSound;
+  eng::Ref<Help> help;
+  eng::Ref<SettingsButton> settingsButton;
+
+  void Start() override;
+
+  void SetSelectedItem(Item* item);
+  void ItemReleased(Item* item);
+  void ItemOnTriggerEnter(eng::GameObject* interactWith);
+  void ItemOnTriggerExit(eng::GameObject* interactWith);
+  // The tap on the meat: squash, roasted side, second side on the bar.
+  void FlipItem();
+
+  // True from the plate's arrival until the meat reaches the grill.
+  bool helpShown() const { return showHelp; }
+
+ private:
+  void ShowPlate();
+  void SetupScreen();
+  void PutItemOnGrill();
+  void StartGrilling();
+  void ShowFlipHelp();
+  void ShowNextButton();
+  void setFlipButton(bool on);
+  void stopHelp();
+
+  eng::Ref<Item> selectedItem;
+  bool showHelp = false;
+  Sfx* sfx = nullptr;
+};
