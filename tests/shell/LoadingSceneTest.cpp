@@ -53,11 +53,11 @@ TEST_F(LoadingSceneTest, AStepThatAsksForNoAdAfterOneThatDidGetsNone) {
 }
 
 TEST_F(LoadingSceneTest, AMissingTargetLogsOneErrorAndLeavesTheLoadingScreen) {
-  load("HammerScene", true);
+  load("NoSuchStationScene", true);
   run(4.5f);
   EXPECT_EQ(engine->scenes().activeSceneName(), "LoadingScene");
   int errors = 0;
-  for (const auto& line : logged(eng::Log::Level::Error)) errors += line.find("HammerScene") != std::string::npos;
+  for (const auto& line : logged(eng::Log::Level::Error)) errors += line.find("NoSuchStationScene") != std::string::npos;
   EXPECT_EQ(errors, 1);
   EXPECT_FALSE(Constants::showAdOnLoad);
 }
