@@ -14,6 +14,7 @@
 #include "shell/ShowToast.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
+#include "shell/SfxObject.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -32,9 +33,7 @@ class ScreenShotScriptTest : public EngineTest {
     options.height = 36;
     startEngine(options);
     snapshots = folder;
-    GameObject* sfx = world().CreateObject("Sfx");
-    sfx->AddComponent<AudioSource>();
-    sfx->AddComponent<Sfx>();
+    makeSfxObject(world());
     world().CreateObject("Toast")->AddComponent<ShowToast>();
     GameObject* canvas = makeCanvas();
     GameObject* root = makeUi("Snapshot", canvas);
@@ -203,9 +202,7 @@ TEST_F(SnapshotPanelTemplateTest, TheCrossButtonClosesThePanelTheCameraOpened) {
   options.width = 128;
   options.height = 72;
   startEngine(options);
-  GameObject* sfx = world().CreateObject("Sfx");
-  sfx->AddComponent<AudioSource>();
-  sfx->AddComponent<Sfx>();
+  makeSfxObject(world());
   GameObject* root = engine->scenes().Instantiate("Prefabs/SnapshotPanel");
   ASSERT_NE(root, nullptr);
   auto* shot = root->GetComponent<ScreenShotScript>();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "shell/OwnResourcesTest.h"
 #include "shell/Sfx.h"
+#include "shell/SfxObject.h"
 
 using namespace eng;
 
@@ -20,9 +21,7 @@ class MoreGamesScriptTest : public OwnResourcesTest {
   // A fresh engine with "Sfx", the panel with its content, and the button with the script.
   void makeScene() {
     restart();
-    GameObject* s = world().CreateObject("Sfx");
-    s->AddComponent<AudioSource>();
-    s->AddComponent<Sfx>()->buttonSound = AudioClip::silent("Test/button", 1);
+    makeSfxObject(world(), 1);
     GameObject* canvas = makeCanvas();
     panel = makeUi("MoreGamesPanel", canvas, {0, 0}, {980, 600});
     content = makeUi("Content", panel, {0, 0}, {1200, 200});

@@ -14,6 +14,7 @@
 #include "shell/OwnResourcesTest.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
+#include "shell/SfxObject.h"
 
 using namespace eng;
 
@@ -28,9 +29,7 @@ class SettingsButtonTest : public OwnResourcesTest {
   }
 
   SettingsButton* makeSettings(int menuButtons = 5) {
-    GameObject* sfxObject = world().CreateObject("Sfx");
-    sfxObject->AddComponent<AudioSource>();
-    sfxObject->AddComponent<Sfx>()->buttonSound = AudioClip::silent("Test/button", 30);
+    makeSfxObject(world(), 30);
     GameObject* canvas = makeCanvas();
     root = makeUi("SettingsButton", canvas, {500, 250});
     root->SetActive(false);
@@ -257,9 +256,7 @@ class SettingsButtonTemplateTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine->setDrawing(false);
-    GameObject* sfx = world().CreateObject("Sfx");
-    sfx->AddComponent<AudioSource>();
-    sfx->AddComponent<Sfx>();
+    makeSfxObject(world());
     root = engine->scenes().Instantiate("Prefabs/SettingsButton", &makeCanvas()->transform());
     step();
   }

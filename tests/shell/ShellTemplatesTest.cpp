@@ -19,6 +19,7 @@
 #include "shell/ShowToast.h"
 #include "shell/Sfx.h"
 #include "support/EngineTest.h"
+#include "shell/SfxObject.h"
 
 using namespace eng;
 
@@ -27,9 +28,7 @@ class ShellTemplatesTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine->setDrawing(false);
-    GameObject* sfx = world().CreateObject("Sfx");
-    sfx->AddComponent<AudioSource>();
-    sfx->AddComponent<Sfx>();
+    makeSfxObject(world());
   }
   GameObject* place(const std::string& prefab) {
     GameObject* root = engine->scenes().Instantiate(prefab);

@@ -9,6 +9,7 @@
 #include "shell/Sfx.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
+#include "shell/SfxObject.h"
 
 // An engine that records its trace, with helpers for the shell's scenes built in code.
 class ShellTest : public EngineTest {
@@ -26,11 +27,7 @@ class ShellTest : public EngineTest {
 
   // The scene object "Sfx" with its main sound source and its player.
   Sfx* makeSfx() {
-    eng::GameObject* go = world().CreateObject("Sfx");
-    go->AddComponent<eng::AudioSource>();
-    auto* sfx = go->AddComponent<Sfx>();
-    sfx->buttonSound = clip("Test/button");
-    return sfx;
+    return makeSfxObject(world(), 30);
   }
   // A silent clip of this path, long enough to outlast a test.
   static eng::ClipPtr clip(const std::string& path, float seconds = 30) {

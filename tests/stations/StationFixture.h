@@ -14,6 +14,7 @@
 #include "shell/Constants.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
+#include "shell/SfxObject.h"
 
 // A station scene built in code on the pointer fixture's canvas: "Sfx", the hand "Help" (at
 // canvas (0, 250)), a settings button with its "NextButton", and helpers for items, targets and
@@ -25,9 +26,7 @@ class StationFixture : public PointerFixture {
     PointerFixture::SetUp();
     engine->setDrawing(false);
     Constants::showAdOnLoad = false;
-    eng::GameObject* sfxObject = world().CreateObject("Sfx");
-    sfxObject->AddComponent<eng::AudioSource>();
-    sfxObject->AddComponent<Sfx>();
+    makeSfxObject(world());
     eng::GameObject* helpObject = makeUi("Help", canvas, {0, 250}, {10, 10});
     hand = makeUi("Hand", helpObject, {}, {150, 170});
     help = helpObject->AddComponent<Help>();
