@@ -18,6 +18,7 @@ void Trace::event(const char* ev, std::initializer_list<TraceField> fields) {
 }
 
 void Trace::event(const char* ev, const std::vector<TraceField>& fields) {
+  if (observer_) observer_(ev, fields);
   if (!out_.is_open()) return;
   nlohmann::ordered_json j;
   j["t"] = t_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -25,9 +26,13 @@ class Trace {
   }
   void event(const char* ev, std::initializer_list<TraceField> fields = {});
   void event(const char* ev, const std::vector<TraceField>& fields);
+  // Hears every event, also with no file open (the demo prints what it saved).
+  using Observer = std::function<void(const char* ev, const std::vector<TraceField>& fields)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
 
  private:
   std::ofstream out_;
+  Observer observer_;
   double t_ = 0;
   std::int64_t frame_ = 0;
 };

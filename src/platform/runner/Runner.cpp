@@ -1,6 +1,7 @@
 #include "platform/runner/Runner.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -8,10 +9,11 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/core/Trace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/GameLoop.h"
-#include "platform/runner/SandboxDemo.h"
+#include "platform/runner/DemoScript.h"
 #include "platform/runner/Script.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/scene/AssetCheck.h"
@@ -64,9 +66,9 @@ int runCheck(const RunOptions& o, std::ostream& out) {
 // How a game run goes, once the command and the display are known.
 struct RunPlan {
   bool headless = false;
-  bool demo = false;       // the built-in player; prints the scenes it reaches
+  bool demo = false;       // the built-in player; prints the scenes it reaches and the files it saves
   std::string scene;       // empty: the first of the build order
-  std::string scriptText;  // empty: no script
+  std::string scriptText;  // empty: no script (the demo builds its own)
   std::string scriptName;
 };
 
@@ -76,10 +78,7 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
   plan.scene = o.scene;
   switch (o.command) {
     case RunCommand::Play:
-      if (hasDisplay()) {
-        if (plan.scene.empty()) plan.scene = kSandboxScene;
-        break;
-      }
+      if (hasDisplay()) break;
       err << "no display: playing the demo headless\n";
       plan.headless = plan.demo = true;
       break;
@@ -93,11 +92,6 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
         plan.headless = true;
       }
       break;
-  }
-  if (plan.demo) {
-    if (plan.scene.empty()) plan.scene = kSandboxScene;
-    plan.scriptText = sandboxDemoScript();
-    plan.scriptName = "(built-in demo)";
   }
   if (!o.scriptPath.empty()) {
     std::ifstream in(o.scriptPath);
@@ -113,14 +107,43 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
   return plan;
 }
 
+// The demo plays on settings of its own, so that a child's switches, badges and privacy answer
+// stay as they are: a fresh file in the temporary folder unless --prefs names one.
+std::string demoPrefsPath() {
+  std::error_code ec;
+  const auto dir = std::filesystem::temp_directory_path(ec) / "sizzle-demo";
+  std::filesystem::create_directories(dir, ec);
+  const auto file = dir / "prefs.json";
+  std::filesystem::remove(file, ec);
+  return file.string();
+}
+
+void printDemoProgress(Engine& engine, std::ostream& out) {
+  engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
+  engine.trace().setObserver([&out](const char* ev, const std::vector<TraceField>& fields) {
+    if (std::string_view(ev) != "file") return;
+    for (const auto& [key, value] : fields)
+      if (std::string_view(key) == "path") out << "saved: " << std::get<std::string>(value) << std::endl;
+  });
+}
+
 int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<RunPlan> plan = planRun(o, err);
   if (!plan) return 2;
   std::optional<std::vector<ScriptStep>> steps;
   if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
 
-  Engine engine(engineOptions(o, plan->headless));
-  if (plan->demo) engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
+  EngineOptions options = engineOptions(o, plan->headless);
+  if (plan->demo && options.prefsPath.empty()) options.prefsPath = demoPrefsPath();
+  Engine engine(options);
+  if (plan->demo) {
+    printDemoProgress(engine, out);
+    std::string error;
+    if (!steps && !(steps = demoScript(engine.resources(), o.dish, error))) {
+      err << "sizzle: " << error << "\n";
+      return 2;
+    }
+  }
   std::unique_ptr<ScriptRunner> script;
   if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
 

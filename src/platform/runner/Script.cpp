@@ -20,7 +20,7 @@ struct OpRule {
 
 const std::array<OpRule, 13>& opRules() {
   static const std::array<OpRule, 13> rules = {{
-      {"tap", StepOp::Tap, {}},
+      {"tap", StepOp::Tap, {"optional"}},
       {"press", StepOp::Press, {}},
       {"move", StepOp::Move, {"duration"}},
       {"release", StepOp::Release, {}},
@@ -142,6 +142,10 @@ ScriptStep readStep(const json& j) {
   if (j.contains("duration")) s.duration = readNumber(j["duration"], "duration", true);
   if (j.contains("seconds")) s.seconds = readNumber(j["seconds"], "seconds", false);
   if (j.contains("timeout")) s.timeout = readNumber(j["timeout"], "timeout", false);
+  if (j.contains("optional")) {
+    if (!j["optional"].is_boolean()) throw StepError{"'optional' must be true or false, not " + j["optional"].dump()};
+    s.optional = j["optional"].get<bool>();
+  }
   return s;
 }
 

@@ -30,6 +30,7 @@ struct ScriptStep {
   double seconds = 1;        // rub: how long; wait: the delay
   double timeout = 10;       // wait_scene, wait_active
   std::string text;          // key name, scene name or screenshot file
+  bool optional = false;     // tap: a target that is not there skips the step instead of failing
 
   static const char* opName(StepOp op);
   // "wait_scene HammerScene", "drag Picture", "tap [0, 120]": for messages.

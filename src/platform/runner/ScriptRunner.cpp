@@ -130,6 +130,13 @@ ScriptRunner::Progress ScriptRunner::tick(const ScriptStep& s, double now) {
 
 ScriptRunner::Progress ScriptRunner::tickTap(const ScriptStep& s, double now) {
   if (phase_ == 0) {
+    if (s.optional && !s.target.isPoint()) {
+      std::string error;
+      if (!TargetFinder(engine_.world()).findActive(s.target.object, error)) {
+        Log::info("step " + std::to_string(index_) + " (" + s.describe() + ") skipped: " + error);
+        return Progress::Done;
+      }
+    }
     if (!resolve(s.target, dest_)) return Progress::Failed;
     pointer(PointerPhase::Down, dest_);
     phase_ = 1;

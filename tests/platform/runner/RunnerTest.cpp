@@ -23,15 +23,6 @@ const char* const kTinyScene = R"({"version": 1, "objects": [
   ]}
 ]})";
 
-// The objects the demo's script expects in the sandbox.
-const char* const kSandboxScene = R"({"version": 1, "objects": [
-  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-  {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
-    {"name": "Picture", "rect": {"anchoredPosition": [-300, 0]}, "components": [{"type": "Image"}]},
-    {"name": "Target", "rect": {"anchoredPosition": [300, 0]}, "components": [{"type": "Image"}]},
-    {"name": "Button", "rect": {"anchoredPosition": [0, -200]}, "components": [{"type": "Image"}, {"type": "Button"}]}
-  ]}
-]})";
 }  // namespace
 
 // Runs the command line in-process on a resource folder of small scenes written by the test.
@@ -41,7 +32,6 @@ class RunnerTest : public EngineTest {
     EngineTest::SetUp();
     engine.reset();  // the runner makes its own engine; one runs at a time
     write("res/Scenes/Tiny.json", kTinyScene);
-    write("res/Scenes/Sandbox.json", kSandboxScene);
   }
   void write(const std::string& name, const std::string& text) {
     std::filesystem::create_directories((dir / name).parent_path());
@@ -152,13 +142,22 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
   EXPECT_NE(out.str().find("usage: sizzle"), std::string::npos);
 }
 
-TEST_F(RunnerTest, HeadlessDemoPlaysTheSandboxAndNamesItsScenes) {
-  ASSERT_EQ(run({"demo", "--headless"}), 0) << err.str();
-  EXPECT_EQ(out.str(), "scene: Sandbox\n");
+// The demo plays its start script and the chosen route from the first scene of the build order,
+// printing each scene it reaches and each file it saves.
+TEST_F(RunnerTest, HeadlessDemoPlaysItsRouteAndPrintsScenesAndSavedFiles) {
+  const std::string shot = (dir / "shot.png").string();
+  write("res/Scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
+  write("res/Demo/Start.json", R"([{"wait_scene": "Tiny"}])");
+  write("res/Demo/Steak.json", R"([{"after": 0.2, "tap": "Button"}, {"screenshot": ")" + shot + R"("}])");
+  ASSERT_EQ(run({"demo", "--dish", "steak", "--headless"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene: Tiny\nsaved: " + shot + "\n");
   const auto steps = trace("step");
-  ASSERT_FALSE(steps.empty());
+  ASSERT_EQ(steps.size(), 4u);
   EXPECT_EQ(steps.back()["op"], "quit");
   EXPECT_EQ(trace().back()["ev"], "quit");
+
+  EXPECT_EQ(run({"demo", "--dish", "burger", "--headless"}), 2);
+  EXPECT_NE(err.str().find("the demo has no script Demo/Burger"), std::string::npos) << err.str();
 }
 
 TEST_F(RunnerTest, CheckReportsFaultsInItsExitCode) {

@@ -191,6 +191,17 @@ TEST_F(ScriptRunnerTest, WaitActiveWaitsForTheObject) {
   EXPECT_NEAR(traceEvents("step").at(0)["t"].get<double>(), 0.5, 1.0 / 60);
 }
 
+// A panel that shows only on some runs (the privacy question on a first start) is tapped when it
+// is there and passed over when it is not.
+TEST_F(ScriptRunnerTest, AnOptionalTapSkipsATargetThatIsNotThere) {
+  ASSERT_EQ(play(R"([{"tap": "Missing", "optional": true}, {"tap": "Button", "optional": true}])"),
+            ScriptRunner::State::Finished)
+      << runner->failure();
+  EXPECT_EQ(probe(button).clicks, 1);
+  EXPECT_TRUE(loggedContaining(Log::Level::Info, "step 0 (tap Missing) skipped: no active object 'Missing'"));
+  EXPECT_EQ(traceEvents("step").size(), 2u);
+}
+
 TEST_F(ScriptRunnerTest, FailuresNameTheStepAndTheFault) {
   makeUi("Twin", canvas);
   makeUi("Twin", button);

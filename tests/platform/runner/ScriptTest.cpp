@@ -61,6 +61,8 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"drag\": \"A\", \"duration\": 1}]", "step 0: missing field 'to'"},
       {"[{\"drag\": \"A\", \"to\": true}]", "'to' must be an object name or [x, y]"},
       {"[{\"tap\": \"A\", \"duration\": 1}]", "unknown field 'duration' for tap"},
+      {"[{\"tap\": \"A\", \"optional\": 1}]", "'optional' must be true or false"},
+      {"[{\"drag\": \"A\", \"to\": \"B\", \"optional\": true}]", "unknown field 'optional' for drag"},
       {"[{\"tap\": \"A\", \"at\": 1, \"after\": 2}]", "not both"},
       {"[{\"tap\": \"A\", \"after\": -1}]", "'after' must be a number >= 0"},
       {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},

@@ -1,0 +1,72 @@
+#include "platform/runner/DemoScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/services/Resources.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+namespace {
+
+// A resource folder holding only the demo scripts a case gives: name -> JSON text.
+class DemoScriptTest : public EngineTest {
+ protected:
+  std::optional<std::vector<ScriptStep>> compose(const std::map<std::string, std::string>& scripts,
+                                                 const std::string& dish) {
+    const auto root = dir / "res";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Demo");
+    for (const auto& [name, text] : scripts) std::ofstream(root / "Demo" / (name + ".json")) << text;
+    Resources resources(root.string());
+    error.clear();
+    return demoScript(resources, dish, error);
+  }
+  // The scene names of the wait_scene steps, which tell the pieces apart.
+  static std::vector<std::string> waits(const std::vector<ScriptStep>& steps) {
+    std::vector<std::string> names;
+    for (const ScriptStep& s : steps)
+      if (s.op == StepOp::WaitScene) names.push_back(s.text);
+    return names;
+  }
+  std::string error;
+};
+
+const std::map<std::string, std::string> kScripts = {
+    {"Start", R"([{"wait_scene": "Menu"}])"},
+    {"Steak", R"([{"wait_scene": "SteakEnd"}])"},
+    {"Drumstick", R"([{"wait_scene": "DrumstickEnd"}])"},
+};
+
+TEST_F(DemoScriptTest, StartsAtTheMenuPlaysTheAskedRoutesInDishOrderAndQuits) {
+  struct Case {
+    std::string dish;
+    std::vector<std::string> waits;
+  };
+  for (const Case& c : {Case{"steak", {"Menu", "SteakEnd"}}, Case{"drumstick", {"Menu", "DrumstickEnd"}},
+                        Case{"all", {"Menu", "SteakEnd", "DrumstickEnd"}}, Case{"", {"Menu", "SteakEnd", "DrumstickEnd"}}}) {
+    const auto steps = compose(kScripts, c.dish);
+    ASSERT_TRUE(steps) << c.dish << ": " << error;
+    EXPECT_EQ(waits(*steps), c.waits) << c.dish;
+    EXPECT_EQ(steps->back().op, StepOp::Quit) << c.dish;
+  }
+}
+
+TEST_F(DemoScriptTest, AMissingRouteOrABrokenScriptIsRefusedWithItsName) {
+  EXPECT_FALSE(compose(kScripts, "burger"));
+  EXPECT_EQ(error, "the demo has no script Demo/Burger");
+
+  auto broken = kScripts;
+  broken["Drumstick"] = R"([{"jump": 1}])";
+  EXPECT_FALSE(compose(broken, "all"));
+  EXPECT_EQ(error, "the demo script Demo/Drumstick: step 0: unknown op 'jump'");
+
+  EXPECT_FALSE(compose({{"Start", "[]"}}, "all"));
+  EXPECT_EQ(error, "the demo has no dish routes");
+}
+
+}  // namespace
