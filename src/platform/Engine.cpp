@@ -131,6 +131,7 @@ void Engine::step(float dt) {
   routines_->endOfFrame();
   world_->flushDestroyed();
   scenes_->applyPending();
+  scenes_->stepPreload();
 }
 
 }  // namespace eng

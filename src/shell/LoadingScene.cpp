@@ -24,6 +24,8 @@ void LoadingScene::Start() {
   adsManager = engine.world().Find("AdsManager");
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     engine.tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
+  // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
+  engine.scenes().PreloadScene(Constants::sceneToLoad);
   StartCoroutine(ReplaceScene());
 }
 

@@ -8,9 +8,9 @@ namespace eng {
 class Image;
 }
 
-// The loading screen's behaviour, on "SceneManager": plays the loading indicator, waits 4 s,
-// clears `Constants::showAdOnLoad`, waits 0.05 s and loads `Constants::sceneToLoad`.
-// Seconds of scaled game time.
+// The loading screen's behaviour, on "SceneManager": plays the loading indicator, decodes the
+// coming scene's art ahead of its load, waits 4 s, clears `Constants::showAdOnLoad`, waits 0.05 s
+// and loads `Constants::sceneToLoad`. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:

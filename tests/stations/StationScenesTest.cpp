@@ -72,16 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MarinatingScenesTest,
                                            StationCase{"ChickenLegMarinatingScene", "ChickenLegGrillScene"}),
                          [](const auto& info) { return info.param.scene; });
 
-class GrillScenesTest : public StationScenesTest, public ::testing::WithParamInterface<StationCase> {};
+class GrillScenesTest : public StationScenesTest, public ::testing::WithParamInterface<StationCase> {
+ protected:
+  // Drops the meat on the grill, flips it at the hint, waits for the next button, then `ending`.
+  std::vector<json> grillThen(const std::string& ending) {
+    return play(GetParam().scene, R"([
+      {"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
+      {"wait_active": "Help/Hand", "timeout": 15},
+      {"after": 0.3, "tap": "MeatOnGrill"},
+      {"wait_active": "NextButton", "timeout": 13},)" + ending + "]");
+  }
+};
 
 TEST_P(GrillScenesTest, TheMeatGrillsOnBothSidesThenTheNextButtonLeadsOnWithAnInterstitial) {
-  const auto events = play(GetParam().scene, R"([
-    {"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
-    {"wait_active": "Help/Hand", "timeout": 15},
-    {"after": 0.3, "tap": "MeatOnGrill"},
-    {"wait_active": "NextButton", "timeout": 13},
-    {"after": 0.2, "dump": "NextButton"},
-    {"quit": true}])");
+  const auto events = grillThen(R"({"after": 0.2, "dump": "NextButton"}, {"quit": true})");
   expectFinishedWithNextButton(events);
   EXPECT_TRUE(trace::played(events, "Sounds/sizzle"));
   EXPECT_TRUE(trace::played(events, "Sounds/applause"));
@@ -90,13 +94,7 @@ TEST_P(GrillScenesTest, TheMeatGrillsOnBothSidesThenTheNextButtonLeadsOnWithAnIn
 // The next button goes through the loading screen to the route's next scene; the stacking scenes
 // of the burger and the sandwich do not exist yet, so those runs end with one error naming them.
 TEST_P(GrillScenesTest, NextLeadsThroughTheLoadingScreenToTheRoutesNextScene) {
-  const auto events = play(GetParam().scene, R"([
-    {"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
-    {"wait_active": "Help/Hand", "timeout": 15},
-    {"after": 0.3, "tap": "MeatOnGrill"},
-    {"wait_active": "NextButton", "timeout": 13},
-    {"after": 1.0, "tap": "NextButton"},
-    {"after": 4.5, "quit": true}])");
+  const auto events = grillThen(R"({"after": 1.0, "tap": "NextButton"}, {"after": 4.5, "quit": true})");
   std::vector<std::string> scenes;
   for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
   std::vector<std::string> errors;

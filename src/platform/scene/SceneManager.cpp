@@ -7,6 +7,7 @@
 #include "platform/core/Trace.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/ScenePreloader.h"
 #include "platform/services/Resources.h"
 #include "platform/time/Time.h"
 
@@ -17,7 +18,9 @@ const char* const kBuildOrder = "Scenes/build";
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), loader_(std::make_unique<SceneLoader>(engine.world(), engine.resources())) {}
+    : engine_(engine),
+      loader_(std::make_unique<SceneLoader>(engine.world(), engine.resources())),
+      preloader_(std::make_unique<ScenePreloader>(engine.resources())) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -50,6 +53,10 @@ void SceneManager::ReloadScene() {
 
 bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
 
+void SceneManager::PreloadScene(const std::string& name) { preloader_->start(name); }
+
+void SceneManager::stepPreload() { preloader_->step(); }
+
 void SceneManager::applyPending() {
   if (!hasPending_) return;
   hasPending_ = false;
@@ -75,6 +82,8 @@ bool SceneManager::load(const std::string& name) {
   }
   engine_.world().clearScene();
   loader_->buildScene(scene);
+  preloader_->clear();
+  engine_.resources().releaseUnused();
   active_ = name;
   engine_.time().markLevelLoaded();
   engine_.trace().event("scene", {{"name", name}});

@@ -12,6 +12,7 @@ namespace eng {
 class Engine;
 class GameObject;
 class SceneLoader;
+class ScenePreloader;
 class Transform;
 
 // Scenes by name (assets/scenes/NAME.json, built to resources/Scenes/NAME.json) or by build index
@@ -34,6 +35,13 @@ class SceneManager {
   int activeSceneIndex() const;
   int sceneCountInBuildSettings() const;
   const std::vector<std::string>& buildOrder() const;
+
+  // Starts decoding the pictures and sounds of a scene to come, one a frame, so that its load
+  // finds them ready. Each load afterwards lets go of the pictures and sounds that no object
+  // holds any more, so only the running scene's and the coming one's stay in memory.
+  void PreloadScene(const std::string& name);
+  // Engine side: one step of the preload, once a frame.
+  void stepPreload();
 
   // Called after each load, once the new objects have run Awake and OnEnable.
   int addSceneLoadedListener(std::function<void(const std::string& scene)> fn);
@@ -63,6 +71,7 @@ class SceneManager {
   std::map<int, std::function<void(const std::string&)>> listeners_;
   int nextListener_ = 1;
   std::unique_ptr<SceneLoader> loader_;
+  std::unique_ptr<ScenePreloader> preloader_;
 };
 
 }  // namespace eng

@@ -27,23 +27,23 @@ void Resources::missing(const char* kind, const std::string& path) {
 }
 
 SpritePtr Resources::sprite(const std::string& path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.value;
   SpritePtr s;
   if (auto file = locate(path, {".png"})) {
     if (TexturePtr t = Texture::load(*file))
       s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, kPixelsPerUnit, path);
   }
   if (!s) missing("sprite", path);
-  sprites_[path] = s;
+  sprites_[path] = {s, round_};
   return s;
 }
 
 ClipPtr Resources::clip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
   ClipPtr c;
   if (auto file = locate(path, {".wav", ".ogg"})) c = AudioClip::load(*file, path);
   if (!c) missing("sound", path);
-  clips_[path] = c;
+  clips_[path] = {c, round_};
   return c;
 }
 
@@ -54,6 +54,21 @@ FontPtr Resources::font(const std::string& path) {
   if (!f) missing("font", path);
   fonts_[path] = f;
   return f;
+}
+
+template <class Ptr>
+void Resources::release(std::map<std::string, Cached<Ptr>>& cache, int round) {
+  for (auto it = cache.begin(); it != cache.end();) {
+    Cached<Ptr>& c = it->second;
+    if (!c.value || c.value.use_count() > 1) c.usedAt = round;
+    it = round - c.usedAt >= 2 ? cache.erase(it) : std::next(it);
+  }
+}
+
+void Resources::releaseUnused() {
+  ++round_;
+  release(sprites_, round_);
+  release(clips_, round_);
 }
 
 std::optional<std::string> Resources::json(const std::string& path) {

@@ -26,14 +26,29 @@ class Resources {
   bool hasSprite(const std::string& path) const { return locate(path, {".png"}).has_value(); }
   bool hasClip(const std::string& path) const { return locate(path, {".wav", ".ogg"}).has_value(); }
 
+  // Called after each scene load: forgets the sprites and clips that nothing but this cache has
+  // held at this load and the one before, so a long session keeps what the last two scenes use
+  // (the loading screen between two steps keeps its own). Missing paths stay reported.
+  void releaseUnused();
+  size_t cachedSprites() const { return sprites_.size(); }
+
   static constexpr float kPixelsPerUnit = 2.f;
 
  private:
   void missing(const char* kind, const std::string& path);
 
   std::string root_;
-  std::map<std::string, SpritePtr> sprites_;
-  std::map<std::string, ClipPtr> clips_;
+  template <class Ptr>
+  struct Cached {
+    Ptr value;  // null for a missing resource
+    int usedAt = 0;  // the last release round at which something else held it
+  };
+  template <class Ptr>
+  static void release(std::map<std::string, Cached<Ptr>>& cache, int round);
+
+  std::map<std::string, Cached<SpritePtr>> sprites_;
+  std::map<std::string, Cached<ClipPtr>> clips_;
+  int round_ = 0;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
 };

@@ -1,0 +1,102 @@
+// The game's own scenes: how long a scene load takes on the way through a dish route (textures
+// already decoded, and the first time, decoding included), and the frame cost of the busiest ones.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+
+#include "BenchEngine.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/Constants.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr std::array<const char*, 7> kScenes = {"LoadingScene", "SelectionScene", "HammerScene", "SteakMarinatingScene",
+                                                "SteakGrillScene", "DressingScene", "FinalScene"};
+constexpr float kDt = 1.f / 60;
+
+// Arg: index into kScenes. Each iteration replaces the running copy by a fresh one.
+void BM_GameSceneLoad(benchmark::State& state) {
+  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  BenchDir dir("game-scene");
+  Engine engine(benchOptions(dir));
+  if (!engine.scenes().LoadSceneNow(scene)) {  // also decodes its textures
+    state.SkipWithError("the scene does not load");
+    return;
+  }
+  for (auto _ : state) engine.scenes().LoadSceneNow(scene);
+  state.SetLabel(scene);
+}
+
+// Arg: index into kScenes. The first load in a fresh engine: file, checks, build, PNG decoding.
+void BM_GameSceneFirstLoad(benchmark::State& state) {
+  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  BenchDir dir("game-scene-first");
+  const EngineOptions options = benchOptions(dir);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>(options);
+    state.ResumeTiming();
+    if (!engine->scenes().LoadSceneNow(scene)) {
+      state.SkipWithError("the scene does not load");
+      break;
+    }
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(scene);
+}
+
+// Arg: index into kScenes. The step from the loading screen to the scene in a fresh engine: the
+// frames from 3.9 s on the loading screen to the one that has loaded the scene, whose art the
+// loading screen decoded meanwhile.
+void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
+  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  BenchDir dir("game-scene-after-loading");
+  const EngineOptions options = benchOptions(dir);
+  for (auto _ : state) {
+    Engine engine(options);
+    Constants::sceneToLoad = scene;
+    if (!engine.scenes().LoadSceneNow("LoadingScene")) {
+      state.SkipWithError("the loading scene does not load");
+      break;
+    }
+    for (int i = 0; i < 234; ++i) engine.step(kDt);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 60 && engine.scenes().activeSceneName() != scene; ++i) engine.step(kDt);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetLabel(scene);
+}
+
+// Arg: index into kScenes. A frame with drawing, a few seconds into the scene (its tweens,
+// particles and bounce waves running).
+void BM_GameSceneFrame(benchmark::State& state) {
+  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  BenchDir dir("game-frame");
+  Engine engine(benchOptions(dir));
+  if (!engine.scenes().LoadSceneNow(scene)) {
+    state.SkipWithError("the scene does not load");
+    return;
+  }
+  engine.setDrawing(true);
+  for (int i = 0; i < 180; ++i) engine.step(kDt);
+  for (auto _ : state) engine.step(kDt);
+  state.SetLabel(scene);
+  state.counters["quads"] = static_cast<double>(engine.renderer().lastFrame().quads.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameSceneLoad)->DenseRange(0, kScenes.size() - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneFirstLoad)->DenseRange(0, kScenes.size() - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneAfterLoadingScreen)
+    ->DenseRange(1, kScenes.size() - 1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneFrame)->DenseRange(0, kScenes.size() - 1)->Unit(benchmark::kMicrosecond);

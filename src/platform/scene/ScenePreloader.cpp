@@ -1,0 +1,42 @@
+#include "platform/scene/ScenePreloader.h"
+
+#include <set>
+
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Resources.h"
+
+namespace eng {
+
+void ScenePreloader::start(const std::string& sceneName) {
+  const std::string file = "Scenes/" + sceneName;
+  const auto text = resources_.json(file);
+  if (!text) return;
+  // The file's check asks for every resource it names: record them on the way.
+  std::set<std::pair<FieldKind, std::string>> named;
+  SceneSource source = SceneSource::fromResources(resources_);
+  source.hasResource = [&named, has = source.hasResource](FieldKind kind, const std::string& path) {
+    if (kind == FieldKind::Sprite || kind == FieldKind::Clip) named.insert({kind, path});
+    return has(kind, path);
+  };
+  if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return;
+  queue_.assign(named.begin(), named.end());
+}
+
+void ScenePreloader::step() {
+  if (queue_.empty()) return;
+  const auto [kind, path] = queue_.front();
+  queue_.pop_front();
+  if (kind == FieldKind::Sprite) {
+    if (SpritePtr s = resources_.sprite(path)) sprites_.push_back(std::move(s));
+  } else if (ClipPtr c = resources_.clip(path)) {
+    clips_.push_back(std::move(c));
+  }
+}
+
+void ScenePreloader::clear() {
+  queue_.clear();
+  sprites_.clear();
+  clips_.clear();
+}
+
+}  // namespace eng

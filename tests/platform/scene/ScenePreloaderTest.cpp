@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Resources.h"
+
+using namespace eng;
+
+// The loading screen decodes the coming scene's art a picture a frame; a load takes over what was
+// decoded, and lets go of what no object holds any more.
+class ScenePreloaderTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    writeSprite("Art/Board");
+    write("Prefabs/Badge.json", R"({"version": 1, "root": {"name": "Badge", "rect": {},
+      "components": [{"type": "Image", "sprite": "Sandbox/Grill"}]}})");
+    write("Scenes/Kitchen.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
+      {"name": "Steak", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Steak"}]},
+      {"template": "Prefabs/Badge"}]}]})");
+    write("Scenes/Yard.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
+      {"name": "Board", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Board"}]}]}]})");
+  }
+  SpritePtr spriteOf(const std::string& path) { return find(path)->GetComponent<Image>()->sprite; }
+};
+
+TEST_F(ScenePreloaderTest, DecodesTheComingScenesPicturesOneAFrameAndItsLoadUsesThem) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
+  const size_t before = engine->resources().cachedSprites();
+  engine->scenes().PreloadScene("Kitchen");
+  step();
+  EXPECT_EQ(engine->resources().cachedSprites(), before + 1);  // one picture a frame
+  step();
+  EXPECT_EQ(engine->resources().cachedSprites(), before + 2);  // the template's picture too
+  const std::weak_ptr<Sprite> steak = engine->resources().sprite("Sandbox/Steak");
+
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());  // decoded once, ahead of the load
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+// What no object has held at two loads in a row is let go; a scene shown every other load (the
+// loading screen between two steps) keeps its pictures.
+TEST_F(ScenePreloaderTest, LoadsLetGoOfPicturesUnusedTwiceInARowAndKeepTheEveryOtherScenes) {
+  write("Scenes/Porch.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}}]})");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
+  const std::weak_ptr<Sprite> board = spriteOf("Canvas/Board");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  const std::weak_ptr<Sprite> steak = spriteOf("Canvas/Steak");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
+  EXPECT_EQ(spriteOf("Canvas/Board"), board.lock());  // still decoded
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  EXPECT_TRUE(board.expired());    // unused by the kitchen and the porch
+  EXPECT_FALSE(steak.expired());   // unused by the porch only
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  EXPECT_TRUE(steak.expired());
+}
+
+TEST_F(ScenePreloaderTest, AMissingOrBrokenSceneQueuesNothingAndLeavesTheErrorToItsLoad) {
+  write("Scenes/Broken.json", R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  const size_t before = engine->resources().cachedSprites();
+  for (const char* scene : {"Nowhere", "Broken", ""}) {
+    engine->scenes().PreloadScene(scene);
+    step(3);
+  }
+  EXPECT_EQ(engine->resources().cachedSprites(), before);
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
