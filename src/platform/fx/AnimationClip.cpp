@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Engine.h"
 #include "platform/core/Math.h"
@@ -30,7 +31,10 @@ bool fail(std::string& error, std::string why) {
 // A [time, value] pair; the value is checked by the caller.
 bool isKey(const json& k) { return k.is_array() && k.size() == 2 && k[0].is_number() && k[0].get<double>() >= 0; }
 
-bool readClip(const json& j, AnimationClip& clip, std::string& error) {
+// Finds a sprite key's picture: false when there is none.
+using SpriteLookup = std::function<bool(const std::string& path, SpritePtr& sprite)>;
+
+bool readClip(const json& j, AnimationClip& clip, std::string& error, const SpriteLookup& lookup) {
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
     return fail(error, "a clip needs a \"name\" string");
   clip.name = j["name"].get<std::string>();
@@ -41,9 +45,9 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error) {
     for (const json& k : j["sprites"]) {
       if (!isKey(k) || !k[1].is_string()) return fail(error, where + "a sprite key must be [time, path]");
       const std::string path = k[1].get<std::string>();
-      Resources& resources = Engine::current().resources();
-      if (!resources.hasSprite(path)) return fail(error, where + "no sprite \"" + path + "\"");
-      clip.sprites.push_back({k[0].get<float>(), resources.sprite(path)});
+      SpritePtr sprite;
+      if (!lookup(path, sprite)) return fail(error, where + "no sprite \"" + path + "\"");
+      clip.sprites.push_back({k[0].get<float>(), std::move(sprite)});
       lastKey = std::max(lastKey, clip.sprites.back().time);
     }
   }
@@ -101,7 +105,9 @@ SpritePtr AnimationClip::spriteAt(float t) const {
   return next == sprites.begin() ? nullptr : (next - 1)->sprite;
 }
 
-std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& text, std::string& error) {
+namespace {
+std::optional<std::vector<AnimationClip>> readClips(const std::string& text, std::string& error,
+                                                    const SpriteLookup& lookup) {
   const json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     error = "the clips are not valid JSON";
@@ -114,7 +120,7 @@ std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string&
   std::vector<AnimationClip> clips;
   for (const json& c : j) {
     AnimationClip clip;
-    if (!readClip(c, clip, error)) return std::nullopt;
+    if (!readClip(c, clip, error, lookup)) return std::nullopt;
     const auto same = [&clip](const AnimationClip& other) { return other.name == clip.name; };
     if (std::any_of(clips.begin(), clips.end(), same)) {
       error = "two clips are named \"" + clip.name + "\"";
@@ -123,6 +129,27 @@ std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string&
     clips.push_back(std::move(clip));
   }
   return clips;
+}
+}  // namespace
+
+std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& text, std::string& error) {
+  Resources& resources = Engine::current().resources();
+  return readClips(text, error, [&resources](const std::string& path, SpritePtr& sprite) {
+    if (!resources.hasSprite(path)) return false;
+    sprite = resources.sprite(path);
+    return true;
+  });
+}
+
+std::optional<std::string> checkAnimationClips(const std::string& text, std::vector<std::string>& sprites) {
+  std::string error;
+  // Only the form is checked here; the caller checks that the named pictures exist.
+  const auto clips = readClips(text, error, [&sprites](const std::string& path, SpritePtr&) {
+    sprites.push_back(path);
+    return true;
+  });
+  if (!clips) return "bad clips: " + error;
+  return std::nullopt;
 }
 
 }  // namespace eng

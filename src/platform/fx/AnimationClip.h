@@ -49,5 +49,8 @@ struct AnimationClip {
 // "length" defaults to the last key's time, "loop" to false; sprites are resource paths.
 // Nullopt on bad data, with the reason in `error`.
 std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& json, std::string& error);
+// The same reading without loading anything, for the check of scene files: the reason the clips
+// are refused, or nothing; adds the sprite paths they name.
+std::optional<std::string> checkAnimationClips(const std::string& json, std::vector<std::string>& sprites);
 
 }  // namespace eng

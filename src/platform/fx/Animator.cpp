@@ -9,7 +9,7 @@
 
 namespace eng {
 
-ENG_TYPE(Animator, &Component::staticType(), b.field("clipsJson", &Animator::clipsJson);
+ENG_TYPE(Animator, &Component::staticType(), b.field("clipsJson", &Animator::clipsJson).checked(checkAnimationClips);
          b.field("defaultClip", &Animator::defaultClip); b.field("speed", &Animator::speed);
          b.op("Play", &Animator::Play); b.op("Stop", &Animator::Stop))
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,6 +15,10 @@ namespace eng {
 class Component;
 class TypeInfo;
 
+// Checks the text of a String field that holds data of its own (an animator's clips): the reason
+// it is refused, or nothing; adds the sprite paths it names, which must exist.
+using TextCheck = std::function<std::optional<std::string>(const std::string& text, std::vector<std::string>& sprites)>;
+
 // One field that scene data may set on a component.
 struct FieldInfo {
   std::string name;
@@ -21,6 +26,7 @@ struct FieldInfo {
   const TypeInfo* refType = nullptr;   // for Component and ComponentList
   std::vector<std::string> enumNames;  // for Enum: index = value
   std::function<void(Component&, FieldValue&&)> set;
+  TextCheck check;                     // String fields only; none for plain text
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -47,6 +53,7 @@ class TypeInfo {
   const std::vector<FieldInfo>& ownFields() const { return fields_; }
 
   void addField(FieldInfo f) { fields_.push_back(std::move(f)); }
+  FieldInfo& lastField() { return fields_.back(); }
   void addOp(OpInfo o) { ops_.emplace(o.name, std::move(o)); }
 
   static const TypeInfo* find(const std::string& name);
@@ -79,6 +86,11 @@ class TypeBuilder {
     FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr};
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
+    return *this;
+  }
+  // Gives the field declared just before a check of its text: `b.field(...).checked(fn)`.
+  TypeBuilder& checked(TextCheck check) {
+    info_.lastField().check = std::move(check);
     return *this;
   }
 

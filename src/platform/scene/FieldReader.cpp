@@ -322,9 +322,24 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
       if (v.is_number()) return out.literal = v.get<double>(), true;
       ctx.fault(at, "expected a number");
       return false;
-    case FieldKind::String:
-      if (auto s = readString(v, at, ctx, "a string")) return out.literal = *s, true;
-      return false;
+    case FieldKind::String: {
+      auto s = readString(v, at, ctx, "a string");
+      if (!s) return false;
+      if (f.check) {
+        std::vector<std::string> sprites;
+        if (auto why = f.check(*s, sprites)) {
+          ctx.fault(at, *why);
+          return false;
+        }
+        for (const std::string& path : sprites)
+          if (!ctx.hasResource(FieldKind::Sprite, path)) {
+            ctx.fault(at, "missing sprite resource " + inQuotes(path));
+            return false;
+          }
+      }
+      out.literal = *s;
+      return true;
+    }
     case FieldKind::Vec2:
       if (auto x = readVec2(v, at, ctx)) return out.literal = *x, true;
       return false;

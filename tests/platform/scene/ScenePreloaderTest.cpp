@@ -13,10 +13,12 @@ class ScenePreloaderTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     writeSprite("Art/Board");
+    writeSprite("Art/Glow");
     write("Prefabs/Badge.json", R"({"version": 1, "root": {"name": "Badge", "rect": {},
       "components": [{"type": "Image", "sprite": "Sandbox/Grill"}]}})");
     write("Scenes/Kitchen.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
-      {"name": "Steak", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Steak"}]},
+      {"name": "Steak", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Steak"},
+        {"type": "Animator", "clipsJson": "[{\"name\": \"Glow\", \"sprites\": [[0, \"Art/Glow\"]]}]"}]},
       {"template": "Prefabs/Badge"}]}]})");
     write("Scenes/Yard.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
       {"name": "Board", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Board"}]}]}]})");
@@ -30,8 +32,8 @@ TEST_F(ScenePreloaderTest, DecodesTheComingScenesPicturesOneAFrameAndItsLoadUses
   engine->scenes().PreloadScene("Kitchen");
   step();
   EXPECT_EQ(engine->resources().cachedSprites(), before + 1);  // one picture a frame
-  step();
-  EXPECT_EQ(engine->resources().cachedSprites(), before + 2);  // the template's picture too
+  step(2);
+  EXPECT_EQ(engine->resources().cachedSprites(), before + 3);  // an animator's and the template's too
   const std::weak_ptr<Sprite> steak = engine->resources().sprite("Sandbox/Steak");
 
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
