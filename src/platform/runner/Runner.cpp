@@ -1,6 +1,7 @@
 #include "platform/runner/Runner.h"
 
 #include <cstdlib>
+#include <stdlib.h>  // mkdtemp
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -108,15 +109,27 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
 }
 
 // The demo plays on settings of its own, so that a child's switches, badges and privacy answer
-// stay as they are: a fresh file in the temporary folder unless --prefs names one.
-std::string demoPrefsPath() {
-  std::error_code ec;
-  const auto dir = std::filesystem::temp_directory_path(ec) / "sizzle-demo";
-  std::filesystem::create_directories(dir, ec);
-  const auto file = dir / "prefs.json";
-  std::filesystem::remove(file, ec);
-  return file.string();
-}
+// stay as they are: a folder of its own in the temporary folder (made with a fresh, unguessable
+// name), removed when the run ends.
+class DemoPrefsFolder {
+ public:
+  DemoPrefsFolder() {
+    std::error_code ec;
+    std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-XXXXXX").string();
+    if (mkdtemp(name.data())) dir_ = name;
+  }
+  ~DemoPrefsFolder() {
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  DemoPrefsFolder(const DemoPrefsFolder&) = delete;
+  DemoPrefsFolder& operator=(const DemoPrefsFolder&) = delete;
+  // Empty when no folder could be made.
+  std::string file() const { return dir_.empty() ? "" : (dir_ / "prefs.json").string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
 
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
@@ -134,7 +147,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
 
   EngineOptions options = engineOptions(o, plan->headless);
-  if (plan->demo && options.prefsPath.empty()) options.prefsPath = demoPrefsPath();
+  std::optional<DemoPrefsFolder> demoPrefs;
+  if (plan->demo && options.prefsPath.empty() && (options.prefsPath = demoPrefs.emplace().file()).empty()) {
+    err << "sizzle: cannot make a folder for the demo's settings in the temporary folder\n";
+    return 1;
+  }
   Engine engine(options);
   if (plan->demo) {
     printDemoProgress(engine, out);

@@ -160,6 +160,22 @@ TEST_F(RunnerTest, HeadlessDemoPlaysItsRouteAndPrintsScenesAndSavedFiles) {
   EXPECT_NE(err.str().find("the demo has no script Demo/Burger"), std::string::npos) << err.str();
 }
 
+// The demo accepts the privacy question and earns badges: on settings of its own, never the player's.
+TEST_F(RunnerTest, TheDemoLeavesThePlayersSettingsAlone) {
+  write("res/Scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
+  write("res/Demo/Start.json", R"([{"wait_scene": "Tiny"}])");
+  write("res/Demo/Steak.json", R"([{"after": 0.2, "tap": "Button"}])");
+  const std::string home = (dir / "home").string();
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  const int code = runWithArgs({"demo", "--dish", "steak", "--headless", "--resources", (dir / "res").string()}, out, err);
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(home)) << "the demo wrote under the player's data folder";
+}
+
 TEST_F(RunnerTest, CheckReportsFaultsInItsExitCode) {
   write("assets/scenes/Tiny.json", kTinyScene);
   write("assets/scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
