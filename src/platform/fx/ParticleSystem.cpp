@@ -96,7 +96,7 @@ void ParticleSystem::Update(float dt) {
 
 void ParticleSystem::draw(DrawContext& ctx) const {
   if (!ctx.list || (ctx.clipped && (ctx.clip.w <= 0 || ctx.clip.h <= 0))) return;  // wholly masked off
-  Texture* texture = sprite ? sprite->texture().get() : nullptr;
+  const TexturePtr texture = sprite ? sprite->texture() : nullptr;
   const Rect source = sprite ? sprite->pixels() : Rect{};
   const Vec2 native = sprite ? sprite->nativeSize() : Vec2{1, 1};
   const float aspect = native.x > 0 ? native.y / native.x : 1.f;

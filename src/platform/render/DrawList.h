@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -8,9 +9,10 @@ namespace eng {
 class Texture;
 
 // One textured quad in screen pixels (y down), corners in order top-left, top-right,
-// bottom-right, bottom-left; a null texture draws a flat colour.
+// bottom-right, bottom-left; a null texture draws a flat colour. The quad holds its texture, so
+// a frame's list can be drawn again (a screenshot) after a scene load has let go of its pictures.
 struct Quad {
-  Texture* texture = nullptr;
+  std::shared_ptr<Texture> texture;
   Rect source;  // texture pixels
   Vec2 corners[4];
   Color color;

@@ -92,9 +92,9 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
     idx.clear();
   };
   for (const Quad& q : list.quads) {
-    if (q.texture != batchTex || !sameClip(batchClip, q)) {
+    if (q.texture.get() != batchTex || !sameClip(batchClip, q)) {
       flush();
-      batchTex = q.texture;
+      batchTex = q.texture.get();
     }
     if (!sameClip(batchClip, q)) {
       batchClip = q.clipped ? &q : nullptr;

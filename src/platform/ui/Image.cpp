@@ -27,7 +27,7 @@ void Image::draw(DrawContext& ctx) const {
     const Rect fitted{r.x + (r.w - n.x * k) * 0.5f, r.y + (r.h - n.y * k) * 0.5f, n.x * k, n.y * k};
     r = fitted;
   }
-  pushQuad(ctx, sprite->texture().get(), sprite->pixels(), r, color);
+  pushQuad(ctx, sprite->texture(), sprite->pixels(), r, color);
 }
 
 }  // namespace eng

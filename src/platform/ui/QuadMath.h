@@ -6,7 +6,7 @@
 namespace eng {
 
 // Appends a quad covering `local` (in the context's local units) with the given source pixels.
-inline void pushQuad(DrawContext& ctx, Texture* tex, Rect source, Rect local, Color color) {
+inline void pushQuad(DrawContext& ctx, const std::shared_ptr<Texture>& tex, Rect source, Rect local, Color color) {
   if (!ctx.list) return;
   Quad q;
   q.texture = tex;

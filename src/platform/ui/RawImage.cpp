@@ -12,7 +12,7 @@ void RawImage::draw(DrawContext& ctx) const {
   if (!texture) return pushQuad(ctx, nullptr, {}, r, color);
   const Rect src{uvRect.x * texture->width(), (1 - uvRect.y - uvRect.h) * texture->height(),
                  uvRect.w * texture->width(), uvRect.h * texture->height()};
-  pushQuad(ctx, texture.get(), src, r, color);
+  pushQuad(ctx, texture, src, r, color);
 }
 
 }  // namespace eng

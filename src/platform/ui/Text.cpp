@@ -72,11 +72,11 @@ void Text::draw(DrawContext& ctx) const {
   if (outlineCache_) {
     // The outlined picture is wider by the outline on each side: centre it on the text.
     const float ow = outlineCache_->width() / cacheScale_, oh = outlineCache_->height() / cacheScale_;
-    pushQuad(ctx, outlineCache_.get(), {0, 0, float(outlineCache_->width()), float(outlineCache_->height())},
+    pushQuad(ctx, outlineCache_, {0, 0, float(outlineCache_->width()), float(outlineCache_->height())},
              {x - (ow - w) * 0.5f, y - (oh - h) * 0.5f, ow, oh},
              {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a});
   }
-  pushQuad(ctx, cache_.get(), {0, 0, float(cache_->width()), float(cache_->height())}, {x, y, w, h}, color);
+  pushQuad(ctx, cache_, {0, 0, float(cache_->width()), float(cache_->height())}, {x, y, w, h}, color);
 }
 
 }  // namespace eng

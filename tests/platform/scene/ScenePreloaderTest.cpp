@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Resources.h"
 
@@ -69,4 +70,29 @@ TEST_F(ScenePreloaderTest, AMissingOrBrokenSceneQueuesNothingAndLeavesTheErrorTo
   }
   EXPECT_EQ(engine->resources().cachedSprites(), before);
   EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+// A screenshot taken after a load and before the next frame draws the last frame again; its
+// pictures must outlive the load that let go of them.
+TEST_F(ScenePreloaderTest, AScreenshotAfterALoadStillDrawsTheLastFramesPictures) {
+  write("Scenes/Lit.json", R"({"version": 1, "objects": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Board", "rect": {"sizeDelta": [400, 400]}, "components": [{"type": "Image", "sprite": "Art/Board"}]}]}]})");
+  engine->setDrawing(true);
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Lit"));
+  step();
+  ASSERT_EQ(engine->renderer().lastFrame().quads.size(), 1u);
+  const std::weak_ptr<Sprite> board = engine->resources().sprite("Art/Board");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  EXPECT_TRUE(board.expired());  // the cache let go; the last frame still holds the texture
+
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine->renderer().readPixels(px, w, h));
+  const size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+  EXPECT_EQ(px[centre], 200);
+  EXPECT_EQ(px[centre + 1], 80);
+  EXPECT_EQ(px[centre + 2], 40);
 }
