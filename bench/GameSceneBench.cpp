@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
 #include "BenchEngine.h"
 #include "platform/render/Renderer.h"
@@ -18,32 +19,35 @@ constexpr std::array<const char*, 7> kScenes = {"LoadingScene", "SelectionScene"
                                                 "SteakGrillScene", "DressingScene", "FinalScene"};
 constexpr float kDt = 1.f / 60;
 
+const char* sceneOf(const benchmark::State& state) { return kScenes[static_cast<size_t>(state.range(0))]; }
+
+// Loads the scene, or marks the benchmark skipped when it does not load.
+bool loadOrSkip(Engine& engine, const char* scene, benchmark::State& state) {
+  if (engine.scenes().LoadSceneNow(scene)) return true;
+  state.SkipWithError((std::string("the scene ") + scene + " does not load").c_str());
+  return false;
+}
+
 // Arg: index into kScenes. Each iteration replaces the running copy by a fresh one.
 void BM_GameSceneLoad(benchmark::State& state) {
-  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  const char* scene = sceneOf(state);
   BenchDir dir("game-scene");
   Engine engine(benchOptions(dir));
-  if (!engine.scenes().LoadSceneNow(scene)) {  // also decodes its textures
-    state.SkipWithError("the scene does not load");
-    return;
-  }
+  if (!loadOrSkip(engine, scene, state)) return;  // also decodes its textures
   for (auto _ : state) engine.scenes().LoadSceneNow(scene);
   state.SetLabel(scene);
 }
 
 // Arg: index into kScenes. The first load in a fresh engine: file, checks, build, PNG decoding.
 void BM_GameSceneFirstLoad(benchmark::State& state) {
-  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  const char* scene = sceneOf(state);
   BenchDir dir("game-scene-first");
   const EngineOptions options = benchOptions(dir);
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>(options);
     state.ResumeTiming();
-    if (!engine->scenes().LoadSceneNow(scene)) {
-      state.SkipWithError("the scene does not load");
-      break;
-    }
+    if (!loadOrSkip(*engine, scene, state)) break;
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
@@ -55,16 +59,13 @@ void BM_GameSceneFirstLoad(benchmark::State& state) {
 // frames from 3.9 s on the loading screen to the one that has loaded the scene, whose art the
 // loading screen decoded meanwhile.
 void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
-  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  const char* scene = sceneOf(state);
   BenchDir dir("game-scene-after-loading");
   const EngineOptions options = benchOptions(dir);
   for (auto _ : state) {
     Engine engine(options);
     Constants::sceneToLoad = scene;
-    if (!engine.scenes().LoadSceneNow("LoadingScene")) {
-      state.SkipWithError("the loading scene does not load");
-      break;
-    }
+    if (!loadOrSkip(engine, "LoadingScene", state)) break;
     for (int i = 0; i < 234; ++i) engine.step(kDt);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 60 && engine.scenes().activeSceneName() != scene; ++i) engine.step(kDt);
@@ -76,13 +77,10 @@ void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
 // Arg: index into kScenes. A frame with drawing, a few seconds into the scene (its tweens,
 // particles and bounce waves running).
 void BM_GameSceneFrame(benchmark::State& state) {
-  const char* scene = kScenes[static_cast<size_t>(state.range(0))];
+  const char* scene = sceneOf(state);
   BenchDir dir("game-frame");
   Engine engine(benchOptions(dir));
-  if (!engine.scenes().LoadSceneNow(scene)) {
-    state.SkipWithError("the scene does not load");
-    return;
-  }
+  if (!loadOrSkip(engine, scene, state)) return;
   engine.setDrawing(true);
   for (int i = 0; i < 180; ++i) engine.step(kDt);
   for (auto _ : state) engine.step(kDt);
