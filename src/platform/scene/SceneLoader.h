@@ -34,7 +34,9 @@
 // is an error. Templates may place templates; a cycle is an error naming the chain.
 //
 // FIELD VALUES by kind (null or absent leaves the default):
-//   bool, int (integers only), float (any number), string: JSON scalars
+//   bool, int (integers only), float (any number), string: JSON scalars; a string that holds data of
+//     its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
+//     must exist)
 //   Vec2 / Vec3: arrays of 2 / 3 numbers; Color: [r, g, b] or [r, g, b, a] in 0..1, "#rrggbb" or "#rrggbbaa"
 //   enum: a name from the field's list or its index
 //   sprite / clip / font: a resource path ("Sandbox/Steak"), which must exist
