@@ -2,6 +2,7 @@
 // already decoded, and the first time, decoding included), and the frame cost of the busiest ones.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -9,6 +10,7 @@
 #include "BenchEngine.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Resources.h"
 #include "shell/Constants.h"
 
 using namespace eng;
@@ -74,6 +76,30 @@ void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
   state.SetLabel(scene);
 }
 
+// The decoded art held along the steak's route, scene by scene through the loading screen as the
+// game plays it (each loading screen preloading the next step): the most it held at once.
+void BM_SteakRouteArtMemory(benchmark::State& state) {
+  constexpr std::array<const char*, 6> kRoute = {"SelectionScene", "HammerScene", "SteakMarinatingScene",
+                                                 "SteakGrillScene", "DressingScene", "FinalScene"};
+  BenchDir dir("route-memory");
+  size_t most = 0;
+  for (auto _ : state) {
+    Engine engine(benchOptions(dir));
+    for (size_t i = 0; i < kRoute.size(); ++i) {
+      if (!loadOrSkip(engine, kRoute[i], state)) return;
+      for (int f = 0; f < 30; ++f) engine.step(kDt);
+      most = std::max(most, engine.resources().cachedSpriteBytes());
+      if (i + 1 == kRoute.size()) break;
+      Constants::sceneToLoad = kRoute[i + 1];
+      if (!loadOrSkip(engine, "LoadingScene", state)) return;
+      for (int f = 0; f < 240; ++f) engine.step(kDt);  // the preload is done; the load is due
+      most = std::max(most, engine.resources().cachedSpriteBytes());
+    }
+  }
+  state.counters["peak_MB"] = static_cast<double>(most) / (1024 * 1024);
+  state.SetLabel("decoded art, most at once, selection to final table");
+}
+
 // Arg: index into kScenes. A frame with drawing, a few seconds into the scene (its tweens,
 // particles and bounce waves running).
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -97,4 +123,5 @@ BENCHMARK(BM_GameSceneAfterLoadingScreen)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteakRouteArtMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameSceneFrame)->DenseRange(0, kScenes.size() - 1)->Unit(benchmark::kMicrosecond);

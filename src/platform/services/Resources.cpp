@@ -65,6 +65,14 @@ void Resources::release(std::map<std::string, Cached<Ptr>>& cache, int round) {
   }
 }
 
+size_t Resources::cachedSpriteBytes() const {
+  size_t bytes = 0;
+  for (const auto& [path, c] : sprites_)
+    if (c.value && c.value->texture())
+      bytes += static_cast<size_t>(c.value->texture()->width()) * c.value->texture()->height() * 4;
+  return bytes;
+}
+
 void Resources::releaseUnused() {
   ++round_;
   release(sprites_, round_);

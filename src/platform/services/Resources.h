@@ -31,6 +31,8 @@ class Resources {
   // (the loading screen between two steps keeps its own). Missing paths stay reported.
   void releaseUnused();
   size_t cachedSprites() const { return sprites_.size(); }
+  // Bytes of decoded pixels the cached sprites hold (4 a pixel).
+  size_t cachedSpriteBytes() const;
 
   static constexpr float kPixelsPerUnit = 2.f;
 
