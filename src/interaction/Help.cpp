@@ -12,11 +12,13 @@
 using eng::Engine;
 using eng::Vec3;
 
-ENG_TYPE(Help, &eng::Behaviour::staticType(), b.field("isShowingHelp", &Help::isShowingHelp);
-         b.op("ShowHelp", static_cast<void (Help::*)()>(&Help::ShowHelp));
-         b.op("ShowBlinkHelp", static_cast<void (Help::*)()>(&Help::ShowBlinkHelp));
-         b.op("ShowBackNForthHelp", static_cast<void (Help::*)()>(&Help::ShowBackNForthHelp));
-         b.op("StopHelp", &Help::StopHelp))
+ENG_TYPE(Help, eng::Behaviour) {
+  b.field("isShowingHelp", &Help::isShowingHelp);
+  b.op("ShowHelp", static_cast<void (Help::*)()>(&Help::ShowHelp));
+  b.op("ShowBlinkHelp", static_cast<void (Help::*)()>(&Help::ShowBlinkHelp));
+  b.op("ShowBackNForthHelp", static_cast<void (Help::*)()>(&Help::ShowBackNForthHelp));
+  b.op("StopHelp", &Help::StopHelp);
+}
 
 namespace {
 constexpr float kTravelSpeed = 5;  // world units a second

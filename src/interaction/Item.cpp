@@ -22,20 +22,31 @@ using eng::Sequence;
 using eng::TweenManager;
 using eng::Vec3;
 
-ENG_TYPE(Item, &eng::Behaviour::staticType(), b.field("itemsToInteractWith", &Item::itemsToInteractWith);
-         b.field("holdPositionOffset", &Item::holdPositionOffset); b.field("holdRotation", &Item::holdRotation);
-         b.field("useDefaultRotation", &Item::useDefaultRotation); b.field("holdScale", &Item::holdScale);
-         b.field("useDefaultScale", &Item::useDefaultScale); b.field("holdSprite", &Item::holdSprite);
-         b.field("startPosition", &Item::startPosition); b.field("startRotation", &Item::startRotation);
-         b.field("startScale", &Item::startScale); b.field("origionalSprite", &Item::origionalSprite);
-         b.field("canDrag", &Item::canDrag); b.field("canAnimate", &Item::canAnimate);
-         b.field("animType", &Item::animType, {"Scale", "Bounce", "Wave", "None"});
-         b.field("isHoldingItem", &Item::isHoldingItem);
-         b.op("Animate", &Item::Animate); b.op("EnableDrag", &Item::EnableDrag); b.op("DoAnimate", &Item::DoAnimate);
-         b.op("SetResetPosOnPointerUp", &Item::SetResetPosOnPointerUp);
-         b.op("Reset", &Item::Reset); b.op("ResetStartPosition", &Item::ResetStartPosition);
-         b.op("ResetSprite", &Item::ResetSprite);
-         b.op("ResetParent", static_cast<void (Item::*)()>(&Item::ResetParent)))
+ENG_TYPE(Item, eng::Behaviour) {
+  b.field("itemsToInteractWith", &Item::itemsToInteractWith);
+  b.field("holdPositionOffset", &Item::holdPositionOffset);
+  b.field("holdRotation", &Item::holdRotation);
+  b.field("useDefaultRotation", &Item::useDefaultRotation);
+  b.field("holdScale", &Item::holdScale);
+  b.field("useDefaultScale", &Item::useDefaultScale);
+  b.field("holdSprite", &Item::holdSprite);
+  b.field("startPosition", &Item::startPosition);
+  b.field("startRotation", &Item::startRotation);
+  b.field("startScale", &Item::startScale);
+  b.field("origionalSprite", &Item::origionalSprite);
+  b.field("canDrag", &Item::canDrag);
+  b.field("canAnimate", &Item::canAnimate);
+  b.field("animType", &Item::animType, {"Scale", "Bounce", "Wave", "None"});
+  b.field("isHoldingItem", &Item::isHoldingItem);
+  b.op("Animate", &Item::Animate);
+  b.op("EnableDrag", &Item::EnableDrag);
+  b.op("DoAnimate", &Item::DoAnimate);
+  b.op("SetResetPosOnPointerUp", &Item::SetResetPosOnPointerUp);
+  b.op("Reset", &Item::Reset);
+  b.op("ResetStartPosition", &Item::ResetStartPosition);
+  b.op("ResetSprite", &Item::ResetSprite);
+  b.op("ResetParent", static_cast<void (Item::*)()>(&Item::ResetParent));
+}
 
 namespace {
 constexpr float kHeightClamp = 0.78f;  // share of the screen height a held item may reach

@@ -7,11 +7,16 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 
-ENG_TYPE(SmokeAnimationScript, &eng::Behaviour::staticType(), b.field("yPosFrom", &SmokeAnimationScript::yPosFrom);
-         b.field("yPosTo", &SmokeAnimationScript::yPosTo); b.field("scaleFrom", &SmokeAnimationScript::scaleFrom);
-         b.field("scaleTo", &SmokeAnimationScript::scaleTo); b.field("startDelay", &SmokeAnimationScript::startDelay);
-         b.field("delayMin", &SmokeAnimationScript::delayMin); b.field("delayMax", &SmokeAnimationScript::delayMax);
-         b.op("SmokeAnimation", &SmokeAnimationScript::SmokeAnimation))
+ENG_TYPE(SmokeAnimationScript, eng::Behaviour) {
+  b.field("yPosFrom", &SmokeAnimationScript::yPosFrom);
+  b.field("yPosTo", &SmokeAnimationScript::yPosTo);
+  b.field("scaleFrom", &SmokeAnimationScript::scaleFrom);
+  b.field("scaleTo", &SmokeAnimationScript::scaleTo);
+  b.field("startDelay", &SmokeAnimationScript::startDelay);
+  b.field("delayMin", &SmokeAnimationScript::delayMin);
+  b.field("delayMax", &SmokeAnimationScript::delayMax);
+  b.op("SmokeAnimation", &SmokeAnimationScript::SmokeAnimation);
+}
 
 namespace {
 constexpr float kRiseSeconds = 3.5f;

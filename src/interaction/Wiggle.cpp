@@ -8,11 +8,16 @@
 
 using eng::Vec3;
 
-ENG_TYPE(Wiggle, &eng::Behaviour::staticType(), b.field("curve", &Wiggle::curve);
-         b.field("distance", &Wiggle::distance); b.field("speed", &Wiggle::speed);
-         b.field("canWiggle", &Wiggle::canWiggle); b.op("StartWiggle", &Wiggle::StartWiggle);
-         b.op("StopWiggle", &Wiggle::StopWiggle); b.op("AttainTargetSpeed", &Wiggle::AttainTargetSpeed);
-         b.op("ReleaseSpeed", &Wiggle::ReleaseSpeed))
+ENG_TYPE(Wiggle, eng::Behaviour) {
+  b.field("curve", &Wiggle::curve);
+  b.field("distance", &Wiggle::distance);
+  b.field("speed", &Wiggle::speed);
+  b.field("canWiggle", &Wiggle::canWiggle);
+  b.op("StartWiggle", &Wiggle::StartWiggle);
+  b.op("StopWiggle", &Wiggle::StopWiggle);
+  b.op("AttainTargetSpeed", &Wiggle::AttainTargetSpeed);
+  b.op("ReleaseSpeed", &Wiggle::ReleaseSpeed);
+}
 
 namespace {
 constexpr float kSlowSpeed = 4;       // seconds of a wobble at the ends of the ramps

@@ -14,11 +14,17 @@
 #include "platform/ui/Image.h"
 #include "shell/SettingsButton.h"
 
-ENG_TYPE(DressingScene, &eng::Behaviour::staticType(), b.field("table", &DressingScene::table);
-         b.field("steak", &DressingScene::steak); b.field("chickenLeg", &DressingScene::chickenLeg);
-         b.field("items", &DressingScene::items); b.field("lights", &DressingScene::lights);
-         b.field("lightsAnim", &DressingScene::lightsAnim); b.field("settingsButton", &DressingScene::settingsButton);
-         b.op("AnimateItems", &DressingScene::AnimateItems); b.op("OnNextClick", &DressingScene::OnNextClick))
+ENG_TYPE(DressingScene, eng::Behaviour) {
+  b.field("table", &DressingScene::table);
+  b.field("steak", &DressingScene::steak);
+  b.field("chickenLeg", &DressingScene::chickenLeg);
+  b.field("items", &DressingScene::items);
+  b.field("lights", &DressingScene::lights);
+  b.field("lightsAnim", &DressingScene::lightsAnim);
+  b.field("settingsButton", &DressingScene::settingsButton);
+  b.op("AnimateItems", &DressingScene::AnimateItems);
+  b.op("OnNextClick", &DressingScene::OnNextClick);
+}
 
 namespace {
 constexpr float kLightsFramesPerSecond = 3;

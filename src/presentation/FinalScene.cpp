@@ -15,12 +15,19 @@
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
-ENG_TYPE(FinalScene, &eng::Behaviour::staticType(), b.field("refTable", &FinalScene::refTable);
-         b.field("menu", &FinalScene::menu); b.field("dialogs", &FinalScene::dialogs);
-         b.field("settingsButton", &FinalScene::settingsButton); b.op("SetupTable", &FinalScene::SetupTable);
-         b.op("AnimateMenu", &FinalScene::AnimateMenu); b.op("ShowRateDialog", &FinalScene::ShowRateDialog);
-         b.op("HomeClicked", &FinalScene::HomeClicked); b.op("RateClicked", &FinalScene::RateClicked);
-         b.op("FBLikeClicked", &FinalScene::FBLikeClicked); b.op("CameraClicked", &FinalScene::CameraClicked))
+ENG_TYPE(FinalScene, eng::Behaviour) {
+  b.field("refTable", &FinalScene::refTable);
+  b.field("menu", &FinalScene::menu);
+  b.field("dialogs", &FinalScene::dialogs);
+  b.field("settingsButton", &FinalScene::settingsButton);
+  b.op("SetupTable", &FinalScene::SetupTable);
+  b.op("AnimateMenu", &FinalScene::AnimateMenu);
+  b.op("ShowRateDialog", &FinalScene::ShowRateDialog);
+  b.op("HomeClicked", &FinalScene::HomeClicked);
+  b.op("RateClicked", &FinalScene::RateClicked);
+  b.op("FBLikeClicked", &FinalScene::FBLikeClicked);
+  b.op("CameraClicked", &FinalScene::CameraClicked);
+}
 
 namespace {
 constexpr float kFirstWave = 3;

@@ -26,11 +26,15 @@
 
 using eng::Engine;
 
-ENG_TYPE(ScreenShotScript, &eng::Behaviour::staticType(), b.field("snapShot", &ScreenShotScript::snapShot);
-         b.field("stuff", &ScreenShotScript::stuff); b.field("cameraSound", &ScreenShotScript::cameraSound);
-         b.field("OnCrossClicked", &ScreenShotScript::OnCrossClicked);
-         b.op("ScreenshotButtonClicked", &ScreenShotScript::ScreenshotButtonClicked);
-         b.op("CrossClicked", &ScreenShotScript::CrossClicked); b.op("Pause", &ScreenShotScript::Pause))
+ENG_TYPE(ScreenShotScript, eng::Behaviour) {
+  b.field("snapShot", &ScreenShotScript::snapShot);
+  b.field("stuff", &ScreenShotScript::stuff);
+  b.field("cameraSound", &ScreenShotScript::cameraSound);
+  b.field("OnCrossClicked", &ScreenShotScript::OnCrossClicked);
+  b.op("ScreenshotButtonClicked", &ScreenShotScript::ScreenshotButtonClicked);
+  b.op("CrossClicked", &ScreenShotScript::CrossClicked);
+  b.op("Pause", &ScreenShotScript::Pause);
+}
 
 namespace {
 constexpr float kPauseAfter = 1.f;

@@ -14,9 +14,12 @@ namespace sandbox {
 
 using namespace eng;
 
-ENG_TYPE(SandboxPicture, &Behaviour::staticType(), b.field("targetName", &SandboxPicture::targetName);
-         b.field("sceneManager", &SandboxPicture::sceneManager); b.field("liftScale", &SandboxPicture::liftScale);
-         b.op("ResetPicture", &SandboxPicture::ResetPicture))
+ENG_TYPE(SandboxPicture, Behaviour) {
+  b.field("targetName", &SandboxPicture::targetName);
+  b.field("sceneManager", &SandboxPicture::sceneManager);
+  b.field("liftScale", &SandboxPicture::liftScale);
+  b.op("ResetPicture", &SandboxPicture::ResetPicture);
+}
 
 void SandboxPicture::Awake() {
   home_ = transform().anchoredPosition();

@@ -15,16 +15,26 @@ namespace sandbox {
 
 using namespace eng;
 
-ENG_TYPE(SandboxScene, &Behaviour::staticType(), b.field("picture", &SandboxScene::picture);
-         b.field("target", &SandboxScene::target); b.field("sun", &SandboxScene::sun);
-         b.field("flame", &SandboxScene::flame); b.field("flameFrames", &SandboxScene::flameFrames);
-         b.field("sparks", &SandboxScene::sparks); b.field("sfx", &SandboxScene::sfx);
-         b.field("popClip", &SandboxScene::popClip); b.field("successClip", &SandboxScene::successClip);
-         b.field("clickClip", &SandboxScene::clickClip); b.field("sizzleClip", &SandboxScene::sizzleClip);
-         b.field("message", &SandboxScene::message); b.field("idleText", &SandboxScene::idleText);
-         b.field("doneText", &SandboxScene::doneText); b.field("grilledColor", &SandboxScene::grilledColor);
-         b.field("landingOffset", &SandboxScene::landingOffset);
-         b.op("PictureDropped", &SandboxScene::PictureDropped); b.op("AgainClicked", &SandboxScene::AgainClicked))
+ENG_TYPE(SandboxScene, Behaviour) {
+  b.field("picture", &SandboxScene::picture);
+  b.field("target", &SandboxScene::target);
+  b.field("sun", &SandboxScene::sun);
+  b.field("flame", &SandboxScene::flame);
+  b.field("flameFrames", &SandboxScene::flameFrames);
+  b.field("sparks", &SandboxScene::sparks);
+  b.field("sfx", &SandboxScene::sfx);
+  b.field("popClip", &SandboxScene::popClip);
+  b.field("successClip", &SandboxScene::successClip);
+  b.field("clickClip", &SandboxScene::clickClip);
+  b.field("sizzleClip", &SandboxScene::sizzleClip);
+  b.field("message", &SandboxScene::message);
+  b.field("idleText", &SandboxScene::idleText);
+  b.field("doneText", &SandboxScene::doneText);
+  b.field("grilledColor", &SandboxScene::grilledColor);
+  b.field("landingOffset", &SandboxScene::landingOffset);
+  b.op("PictureDropped", &SandboxScene::PictureDropped);
+  b.op("AgainClicked", &SandboxScene::AgainClicked);
+}
 
 void SandboxScene::Start() {
   riseSun();

@@ -15,18 +15,24 @@
 
 using namespace eng;
 
-ENG_TYPE(DialogsScript, &Behaviour::staticType(), b.field("mainMenuDialog", &DialogsScript::mainMenuDialog);
-         b.field("restartDialog", &DialogsScript::restartDialog); b.field("rateDialog", &DialogsScript::rateDialog);
-         b.field("exitDialog", &DialogsScript::exitDialog);
-         b.field("watchVideoDialog", &DialogsScript::watchVideoDialog);
-         b.op("ShowMainMenuDialog", &DialogsScript::ShowMainMenuDialog);
-         b.op("ShowRestartDialog", &DialogsScript::ShowRestartDialog);
-         b.op("ShowExitDialog", &DialogsScript::ShowExitDialog);
-         b.op("ShowRateDialog", &DialogsScript::ShowRateDialog);
-         b.op("HomeClicked", &DialogsScript::HomeClicked); b.op("RestartClicked", &DialogsScript::RestartClicked);
-         b.op("ExitClicked", &DialogsScript::ExitClicked); b.op("RateClicked", &DialogsScript::RateClicked);
-         b.op("WatchVideoClicked", &DialogsScript::WatchVideoClicked);
-         b.op("NoClicked", &DialogsScript::NoClicked); b.op("Pause", &DialogsScript::Pause))
+ENG_TYPE(DialogsScript, Behaviour) {
+  b.field("mainMenuDialog", &DialogsScript::mainMenuDialog);
+  b.field("restartDialog", &DialogsScript::restartDialog);
+  b.field("rateDialog", &DialogsScript::rateDialog);
+  b.field("exitDialog", &DialogsScript::exitDialog);
+  b.field("watchVideoDialog", &DialogsScript::watchVideoDialog);
+  b.op("ShowMainMenuDialog", &DialogsScript::ShowMainMenuDialog);
+  b.op("ShowRestartDialog", &DialogsScript::ShowRestartDialog);
+  b.op("ShowExitDialog", &DialogsScript::ShowExitDialog);
+  b.op("ShowRateDialog", &DialogsScript::ShowRateDialog);
+  b.op("HomeClicked", &DialogsScript::HomeClicked);
+  b.op("RestartClicked", &DialogsScript::RestartClicked);
+  b.op("ExitClicked", &DialogsScript::ExitClicked);
+  b.op("RateClicked", &DialogsScript::RateClicked);
+  b.op("WatchVideoClicked", &DialogsScript::WatchVideoClicked);
+  b.op("NoClicked", &DialogsScript::NoClicked);
+  b.op("Pause", &DialogsScript::Pause);
+}
 
 void DialogsScript::Start() { adsManager = Engine::current().world().Find("AdsManager"); }
 

@@ -11,8 +11,11 @@
 
 using eng::Engine;
 
-ENG_TYPE(LoadingScene, &eng::Behaviour::staticType(), b.field("loading", &LoadingScene::loading);
-         b.field("loadingSprites", &LoadingScene::loadingSprites); b.field("frameRate", &LoadingScene::frameRate))
+ENG_TYPE(LoadingScene, eng::Behaviour) {
+  b.field("loading", &LoadingScene::loading);
+  b.field("loadingSprites", &LoadingScene::loadingSprites);
+  b.field("frameRate", &LoadingScene::frameRate);
+}
 
 namespace {
 constexpr float kShowFor = 4.f;

@@ -18,15 +18,22 @@
 
 using eng::Engine;
 
-ENG_TYPE(MainMenuScene, &eng::Behaviour::staticType(), b.field("music", &MainMenuScene::music);
-         b.field("musicOnSprite", &MainMenuScene::musicOnSprite);
-         b.field("musicOffSprite", &MainMenuScene::musicOffSprite); b.field("sound", &MainMenuScene::sound);
-         b.field("soundOnSprite", &MainMenuScene::soundOnSprite);
-         b.field("soundOffSprite", &MainMenuScene::soundOffSprite); b.field("smokes", &MainMenuScene::smokes);
-         b.field("dialogs", &MainMenuScene::dialogs); b.field("mmMusic", &MainMenuScene::mmMusic);
-         b.op("PlayClicked", &MainMenuScene::PlayClicked); b.op("MoreGamesClicked", &MainMenuScene::MoreGamesClicked);
-         b.op("RateClicked", &MainMenuScene::RateClicked); b.op("MusicClicked", &MainMenuScene::MusicClicked);
-         b.op("SoundClicked", &MainMenuScene::SoundClicked))
+ENG_TYPE(MainMenuScene, eng::Behaviour) {
+  b.field("music", &MainMenuScene::music);
+  b.field("musicOnSprite", &MainMenuScene::musicOnSprite);
+  b.field("musicOffSprite", &MainMenuScene::musicOffSprite);
+  b.field("sound", &MainMenuScene::sound);
+  b.field("soundOnSprite", &MainMenuScene::soundOnSprite);
+  b.field("soundOffSprite", &MainMenuScene::soundOffSprite);
+  b.field("smokes", &MainMenuScene::smokes);
+  b.field("dialogs", &MainMenuScene::dialogs);
+  b.field("mmMusic", &MainMenuScene::mmMusic);
+  b.op("PlayClicked", &MainMenuScene::PlayClicked);
+  b.op("MoreGamesClicked", &MainMenuScene::MoreGamesClicked);
+  b.op("RateClicked", &MainMenuScene::RateClicked);
+  b.op("MusicClicked", &MainMenuScene::MusicClicked);
+  b.op("SoundClicked", &MainMenuScene::SoundClicked);
+}
 
 namespace {
 constexpr float kBackKeyIgnoredFor = 3.5f;

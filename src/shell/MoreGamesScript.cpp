@@ -12,12 +12,16 @@
 
 using namespace eng;
 
-ENG_TYPE(MoreGamesScript, &Behaviour::staticType(), b.field("moreGamesUI", &MoreGamesScript::moreGamesUI);
-         b.field("scroll", &MoreGamesScript::scroll); b.field("moregamesImage", &MoreGamesScript::moregamesImage);
-         b.field("icons", &MoreGamesScript::icons);
-         b.op("ChangeButtonIcon", &MoreGamesScript::ChangeButtonIcon);
-         b.op("MoreGamesClicked", &MoreGamesScript::MoreGamesClicked);
-         b.op("GameClicked", &MoreGamesScript::GameClicked); b.op("CloseClicked", &MoreGamesScript::CloseClicked))
+ENG_TYPE(MoreGamesScript, Behaviour) {
+  b.field("moreGamesUI", &MoreGamesScript::moreGamesUI);
+  b.field("scroll", &MoreGamesScript::scroll);
+  b.field("moregamesImage", &MoreGamesScript::moregamesImage);
+  b.field("icons", &MoreGamesScript::icons);
+  b.op("ChangeButtonIcon", &MoreGamesScript::ChangeButtonIcon);
+  b.op("MoreGamesClicked", &MoreGamesScript::MoreGamesClicked);
+  b.op("GameClicked", &MoreGamesScript::GameClicked);
+  b.op("CloseClicked", &MoreGamesScript::CloseClicked);
+}
 
 void MoreGamesScript::Start() {
   if (GameObject* s = Engine::current().world().Find("Sfx")) sfx = s->GetComponent<Sfx>();

@@ -8,7 +8,9 @@
 
 using namespace eng;
 
-ENG_TYPE(MyLibCaller, &Behaviour::staticType(), b.field("txt", &MyLibCaller::txt))
+ENG_TYPE(MyLibCaller, Behaviour) {
+  b.field("txt", &MyLibCaller::txt);
+}
 
 void MyLibCaller::Start() {
   Engine& e = Engine::current();

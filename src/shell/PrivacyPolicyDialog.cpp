@@ -9,8 +9,10 @@
 
 using namespace eng;
 
-ENG_TYPE(PrivacyPolicyDialog, &Behaviour::staticType(), b.op("AcceptClicked", &PrivacyPolicyDialog::AcceptClicked);
-         b.op("PrivacyPolicyClicked", &PrivacyPolicyDialog::PrivacyPolicyClicked))
+ENG_TYPE(PrivacyPolicyDialog, Behaviour) {
+  b.op("AcceptClicked", &PrivacyPolicyDialog::AcceptClicked);
+  b.op("PrivacyPolicyClicked", &PrivacyPolicyDialog::PrivacyPolicyClicked);
+}
 
 void PrivacyPolicyDialog::Awake() {
   if (Engine::current().prefs().GetInt("PP Accepted") == 1) gameObject().SetActive(false);

@@ -17,10 +17,13 @@
 
 using eng::Engine;
 
-ENG_TYPE(SelectionScene, &eng::Behaviour::staticType(), b.field("menu", &SelectionScene::menu);
-         b.field("settingsButton", &SelectionScene::settingsButton); b.field("dialogs", &SelectionScene::dialogs);
-         b.op("AnimateMenu", &SelectionScene::AnimateMenu);
-         b.op("MenuButtonClicked", &SelectionScene::MenuButtonClicked))
+ENG_TYPE(SelectionScene, eng::Behaviour) {
+  b.field("menu", &SelectionScene::menu);
+  b.field("settingsButton", &SelectionScene::settingsButton);
+  b.field("dialogs", &SelectionScene::dialogs);
+  b.op("AnimateMenu", &SelectionScene::AnimateMenu);
+  b.op("MenuButtonClicked", &SelectionScene::MenuButtonClicked);
+}
 
 namespace {
 constexpr std::array<SelectionScene::Dish, 4> kDishes{{

@@ -22,29 +22,42 @@
 
 using eng::Engine;
 
-ENG_TYPE(SettingsButton, &eng::Behaviour::staticType(), b.field("xFactor", &SettingsButton::xFactor);
-         b.field("yFactor", &SettingsButton::yFactor);
-         b.field("settingsButtonImage", &SettingsButton::settingsButtonImage);
-         b.field("settingsPressedSprite", &SettingsButton::settingsPressedSprite);
-         b.field("settingsDisabledSprite", &SettingsButton::settingsDisabledSprite);
-         b.field("music", &SettingsButton::music); b.field("musicOnSprite", &SettingsButton::musicOnSprite);
-         b.field("musicOffSprite", &SettingsButton::musicOffSprite); b.field("sound", &SettingsButton::sound);
-         b.field("soundOnSprite", &SettingsButton::soundOnSprite);
-         b.field("soundOffSprite", &SettingsButton::soundOffSprite); b.field("nextButton", &SettingsButton::nextButton);
-         b.field("backButton", &SettingsButton::backButton); b.field("dialogs", &SettingsButton::dialogs);
-         b.field("screenShot", &SettingsButton::screenShot);
-         b.field("successParticles", &SettingsButton::successParticles);
-         b.field("applaudeSound", &SettingsButton::applaudeSound); b.field("blackBg", &SettingsButton::blackBg);
-         b.field("additionalEventOnNextClick", &SettingsButton::additionalEventOnNextClick);
-         b.field("additionalEventOnBackClick", &SettingsButton::additionalEventOnBackClick);
-         b.op("SettingsClicked", &SettingsButton::SettingsClicked); b.op("HideButton", &SettingsButton::HideButton);
-         b.op("ActiveSettingsButton", &SettingsButton::ActiveSettingsButton);
-         b.op("HomeClicked", &SettingsButton::HomeClicked); b.op("RestartClicked", &SettingsButton::RestartClicked);
-         b.op("CamerClicked", &SettingsButton::CamerClicked); b.op("RateClicked", &SettingsButton::RateClicked);
-         b.op("FBLikeClicked", &SettingsButton::FBLikeClicked); b.op("MusicClicked", &SettingsButton::MusicClicked);
-         b.op("SoundClicked", &SettingsButton::SoundClicked); b.op("HideBackButton", &SettingsButton::HideBackButton);
-         b.op("ShowBackButton", &SettingsButton::ShowBackButton); b.op("BackClicked", &SettingsButton::BackClicked);
-         b.op("NextClicked", &SettingsButton::NextClicked))
+ENG_TYPE(SettingsButton, eng::Behaviour) {
+  b.field("xFactor", &SettingsButton::xFactor);
+  b.field("yFactor", &SettingsButton::yFactor);
+  b.field("settingsButtonImage", &SettingsButton::settingsButtonImage);
+  b.field("settingsPressedSprite", &SettingsButton::settingsPressedSprite);
+  b.field("settingsDisabledSprite", &SettingsButton::settingsDisabledSprite);
+  b.field("music", &SettingsButton::music);
+  b.field("musicOnSprite", &SettingsButton::musicOnSprite);
+  b.field("musicOffSprite", &SettingsButton::musicOffSprite);
+  b.field("sound", &SettingsButton::sound);
+  b.field("soundOnSprite", &SettingsButton::soundOnSprite);
+  b.field("soundOffSprite", &SettingsButton::soundOffSprite);
+  b.field("nextButton", &SettingsButton::nextButton);
+  b.field("backButton", &SettingsButton::backButton);
+  b.field("dialogs", &SettingsButton::dialogs);
+  b.field("screenShot", &SettingsButton::screenShot);
+  b.field("successParticles", &SettingsButton::successParticles);
+  b.field("applaudeSound", &SettingsButton::applaudeSound);
+  b.field("blackBg", &SettingsButton::blackBg);
+  b.field("additionalEventOnNextClick", &SettingsButton::additionalEventOnNextClick);
+  b.field("additionalEventOnBackClick", &SettingsButton::additionalEventOnBackClick);
+  b.op("SettingsClicked", &SettingsButton::SettingsClicked);
+  b.op("HideButton", &SettingsButton::HideButton);
+  b.op("ActiveSettingsButton", &SettingsButton::ActiveSettingsButton);
+  b.op("HomeClicked", &SettingsButton::HomeClicked);
+  b.op("RestartClicked", &SettingsButton::RestartClicked);
+  b.op("CamerClicked", &SettingsButton::CamerClicked);
+  b.op("RateClicked", &SettingsButton::RateClicked);
+  b.op("FBLikeClicked", &SettingsButton::FBLikeClicked);
+  b.op("MusicClicked", &SettingsButton::MusicClicked);
+  b.op("SoundClicked", &SettingsButton::SoundClicked);
+  b.op("HideBackButton", &SettingsButton::HideBackButton);
+  b.op("ShowBackButton", &SettingsButton::ShowBackButton);
+  b.op("BackClicked", &SettingsButton::BackClicked);
+  b.op("NextClicked", &SettingsButton::NextClicked);
+}
 
 namespace {
 constexpr float kFlySeconds = 0.25f;

@@ -14,11 +14,15 @@ using eng::AudioSource;
 using eng::ClipPtr;
 using eng::Engine;
 
-ENG_TYPE(Sfx, &eng::Behaviour::staticType(), b.field("buttonSound", &Sfx::buttonSound);
-         b.op("PlayButtonSound", static_cast<void (Sfx::*)()>(&Sfx::PlayButtonSound));
-         b.op("PauseSoundEffect", &Sfx::PauseSoundEffect); b.op("ResumeSoundEffect", &Sfx::ResumeSoundEffect);
-         b.op("StopSoundEffect", &Sfx::StopSoundEffect); b.op("StopAllSoundEffect", &Sfx::StopAllSoundEffect);
-         b.op("FadeOutSoundEffect", &Sfx::FadeOutSoundEffect))
+ENG_TYPE(Sfx, eng::Behaviour) {
+  b.field("buttonSound", &Sfx::buttonSound);
+  b.op("PlayButtonSound", static_cast<void (Sfx::*)()>(&Sfx::PlayButtonSound));
+  b.op("PauseSoundEffect", &Sfx::PauseSoundEffect);
+  b.op("ResumeSoundEffect", &Sfx::ResumeSoundEffect);
+  b.op("StopSoundEffect", &Sfx::StopSoundEffect);
+  b.op("StopAllSoundEffect", &Sfx::StopAllSoundEffect);
+  b.op("FadeOutSoundEffect", &Sfx::FadeOutSoundEffect);
+}
 
 namespace {
 constexpr float kFadeOutSeconds = 0.15f;

@@ -9,8 +9,10 @@
 
 using namespace eng;
 
-ENG_TYPE(ShowToast, &Behaviour::staticType(), b.op("showToastOnUiThread", &ShowToast::showToastOnUiThread);
-         b.op("ToAndroidClipBoard", &ShowToast::ToAndroidClipBoard))
+ENG_TYPE(ShowToast, Behaviour) {
+  b.op("showToastOnUiThread", &ShowToast::showToastOnUiThread);
+  b.op("ToAndroidClipBoard", &ShowToast::ToAndroidClipBoard);
+}
 
 void ShowToast::showToastOnUiThread(const std::string& text) {
   toastString = text;

@@ -10,10 +10,15 @@
 
 using eng::Engine;
 
-ENG_TYPE(SplashScene, &eng::Behaviour::staticType(), b.field("logo", &SplashScene::logo);
-         b.field("logoShadow", &SplashScene::logoShadow); b.field("eyes", &SplashScene::eyes);
-         b.field("bounceSound", &SplashScene::bounceSound); b.field("blinkSound", &SplashScene::blinkSound);
-         b.op("StopAnimation", &SplashScene::StopAnimation); b.op("ReplaceScene", &SplashScene::ReplaceScene))
+ENG_TYPE(SplashScene, eng::Behaviour) {
+  b.field("logo", &SplashScene::logo);
+  b.field("logoShadow", &SplashScene::logoShadow);
+  b.field("eyes", &SplashScene::eyes);
+  b.field("bounceSound", &SplashScene::bounceSound);
+  b.field("blinkSound", &SplashScene::blinkSound);
+  b.op("StopAnimation", &SplashScene::StopAnimation);
+  b.op("ReplaceScene", &SplashScene::ReplaceScene);
+}
 
 namespace {
 constexpr float kStopAnimationAt = 3.09f;

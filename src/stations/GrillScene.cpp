@@ -15,19 +15,28 @@
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
-ENG_TYPE(GrillScene, &eng::Behaviour::staticType(), b.field("plate", &GrillScene::plate);
-         b.field("coals", &GrillScene::coals); b.field("coalSprites", &GrillScene::coalSprites);
-         b.field("item", &GrillScene::item); b.field("smoke", &GrillScene::smoke);
-         b.field("roastedImage", &GrillScene::roastedImage); b.field("nextScene", &GrillScene::nextScene);
-         b.field("progressBar", &GrillScene::progressBar);
-         b.field("progressBarFiller", &GrillScene::progressBarFiller);
-         b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);
-         b.field("itemPickSound", &GrillScene::itemPickSound); b.field("itemDropSound", &GrillScene::itemDropSound);
-         b.field("grillSound", &GrillScene::grillSound); b.field("help", &GrillScene::help);
-         b.field("settingsButton", &GrillScene::settingsButton);
-         b.op("SetSelectedItem", &GrillScene::SetSelectedItem); b.op("ItemReleased", &GrillScene::ItemReleased);
-         b.op("ItemOnTriggerEnter", &GrillScene::ItemOnTriggerEnter);
-         b.op("ItemOnTriggerExit", &GrillScene::ItemOnTriggerExit); b.op("FlipItem", &GrillScene::FlipItem))
+ENG_TYPE(GrillScene, eng::Behaviour) {
+  b.field("plate", &GrillScene::plate);
+  b.field("coals", &GrillScene::coals);
+  b.field("coalSprites", &GrillScene::coalSprites);
+  b.field("item", &GrillScene::item);
+  b.field("smoke", &GrillScene::smoke);
+  b.field("roastedImage", &GrillScene::roastedImage);
+  b.field("nextScene", &GrillScene::nextScene);
+  b.field("progressBar", &GrillScene::progressBar);
+  b.field("progressBarFiller", &GrillScene::progressBarFiller);
+  b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);
+  b.field("itemPickSound", &GrillScene::itemPickSound);
+  b.field("itemDropSound", &GrillScene::itemDropSound);
+  b.field("grillSound", &GrillScene::grillSound);
+  b.field("help", &GrillScene::help);
+  b.field("settingsButton", &GrillScene::settingsButton);
+  b.op("SetSelectedItem", &GrillScene::SetSelectedItem);
+  b.op("ItemReleased", &GrillScene::ItemReleased);
+  b.op("ItemOnTriggerEnter", &GrillScene::ItemOnTriggerEnter);
+  b.op("ItemOnTriggerExit", &GrillScene::ItemOnTriggerExit);
+  b.op("FlipItem", &GrillScene::FlipItem);
+}
 
 namespace {
 constexpr float kPlateDelay = 0.5f;

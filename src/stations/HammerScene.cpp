@@ -14,18 +14,27 @@
 
 using eng::Vec3;
 
-ENG_TYPE(HammerScene, &eng::Behaviour::staticType(), b.field("meat", &HammerScene::meat);
-         b.field("hammeredMeat", &HammerScene::hammeredMeat); b.field("hammer", &HammerScene::hammer);
-         b.field("hammer2", &HammerScene::hammer2); b.field("progressBar", &HammerScene::progressBar);
-         b.field("progressBarFiller", &HammerScene::progressBarFiller);
-         b.field("progressBarFillerItem", &HammerScene::progressBarFillerItem);
-         b.field("itemPickSound", &HammerScene::itemPickSound);
-         b.field("itemDropSound", &HammerScene::itemDropSound); b.field("hammerSound", &HammerScene::hammerSound);
-         b.field("help", &HammerScene::help); b.field("settingsButton", &HammerScene::settingsButton);
-         b.op("SetSelectedItem", &HammerScene::SetSelectedItem); b.op("ItemReleased", &HammerScene::ItemReleased);
-         b.op("ItemOnTriggerEnter", &HammerScene::ItemOnTriggerEnter);
-         b.op("ItemOnTriggerExit", &HammerScene::ItemOnTriggerExit); b.op("HammerMeat", &HammerScene::HammerMeat);
-         b.op("DoneHammering", &HammerScene::DoneHammering); b.op("ShowNextButton", &HammerScene::ShowNextButton))
+ENG_TYPE(HammerScene, eng::Behaviour) {
+  b.field("meat", &HammerScene::meat);
+  b.field("hammeredMeat", &HammerScene::hammeredMeat);
+  b.field("hammer", &HammerScene::hammer);
+  b.field("hammer2", &HammerScene::hammer2);
+  b.field("progressBar", &HammerScene::progressBar);
+  b.field("progressBarFiller", &HammerScene::progressBarFiller);
+  b.field("progressBarFillerItem", &HammerScene::progressBarFillerItem);
+  b.field("itemPickSound", &HammerScene::itemPickSound);
+  b.field("itemDropSound", &HammerScene::itemDropSound);
+  b.field("hammerSound", &HammerScene::hammerSound);
+  b.field("help", &HammerScene::help);
+  b.field("settingsButton", &HammerScene::settingsButton);
+  b.op("SetSelectedItem", &HammerScene::SetSelectedItem);
+  b.op("ItemReleased", &HammerScene::ItemReleased);
+  b.op("ItemOnTriggerEnter", &HammerScene::ItemOnTriggerEnter);
+  b.op("ItemOnTriggerExit", &HammerScene::ItemOnTriggerExit);
+  b.op("HammerMeat", &HammerScene::HammerMeat);
+  b.op("DoneHammering", &HammerScene::DoneHammering);
+  b.op("ShowNextButton", &HammerScene::ShowNextButton);
+}
 
 namespace {
 constexpr float kFirstHintDelay = 0.5f, kHintAgainDelay = 1;

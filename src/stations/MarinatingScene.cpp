@@ -19,29 +19,36 @@
 using eng::Vec2;
 using eng::Vec3;
 
-ENG_TYPE(MarinatingScene, &eng::Behaviour::staticType(), b.field("plate", &MarinatingScene::plate);
-         b.field("help", &MarinatingScene::help); b.field("settingsButton", &MarinatingScene::settingsButton);
-         b.field("nextScene", &MarinatingScene::nextScene); b.field("saltInPlate", &MarinatingScene::saltInPlate);
-         b.field("pepperInPlate", &MarinatingScene::pepperInPlate);
-         b.field("sauceInPlate", &MarinatingScene::sauceInPlate);
-         b.field("marinatedChicken", &MarinatingScene::marinatedChicken);
-         b.field("sauceBottlePos", &MarinatingScene::sauceBottlePos);
-         b.field("ingredients", &MarinatingScene::ingredients); b.field("progressBar", &MarinatingScene::progressBar);
-         b.field("progressBarFiller", &MarinatingScene::progressBarFiller);
-         b.field("progressBarFillerItem", &MarinatingScene::progressBarFillerItem);
-         b.field("itemPickSound", &MarinatingScene::itemPickSound);
-         b.field("itemDropSound", &MarinatingScene::itemDropSound); b.field("saltSound", &MarinatingScene::saltSound);
-         b.field("sauceSound", &MarinatingScene::sauceSound);
-         b.field("marinatingSound", &MarinatingScene::marinatingSound);
-         b.field("ingYPosOffset", &MarinatingScene::ingYPosOffset); b.field("offset", &MarinatingScene::offset);
-         b.op("SetSelectedItem", &MarinatingScene::SetSelectedItem);
-         b.op("ItemReleased", &MarinatingScene::ItemReleased);
-         b.op("ItemOnTriggerEnter", &MarinatingScene::ItemOnTriggerEnter);
-         b.op("ItemOnTriggerExit", &MarinatingScene::ItemOnTriggerExit);
-         b.op("StartMarinatingChicken", &MarinatingScene::StartMarinatingChicken);
-         b.op("StopMarinatingChicken", &MarinatingScene::StopMarinatingChicken);
-         b.op("IsMarinatingChicken", &MarinatingScene::IsMarinatingChicken);
-         b.op("ShowNextButton", &MarinatingScene::ShowNextButton))
+ENG_TYPE(MarinatingScene, eng::Behaviour) {
+  b.field("plate", &MarinatingScene::plate);
+  b.field("help", &MarinatingScene::help);
+  b.field("settingsButton", &MarinatingScene::settingsButton);
+  b.field("nextScene", &MarinatingScene::nextScene);
+  b.field("saltInPlate", &MarinatingScene::saltInPlate);
+  b.field("pepperInPlate", &MarinatingScene::pepperInPlate);
+  b.field("sauceInPlate", &MarinatingScene::sauceInPlate);
+  b.field("marinatedChicken", &MarinatingScene::marinatedChicken);
+  b.field("sauceBottlePos", &MarinatingScene::sauceBottlePos);
+  b.field("ingredients", &MarinatingScene::ingredients);
+  b.field("progressBar", &MarinatingScene::progressBar);
+  b.field("progressBarFiller", &MarinatingScene::progressBarFiller);
+  b.field("progressBarFillerItem", &MarinatingScene::progressBarFillerItem);
+  b.field("itemPickSound", &MarinatingScene::itemPickSound);
+  b.field("itemDropSound", &MarinatingScene::itemDropSound);
+  b.field("saltSound", &MarinatingScene::saltSound);
+  b.field("sauceSound", &MarinatingScene::sauceSound);
+  b.field("marinatingSound", &MarinatingScene::marinatingSound);
+  b.field("ingYPosOffset", &MarinatingScene::ingYPosOffset);
+  b.field("offset", &MarinatingScene::offset);
+  b.op("SetSelectedItem", &MarinatingScene::SetSelectedItem);
+  b.op("ItemReleased", &MarinatingScene::ItemReleased);
+  b.op("ItemOnTriggerEnter", &MarinatingScene::ItemOnTriggerEnter);
+  b.op("ItemOnTriggerExit", &MarinatingScene::ItemOnTriggerExit);
+  b.op("StartMarinatingChicken", &MarinatingScene::StartMarinatingChicken);
+  b.op("StopMarinatingChicken", &MarinatingScene::StopMarinatingChicken);
+  b.op("IsMarinatingChicken", &MarinatingScene::IsMarinatingChicken);
+  b.op("ShowNextButton", &MarinatingScene::ShowNextButton);
+}
 
 namespace {
 constexpr float kBarWidth = 418;

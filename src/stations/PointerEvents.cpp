@@ -2,5 +2,8 @@
 
 #include "platform/object/TypeRegistration.h"
 
-ENG_TYPE(PointerEvents, &eng::Behaviour::staticType(), b.field("onPointerDown", &PointerEvents::onPointerDown);
-         b.field("onDrag", &PointerEvents::onDrag); b.field("onPointerUp", &PointerEvents::onPointerUp))
+ENG_TYPE(PointerEvents, eng::Behaviour) {
+  b.field("onPointerDown", &PointerEvents::onPointerDown);
+  b.field("onDrag", &PointerEvents::onDrag);
+  b.field("onPointerUp", &PointerEvents::onPointerUp);
+}

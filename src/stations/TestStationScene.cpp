@@ -10,18 +10,24 @@
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
-ENG_TYPE(TestStationScene, &eng::Behaviour::staticType(), b.field("help", &TestStationScene::help);
-         b.field("settingsButton", &TestStationScene::settingsButton); b.field("sausage", &TestStationScene::sausage);
-         b.field("plate", &TestStationScene::plate); b.field("helpStartOffset", &TestStationScene::helpStartOffset);
-         b.field("helpEndOffset", &TestStationScene::helpEndOffset);
-         b.field("landingOffset", &TestStationScene::landingOffset);
-         b.field("pickSound", &TestStationScene::pickSound); b.field("dropSound", &TestStationScene::dropSound);
-         b.field("placeSound", &TestStationScene::placeSound); b.field("nextScene", &TestStationScene::nextScene);
-         b.field("showHelp", &TestStationScene::showHelp);
-         b.op("SetSelectedItem", &TestStationScene::SetSelectedItem);
-         b.op("ItemReleased", &TestStationScene::ItemReleased);
-         b.op("ItemOnTriggerEnter", &TestStationScene::ItemOnTriggerEnter);
-         b.op("ItemOnTriggerExit", &TestStationScene::ItemOnTriggerExit))
+ENG_TYPE(TestStationScene, eng::Behaviour) {
+  b.field("help", &TestStationScene::help);
+  b.field("settingsButton", &TestStationScene::settingsButton);
+  b.field("sausage", &TestStationScene::sausage);
+  b.field("plate", &TestStationScene::plate);
+  b.field("helpStartOffset", &TestStationScene::helpStartOffset);
+  b.field("helpEndOffset", &TestStationScene::helpEndOffset);
+  b.field("landingOffset", &TestStationScene::landingOffset);
+  b.field("pickSound", &TestStationScene::pickSound);
+  b.field("dropSound", &TestStationScene::dropSound);
+  b.field("placeSound", &TestStationScene::placeSound);
+  b.field("nextScene", &TestStationScene::nextScene);
+  b.field("showHelp", &TestStationScene::showHelp);
+  b.op("SetSelectedItem", &TestStationScene::SetSelectedItem);
+  b.op("ItemReleased", &TestStationScene::ItemReleased);
+  b.op("ItemOnTriggerEnter", &TestStationScene::ItemOnTriggerEnter);
+  b.op("ItemOnTriggerExit", &TestStationScene::ItemOnTriggerExit);
+}
 
 namespace {
 constexpr float kHelpAgainDelay = 1;  // seconds after a drop in the wrong place

@@ -10,10 +10,12 @@ using eng::Vec2;
 using eng::Vec3;
 using Message = ItemTestStation::Message;
 
-ENG_TYPE(ItemTestStation, &eng::Behaviour::staticType(), b.op("SetSelectedItem", &ItemTestStation::SetSelectedItem);
-         b.op("ItemReleased", &ItemTestStation::ItemReleased);
-         b.op("ItemOnTriggerEnter", &ItemTestStation::ItemOnTriggerEnter);
-         b.op("ItemOnTriggerExit", &ItemTestStation::ItemOnTriggerExit))
+ENG_TYPE(ItemTestStation, eng::Behaviour) {
+  b.op("SetSelectedItem", &ItemTestStation::SetSelectedItem);
+  b.op("ItemReleased", &ItemTestStation::ItemReleased);
+  b.op("ItemOnTriggerEnter", &ItemTestStation::ItemOnTriggerEnter);
+  b.op("ItemOnTriggerExit", &ItemTestStation::ItemOnTriggerExit);
+}
 
 namespace {
 

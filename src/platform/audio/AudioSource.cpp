@@ -7,11 +7,17 @@
 
 namespace eng {
 
-ENG_TYPE(AudioSource, &Component::staticType(), b.field("clip", &AudioSource::clip);
-         b.field("loop", &AudioSource::loop); b.field("volume", &AudioSource::volume);
-         b.field("playOnAwake", &AudioSource::playOnAwake); b.field("mute", &AudioSource::mute);
-         b.op("Play", &AudioSource::Play); b.op("Stop", &AudioSource::Stop); b.op("Pause", &AudioSource::Pause);
-         b.op("UnPause", &AudioSource::UnPause))
+ENG_TYPE(AudioSource, Component) {
+  b.field("clip", &AudioSource::clip);
+  b.field("loop", &AudioSource::loop);
+  b.field("volume", &AudioSource::volume);
+  b.field("playOnAwake", &AudioSource::playOnAwake);
+  b.field("mute", &AudioSource::mute);
+  b.op("Play", &AudioSource::Play);
+  b.op("Stop", &AudioSource::Stop);
+  b.op("Pause", &AudioSource::Pause);
+  b.op("UnPause", &AudioSource::UnPause);
+}
 
 namespace {
 AudioSystem& audio() { return Engine::current().audio(); }

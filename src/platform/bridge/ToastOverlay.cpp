@@ -8,8 +8,10 @@
 
 namespace eng {
 
-ENG_TYPE(ToastOverlay, &Behaviour::staticType(), b.field("back", &ToastOverlay::back);
-         b.field("message", &ToastOverlay::message))
+ENG_TYPE(ToastOverlay, Behaviour) {
+  b.field("back", &ToastOverlay::back);
+  b.field("message", &ToastOverlay::message);
+}
 
 void ToastOverlay::Update(float) {
   if (remaining_ <= 0) return;

@@ -9,9 +9,13 @@
 
 namespace eng {
 
-ENG_TYPE(Animator, &Component::staticType(), b.field("clipsJson", &Animator::clipsJson).checked(checkAnimationClips);
-         b.field("defaultClip", &Animator::defaultClip); b.field("speed", &Animator::speed);
-         b.op("Play", &Animator::Play); b.op("Stop", &Animator::Stop))
+ENG_TYPE(Animator, Component) {
+  b.field("clipsJson", &Animator::clipsJson).checked(checkAnimationClips);
+  b.field("defaultClip", &Animator::defaultClip);
+  b.field("speed", &Animator::speed);
+  b.op("Play", &Animator::Play);
+  b.op("Stop", &Animator::Stop);
+}
 
 namespace {
 const std::string kNoClip;

@@ -10,20 +10,31 @@
 
 namespace eng {
 
-ENG_TYPE(ParticleSystem, &Graphic::staticType(), b.field("sprite", &ParticleSystem::sprite);
-         b.field("burstCount", &ParticleSystem::burstCount); b.field("emissionRate", &ParticleSystem::emissionRate);
-         b.field("duration", &ParticleSystem::duration); b.field("looping", &ParticleSystem::looping);
-         b.field("playOnAwake", &ParticleSystem::playOnAwake); b.field("maxParticles", &ParticleSystem::maxParticles);
-         b.field("startSpeedMin", &ParticleSystem::startSpeedMin);
-         b.field("startSpeedMax", &ParticleSystem::startSpeedMax); b.field("direction", &ParticleSystem::direction);
-         b.field("spreadAngle", &ParticleSystem::spreadAngle); b.field("gravity", &ParticleSystem::gravity);
-         b.field("lifetimeMin", &ParticleSystem::lifetimeMin); b.field("lifetimeMax", &ParticleSystem::lifetimeMax);
-         b.field("startSizeMin", &ParticleSystem::startSizeMin);
-         b.field("startSizeMax", &ParticleSystem::startSizeMax);
-         b.field("endSizeFactor", &ParticleSystem::endSizeFactor); b.field("startColor", &ParticleSystem::startColor);
-         b.field("fadeOut", &ParticleSystem::fadeOut); b.field("rotationSpeedMax", &ParticleSystem::rotationSpeedMax);
-         b.op("Play", &ParticleSystem::Play); b.op("Stop", &ParticleSystem::Stop);
-         b.op("Clear", &ParticleSystem::Clear))
+ENG_TYPE(ParticleSystem, Graphic) {
+  b.field("sprite", &ParticleSystem::sprite);
+  b.field("burstCount", &ParticleSystem::burstCount);
+  b.field("emissionRate", &ParticleSystem::emissionRate);
+  b.field("duration", &ParticleSystem::duration);
+  b.field("looping", &ParticleSystem::looping);
+  b.field("playOnAwake", &ParticleSystem::playOnAwake);
+  b.field("maxParticles", &ParticleSystem::maxParticles);
+  b.field("startSpeedMin", &ParticleSystem::startSpeedMin);
+  b.field("startSpeedMax", &ParticleSystem::startSpeedMax);
+  b.field("direction", &ParticleSystem::direction);
+  b.field("spreadAngle", &ParticleSystem::spreadAngle);
+  b.field("gravity", &ParticleSystem::gravity);
+  b.field("lifetimeMin", &ParticleSystem::lifetimeMin);
+  b.field("lifetimeMax", &ParticleSystem::lifetimeMax);
+  b.field("startSizeMin", &ParticleSystem::startSizeMin);
+  b.field("startSizeMax", &ParticleSystem::startSizeMax);
+  b.field("endSizeFactor", &ParticleSystem::endSizeFactor);
+  b.field("startColor", &ParticleSystem::startColor);
+  b.field("fadeOut", &ParticleSystem::fadeOut);
+  b.field("rotationSpeedMax", &ParticleSystem::rotationSpeedMax);
+  b.op("Play", &ParticleSystem::Play);
+  b.op("Stop", &ParticleSystem::Stop);
+  b.op("Clear", &ParticleSystem::Clear);
+}
 
 void ParticleSystem::Play() {
   startCycle();

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-ENG_TYPE(Behaviour, &Component::staticType())
+ENG_TYPE(Behaviour, Component) {
+}
 
 void Behaviour::Invoke(const std::string& op, float delay) { Engine::current().scheduler().Invoke(*this, op, delay); }
 

@@ -83,7 +83,7 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(const char* name, M C::*member, std::vector<std::string> enumNames = {}) {
-    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr};
+    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr};
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
     return *this;
@@ -202,4 +202,5 @@ class TypeBuilder {
   static const eng::TypeInfo& staticType();                                   \
   const eng::TypeInfo& typeInfo() const override { return staticType(); }     \
                                                                               \
- private:
+ private:                                                                     \
+  static void describeType(eng::TypeBuilder<Class>& b);

@@ -36,18 +36,21 @@ P TypeBuilder<C>::argAs(const Arg& a) {
 
 }  // namespace eng
 
-// Defines Class::staticType(): name, base type, factory, then the builder statements that follow
-// as `b.field(...)` and `b.op(...)`. Registers the type at start-up.
-#define ENG_TYPE(Class, BaseType, ...)                                                   \
-  const eng::TypeInfo& Class::staticType() {                                             \
-    static eng::TypeInfo* info = [] {                                                    \
-      auto* t = new eng::TypeInfo(#Class, BaseType, eng::factoryOf<Class>());           \
-      [[maybe_unused]] eng::TypeBuilder<Class> b(*t);                                   \
-      __VA_ARGS__;                                                                       \
-      return t;                                                                          \
-    }();                                                                                 \
-    return *info;                                                                        \
-  }                                                                                      \
-  namespace {                                                                            \
-  [[maybe_unused]] const eng::TypeInfo& registered_##Class = Class::staticType();       \
-  }
+// Defines Class::staticType() with its name, base class and factory; the braces that follow are
+// the body that declares its fields and operations, one `b.field(...)` or `b.op(...)` a line:
+//   ENG_TYPE(Hammer, eng::Behaviour) { b.field("speed", &Hammer::speed); }
+// Registers the type at start-up.
+#define ENG_TYPE(Class, Base)                                                   \
+  const eng::TypeInfo& Class::staticType() {                                    \
+    static eng::TypeInfo* info = [] {                                           \
+      auto* t = new eng::TypeInfo(#Class, &Base::staticType(), eng::factoryOf<Class>()); \
+      eng::TypeBuilder<Class> b(*t);                                            \
+      describeType(b);                                                          \
+      return t;                                                                 \
+    }();                                                                        \
+    return *info;                                                               \
+  }                                                                             \
+  namespace {                                                                   \
+  [[maybe_unused]] const eng::TypeInfo& registered_##Class = Class::staticType(); \
+  }                                                                             \
+  void Class::describeType([[maybe_unused]] eng::TypeBuilder<Class>& b)

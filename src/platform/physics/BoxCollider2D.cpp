@@ -4,7 +4,9 @@
 
 namespace eng {
 
-ENG_TYPE(BoxCollider2D, &Collider2D::staticType(), b.field("size", &BoxCollider2D::size))
+ENG_TYPE(BoxCollider2D, Collider2D) {
+  b.field("size", &BoxCollider2D::size);
+}
 
 Shape2D BoxCollider2D::worldShape() const {
   const Transform& t = transform();

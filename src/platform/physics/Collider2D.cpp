@@ -5,8 +5,10 @@
 
 namespace eng {
 
-ENG_TYPE(Collider2D, &Component::staticType(), b.field("isTrigger", &Collider2D::isTrigger);
-         b.field("offset", &Collider2D::offset))
+ENG_TYPE(Collider2D, Component) {
+  b.field("isTrigger", &Collider2D::isTrigger);
+  b.field("offset", &Collider2D::offset);
+}
 
 Collider2D::Collider2D() {
   if (Physics2D* p = Physics2D::active()) serial_ = p->newSerial();

@@ -7,8 +7,10 @@
 
 namespace eng {
 
-ENG_TYPE(Camera, &Component::staticType(), b.field("orthographicSize", &Camera::orthographicSize);
-         b.field("backgroundColor", &Camera::backgroundColor))
+ENG_TYPE(Camera, Component) {
+  b.field("orthographicSize", &Camera::orthographicSize);
+  b.field("backgroundColor", &Camera::backgroundColor);
+}
 
 Camera* Camera::main() { return Engine::current().world().FindObjectOfType<Camera>(); }
 

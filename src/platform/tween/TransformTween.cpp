@@ -7,17 +7,28 @@
 
 namespace eng {
 
-ENG_TYPE(TransformTween, &Component::staticType(), b.field("animatePosition", &TransformTween::animatePosition);
-         b.field("fromPosition", &TransformTween::fromPosition); b.field("toPosition", &TransformTween::toPosition);
-         b.field("animateScale", &TransformTween::animateScale); b.field("fromScale", &TransformTween::fromScale);
-         b.field("toScale", &TransformTween::toScale); b.field("animateRotation", &TransformTween::animateRotation);
-         b.field("fromRotation", &TransformTween::fromRotation); b.field("toRotation", &TransformTween::toRotation);
-         b.field("animateAlpha", &TransformTween::animateAlpha); b.field("fromAlpha", &TransformTween::fromAlpha);
-         b.field("toAlpha", &TransformTween::toAlpha); b.field("duration", &TransformTween::duration);
-         b.field("delay", &TransformTween::delay); b.field("ease", &TransformTween::ease, easeNames());
-         b.field("loopType", &TransformTween::loopType, {"Once", "Restart", "PingPong"});
-         b.field("loops", &TransformTween::loops); b.field("playOnEnable", &TransformTween::playOnEnable);
-         b.op("PlayFromStart", &TransformTween::PlayFromStart); b.op("Stop", &TransformTween::Stop))
+ENG_TYPE(TransformTween, Component) {
+  b.field("animatePosition", &TransformTween::animatePosition);
+  b.field("fromPosition", &TransformTween::fromPosition);
+  b.field("toPosition", &TransformTween::toPosition);
+  b.field("animateScale", &TransformTween::animateScale);
+  b.field("fromScale", &TransformTween::fromScale);
+  b.field("toScale", &TransformTween::toScale);
+  b.field("animateRotation", &TransformTween::animateRotation);
+  b.field("fromRotation", &TransformTween::fromRotation);
+  b.field("toRotation", &TransformTween::toRotation);
+  b.field("animateAlpha", &TransformTween::animateAlpha);
+  b.field("fromAlpha", &TransformTween::fromAlpha);
+  b.field("toAlpha", &TransformTween::toAlpha);
+  b.field("duration", &TransformTween::duration);
+  b.field("delay", &TransformTween::delay);
+  b.field("ease", &TransformTween::ease, easeNames());
+  b.field("loopType", &TransformTween::loopType, {"Once", "Restart", "PingPong"});
+  b.field("loops", &TransformTween::loops);
+  b.field("playOnEnable", &TransformTween::playOnEnable);
+  b.op("PlayFromStart", &TransformTween::PlayFromStart);
+  b.op("Stop", &TransformTween::Stop);
+}
 
 void TransformTween::PlayFromStart() {
   Stop();

@@ -7,12 +7,17 @@
 
 namespace eng {
 
-ENG_TYPE(Button, &Component::staticType(), b.field("interactable", &Button::interactable);
-         b.field("transition", &Button::transition, {"None", "ColorTint", "SpriteSwap"});
-         b.field("targetGraphic", &Button::targetGraphic); b.field("onClick", &Button::onClick);
-         b.field("normalColor", &Button::normalColor); b.field("pressedColor", &Button::pressedColor);
-         b.field("disabledColor", &Button::disabledColor); b.field("pressedSprite", &Button::pressedSprite);
-         b.field("disabledSprite", &Button::disabledSprite))
+ENG_TYPE(Button, Component) {
+  b.field("interactable", &Button::interactable);
+  b.field("transition", &Button::transition, {"None", "ColorTint", "SpriteSwap"});
+  b.field("targetGraphic", &Button::targetGraphic);
+  b.field("onClick", &Button::onClick);
+  b.field("normalColor", &Button::normalColor);
+  b.field("pressedColor", &Button::pressedColor);
+  b.field("disabledColor", &Button::disabledColor);
+  b.field("pressedSprite", &Button::pressedSprite);
+  b.field("disabledSprite", &Button::disabledSprite);
+}
 
 namespace {
 constexpr Color kWhite{1, 1, 1, 1};

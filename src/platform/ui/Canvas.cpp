@@ -5,11 +5,17 @@
 
 namespace eng {
 
-ENG_TYPE(Canvas, &Component::staticType(), b.field("planeDistance", &Canvas::planeDistance);
-         b.field("referenceResolution", &Canvas::referenceResolution); b.field("sortingOrder", &Canvas::sortingOrder))
+ENG_TYPE(Canvas, Component) {
+  b.field("planeDistance", &Canvas::planeDistance);
+  b.field("referenceResolution", &Canvas::referenceResolution);
+  b.field("sortingOrder", &Canvas::sortingOrder);
+}
 
-ENG_TYPE(CanvasGroup, &Component::staticType(), b.field("alpha", &CanvasGroup::alpha);
-         b.field("interactable", &CanvasGroup::interactable); b.field("blocksRaycasts", &CanvasGroup::blocksRaycasts))
+ENG_TYPE(CanvasGroup, Component) {
+  b.field("alpha", &CanvasGroup::alpha);
+  b.field("interactable", &CanvasGroup::interactable);
+  b.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
 
 void Canvas::OnLoaded() {
   transform().makeRect();

@@ -4,9 +4,10 @@
 
 namespace eng {
 
-ENG_TYPE(ContentSizeFitter, &Component::staticType(),
-         b.field("horizontalFit", &ContentSizeFitter::horizontalFit, {"Unconstrained", "PreferredSize"});
-         b.field("verticalFit", &ContentSizeFitter::verticalFit, {"Unconstrained", "PreferredSize"}))
+ENG_TYPE(ContentSizeFitter, Component) {
+  b.field("horizontalFit", &ContentSizeFitter::horizontalFit, {"Unconstrained", "PreferredSize"});
+  b.field("verticalFit", &ContentSizeFitter::verticalFit, {"Unconstrained", "PreferredSize"});
+}
 
 void ContentSizeFitter::fit(Vec2 preferred) {
   Transform& t = transform();

@@ -4,8 +4,10 @@
 
 namespace eng {
 
-ENG_TYPE(Graphic, &Component::staticType(), b.field("color", &Graphic::color);
-         b.field("raycastTarget", &Graphic::raycastTarget))
+ENG_TYPE(Graphic, Component) {
+  b.field("color", &Graphic::color);
+  b.field("raycastTarget", &Graphic::raycastTarget);
+}
 
 bool Graphic::hit(Vec2 local) const { return transform().localRect().contains(local); }
 

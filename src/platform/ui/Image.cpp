@@ -8,8 +8,10 @@
 
 namespace eng {
 
-ENG_TYPE(Image, &Graphic::staticType(), b.field("sprite", &Image::sprite);
-         b.field("preserveAspect", &Image::preserveAspect))
+ENG_TYPE(Image, Graphic) {
+  b.field("sprite", &Image::sprite);
+  b.field("preserveAspect", &Image::preserveAspect);
+}
 
 void Image::SetNativeSize() {
   if (!sprite) return;

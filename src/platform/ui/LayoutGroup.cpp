@@ -8,16 +8,22 @@
 
 namespace eng {
 
-ENG_TYPE(LayoutGroup, &Component::staticType(), b.field("spacing", &LayoutGroup::spacing);
-         b.field("paddingLeft", &LayoutGroup::paddingLeft); b.field("paddingRight", &LayoutGroup::paddingRight);
-         b.field("paddingTop", &LayoutGroup::paddingTop); b.field("paddingBottom", &LayoutGroup::paddingBottom);
-         b.field("childAlignment", &LayoutGroup::childAlignment, textAnchorNames());
-         b.field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth);
-         b.field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
-         b.field("reverseArrangement", &LayoutGroup::reverseArrangement))
+ENG_TYPE(LayoutGroup, Component) {
+  b.field("spacing", &LayoutGroup::spacing);
+  b.field("paddingLeft", &LayoutGroup::paddingLeft);
+  b.field("paddingRight", &LayoutGroup::paddingRight);
+  b.field("paddingTop", &LayoutGroup::paddingTop);
+  b.field("paddingBottom", &LayoutGroup::paddingBottom);
+  b.field("childAlignment", &LayoutGroup::childAlignment, textAnchorNames());
+  b.field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth);
+  b.field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
+  b.field("reverseArrangement", &LayoutGroup::reverseArrangement);
+}
 
-ENG_TYPE(HorizontalLayoutGroup, &LayoutGroup::staticType())
-ENG_TYPE(VerticalLayoutGroup, &LayoutGroup::staticType())
+ENG_TYPE(HorizontalLayoutGroup, LayoutGroup) {
+}
+ENG_TYPE(VerticalLayoutGroup, LayoutGroup) {
+}
 
 namespace {
 // Where an alignment puts things between the start edge (0: left, top) and the far edge (1).

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-ENG_TYPE(RawImage, &Graphic::staticType())
+ENG_TYPE(RawImage, Graphic) {
+}
 
 void RawImage::draw(DrawContext& ctx) const {
   const Rect r = transform().localRect();

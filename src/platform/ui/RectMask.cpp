@@ -4,6 +4,7 @@
 
 namespace eng {
 
-ENG_TYPE(RectMask, &Component::staticType())
+ENG_TYPE(RectMask, Component) {
+}
 
 }  // namespace eng

@@ -11,11 +11,16 @@
 
 namespace eng {
 
-ENG_TYPE(ScrollRect, &Component::staticType(), b.field("content", &ScrollRect::content);
-         b.field("horizontal", &ScrollRect::horizontal); b.field("vertical", &ScrollRect::vertical);
-         b.field("movementType", &ScrollRect::movementType, {"Unrestricted", "Elastic", "Clamped"});
-         b.field("elasticity", &ScrollRect::elasticity); b.field("inertia", &ScrollRect::inertia);
-         b.field("decelerationRate", &ScrollRect::decelerationRate); b.field("viewport", &ScrollRect::viewport))
+ENG_TYPE(ScrollRect, Component) {
+  b.field("content", &ScrollRect::content);
+  b.field("horizontal", &ScrollRect::horizontal);
+  b.field("vertical", &ScrollRect::vertical);
+  b.field("movementType", &ScrollRect::movementType, {"Unrestricted", "Elastic", "Clamped"});
+  b.field("elasticity", &ScrollRect::elasticity);
+  b.field("inertia", &ScrollRect::inertia);
+  b.field("decelerationRate", &ScrollRect::decelerationRate);
+  b.field("viewport", &ScrollRect::viewport);
+}
 
 namespace {
 float get(Vec2 v, bool y) { return y ? v.y : v.x; }

@@ -19,10 +19,13 @@ std::vector<std::string> textAnchorNames() {
           "LowerLeft", "LowerCenter", "LowerRight"};
 }
 
-ENG_TYPE(Text, &Graphic::staticType(), b.field("text", &Text::text); b.field("font", &Text::font);
-         b.field("fontSize", &Text::fontSize);
-         b.field("alignment", &Text::alignment, textAnchorNames());
-         b.field("outlineColor", &Text::outlineColor))
+ENG_TYPE(Text, Graphic) {
+  b.field("text", &Text::text);
+  b.field("font", &Text::font);
+  b.field("fontSize", &Text::fontSize);
+  b.field("alignment", &Text::alignment, textAnchorNames());
+  b.field("outlineColor", &Text::outlineColor);
+}
 
 void Text::OnLoaded() {
   if (!font) font = Engine::current().resources().font("Fonts/ComicNeue-Bold");

@@ -35,7 +35,8 @@ class PointerJournal : public Component {
     if (journal) journal->push_back(name() + "." + what);
   }
 };
-ENG_TYPE(PointerJournal, &Component::staticType())
+ENG_TYPE(PointerJournal, Component) {
+}
 }  // namespace eng
 
 namespace {

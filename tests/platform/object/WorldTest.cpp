@@ -27,8 +27,11 @@ class LifeProbe : public Behaviour {
   void Ping() { ++pings; }
   void Say(std::string text) { lastText = std::move(text); }
 };
-ENG_TYPE(LifeProbe, &Behaviour::staticType(), b.field("label", &LifeProbe::label); b.op("Ping", &LifeProbe::Ping);
-         b.op("Say", &LifeProbe::Say))
+ENG_TYPE(LifeProbe, Behaviour) {
+  b.field("label", &LifeProbe::label);
+  b.op("Ping", &LifeProbe::Ping);
+  b.op("Say", &LifeProbe::Say);
+}
 
 // A second behaviour answering one of the same operations.
 class PingEcho : public Behaviour {
@@ -37,7 +40,9 @@ class PingEcho : public Behaviour {
   int pings = 0;
   void Ping() { ++pings; }
 };
-ENG_TYPE(PingEcho, &Behaviour::staticType(), b.op("Ping", &PingEcho::Ping))
+ENG_TYPE(PingEcho, Behaviour) {
+  b.op("Ping", &PingEcho::Ping);
+}
 }  // namespace eng
 
 class WorldTest : public EngineTest {

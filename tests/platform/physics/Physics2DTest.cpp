@@ -41,7 +41,8 @@ class TriggerProbe : public Behaviour {
     if (journal) journal->push_back((label.empty() ? name() : label) + " " + phase + " " + other.name());
   }
 };
-ENG_TYPE(TriggerProbe, &Behaviour::staticType())
+ENG_TYPE(TriggerProbe, Behaviour) {
+}
 }  // namespace eng
 
 namespace {

@@ -38,7 +38,8 @@ class RunnerPointerProbe : public Behaviour {
     if (Engine::current().input().backPressed()) ++backs;
   }
 };
-ENG_TYPE(RunnerPointerProbe, &Behaviour::staticType())
+ENG_TYPE(RunnerPointerProbe, Behaviour) {
+}
 }  // namespace eng
 
 class ScriptRunnerTest : public EngineTest {

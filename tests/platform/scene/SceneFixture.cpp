@@ -11,15 +11,25 @@
 
 using namespace eng;
 
-ENG_TYPE(SceneProbe, &Behaviour::staticType(), b.field("count", &SceneProbe::count);
-         b.field("speed", &SceneProbe::speed); b.field("label", &SceneProbe::label);
-         b.field("mode", &SceneProbe::mode, {"Slow", "Fast"}); b.field("tint", &SceneProbe::tint);
-         b.field("offset", &SceneProbe::offset); b.field("prefab", &SceneProbe::prefab);
-         b.field("words", &SceneProbe::words); b.field("target", &SceneProbe::target);
-         b.field("image", &SceneProbe::image); b.field("targets", &SceneProbe::targets);
-         b.field("images", &SceneProbe::images); b.field("frames", &SceneProbe::frames);
-         b.field("onDone", &SceneProbe::onDone); b.op("Bump", &SceneProbe::Bump);
-         b.op("SetCount", &SceneProbe::SetCount); b.op("Hide", &SceneProbe::Hide))
+ENG_TYPE(SceneProbe, Behaviour) {
+  b.field("count", &SceneProbe::count);
+  b.field("speed", &SceneProbe::speed);
+  b.field("label", &SceneProbe::label);
+  b.field("mode", &SceneProbe::mode, {"Slow", "Fast"});
+  b.field("tint", &SceneProbe::tint);
+  b.field("offset", &SceneProbe::offset);
+  b.field("prefab", &SceneProbe::prefab);
+  b.field("words", &SceneProbe::words);
+  b.field("target", &SceneProbe::target);
+  b.field("image", &SceneProbe::image);
+  b.field("targets", &SceneProbe::targets);
+  b.field("images", &SceneProbe::images);
+  b.field("frames", &SceneProbe::frames);
+  b.field("onDone", &SceneProbe::onDone);
+  b.op("Bump", &SceneProbe::Bump);
+  b.op("SetCount", &SceneProbe::SetCount);
+  b.op("Hide", &SceneProbe::Hide);
+}
 
 std::vector<std::string>& SceneProbe::journal() {
   static std::vector<std::string> j;

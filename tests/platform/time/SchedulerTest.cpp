@@ -37,7 +37,10 @@ class Ticker : public Behaviour {
     *reached = 2;
   }
 };
-ENG_TYPE(Ticker, &Behaviour::staticType(), b.op("Tick", &Ticker::Tick); b.op("Ring", &Ticker::Ring))
+ENG_TYPE(Ticker, Behaviour) {
+  b.op("Tick", &Ticker::Tick);
+  b.op("Ring", &Ticker::Ring);
+}
 }  // namespace eng
 
 class SchedulerTest : public EngineTest {

@@ -25,7 +25,9 @@ class TweenClockProbe : public Behaviour {
   }
   void Ring() { invokedAt = Engine::current().time().frameCount(); }
 };
-ENG_TYPE(TweenClockProbe, &Behaviour::staticType(), b.op("Ring", &TweenClockProbe::Ring))
+ENG_TYPE(TweenClockProbe, Behaviour) {
+  b.op("Ring", &TweenClockProbe::Ring);
+}
 }  // namespace eng
 
 class TweenManagerTest : public TwoObjectTweenTest {};

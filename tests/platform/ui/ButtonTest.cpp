@@ -25,7 +25,8 @@ class QuietButton : public Button {
     Button::OnPointerClick(ev);
   }
 };
-ENG_TYPE(QuietButton, &Button::staticType())
+ENG_TYPE(QuietButton, Button) {
+}
 }  // namespace eng
 
 namespace {
