@@ -17,8 +17,9 @@ using namespace eng;
 
 namespace {
 
-constexpr std::array<const char*, 7> kScenes = {"LoadingScene", "SelectionScene", "HammerScene", "SteakMarinatingScene",
-                                                "SteakGrillScene", "DressingScene", "FinalScene"};
+constexpr std::array<const char*, 7> kScenes = {
+    "LoadingScene",    "SelectionScene", "HammerScene", "SteakMarinatingScene",
+    "SteakGrillScene", "DressingScene",  "FinalScene"};
 constexpr float kDt = 1.f / 60;
 
 const char* sceneOf(const benchmark::State& state) { return kScenes[static_cast<size_t>(state.range(0))]; }
@@ -79,7 +80,7 @@ void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
 // The decoded art held along the steak's route, scene by scene through the loading screen as the
 // game plays it (each loading screen preloading the next step): the most it held at once.
 void BM_SteakRouteArtMemory(benchmark::State& state) {
-  constexpr std::array<const char*, 6> kRoute = {"SelectionScene", "HammerScene", "SteakMarinatingScene",
+  constexpr std::array<const char*, 6> kRoute = {"SelectionScene",  "HammerScene",   "SteakMarinatingScene",
                                                  "SteakGrillScene", "DressingScene", "FinalScene"};
   BenchDir dir("route-memory");
   size_t most = 0;

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kGroups = 50;    // panels under the canvas
-constexpr int kChildren = 5;   // images under each panel: 50 + 250 = 300 images
+constexpr int kGroups = 50;   // panels under the canvas
+constexpr int kChildren = 5;  // images under each panel: 50 + 250 = 300 images
 const char* const kSprites[] = {"Sandbox/Star", "Sandbox/Spark", "Sandbox/Steak", "Sandbox/Sun", "Sandbox/Grill"};
 
 nlohmann::json image(const std::string& name, int i, nlohmann::json pos) {
@@ -36,8 +36,10 @@ std::string sceneText() {
   nlohmann::json camera = {{"name", "Main Camera"},
                            {"position", {0, 0, -10}},
                            {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}};
-  nlohmann::json canvas = {{"name", "Canvas"}, {"rect", nlohmann::json::object()},
-                           {"components", {{{"type", "Canvas"}}}}, {"children", panels}};
+  nlohmann::json canvas = {{"name", "Canvas"},
+                           {"rect", nlohmann::json::object()},
+                           {"components", {{{"type", "Canvas"}}}},
+                           {"children", panels}};
   return nlohmann::json{{"version", 1}, {"objects", {camera, canvas}}}.dump(1);
 }
 

@@ -58,15 +58,16 @@ struct Score {
 double parseNumber(std::string_view text, std::string_view what) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) fail("bad " + std::string(what) + " '" + std::string(text) + "'");
+  if (error != std::errc{} || end != text.data() + text.size())
+    fail("bad " + std::string(what) + " '" + std::string(text) + "'");
   return value;
 }
 
 int parseInt(std::string_view text, std::string_view what, int low, int high) {
   double value = parseNumber(text, what);
   if (value != std::floor(value) || value < low || value > high)
-    fail(std::string(what) + " '" + std::string(text) + "' must be a whole number from " + std::to_string(low) + " to " +
-         std::to_string(high));
+    fail(std::string(what) + " '" + std::string(text) + "' must be a whole number from " + std::to_string(low) +
+         " to " + std::to_string(high));
   return static_cast<int>(value);
 }
 
@@ -77,16 +78,17 @@ long parseLength(std::string_view text) {
                      ? parseNumber(text, "length")
                      : parseNumber(text.substr(0, slash), "length") / parseNumber(text.substr(slash + 1), "length");
   double ticks = beats * ticksPerBeat;
-  if (!std::isfinite(ticks) || ticks < 1 || std::abs(ticks - std::round(ticks)) > 1e-6) fail("length '" + std::string(text) + "' is not a whole tick");
+  if (!std::isfinite(ticks) || ticks < 1 || std::abs(ticks - std::round(ticks)) > 1e-6)
+    fail("length '" + std::string(text) + "' is not a whole tick");
   return std::lround(ticks);
 }
 
 int parsePitch(std::string_view text) {
   static const std::map<std::string, int, std::less<>> drums = {
-      {"kick", 36},   {"stick", 37},  {"snare", 38},    {"clap", 39},    {"hat", 42},     {"pedalhat", 44},
-      {"openhat", 46}, {"crash", 49}, {"ride", 51},     {"tamb", 54},    {"cowbell", 56}, {"bongohi", 60},
-      {"bongolo", 61}, {"conga", 63}, {"cabasa", 69},   {"shaker", 70},  {"clave", 75},   {"woodhi", 76},
-      {"woodlo", 77},  {"triangle", 81}};
+      {"kick", 36},     {"stick", 37},   {"snare", 38},   {"clap", 39},   {"hat", 42},
+      {"pedalhat", 44}, {"openhat", 46}, {"crash", 49},   {"ride", 51},   {"tamb", 54},
+      {"cowbell", 56},  {"bongohi", 60}, {"bongolo", 61}, {"conga", 63},  {"cabasa", 69},
+      {"shaker", 70},   {"clave", 75},   {"woodhi", 76},  {"woodlo", 77}, {"triangle", 81}};
   if (auto drum = drums.find(text); drum != drums.end()) return drum->second;
   static const std::string_view letters = "C D EF G A B";
   auto letter = text.empty() ? std::string_view::npos : letters.find(text[0]);
@@ -123,7 +125,8 @@ void play(const Score& score, Part& part, const std::string& token, int depth) {
   auto star = token.find('*');
   if (auto pattern = score.patterns.find(std::string_view(token).substr(0, star)); pattern != score.patterns.end()) {
     if (depth >= maxPatternDepth) fail("pattern " + pattern->first + " nests too deep");
-    int count = star == std::string::npos ? 1 : parseInt(std::string_view(token).substr(star + 1), "repeat count", 1, 1000);
+    int count =
+        star == std::string::npos ? 1 : parseInt(std::string_view(token).substr(star + 1), "repeat count", 1, 1000);
     for (int i = 0; i < count; ++i)
       for (const auto& inner : pattern->second) play(score, part, inner, depth + 1);
     return;
@@ -290,7 +293,8 @@ std::vector<std::uint8_t> partTrack(const Part& part, long loop, int copies, lon
   for (const auto& note : notes)
     track.channel(note.start + note.length, {status(0x80), static_cast<std::uint8_t>(note.pitch), 0});
   for (const auto& note : notes)
-    track.channel(note.start, {status(0x90), static_cast<std::uint8_t>(note.pitch), static_cast<std::uint8_t>(note.velocity)});
+    track.channel(note.start,
+                  {status(0x90), static_cast<std::uint8_t>(note.pitch), static_cast<std::uint8_t>(note.velocity)});
   return track.chunk(end);
 }
 

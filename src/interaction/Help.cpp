@@ -121,10 +121,13 @@ void Help::ShowBackNForthHelp() {
   tweens.LocalMove(transform(), position, t)
       .SetLoops(kBackNForthLoops, eng::LoopType::PingPong)
       .OnComplete([this, &tweens] {
-        tweens.DelayedCall(kBackNForthHide, [this] {
-          showHand(false);
-          Invoke("ShowBackNForthHelp", kBackNForthRest);
-        }, &gameObject());
+        tweens.DelayedCall(
+            kBackNForthHide,
+            [this] {
+              showHand(false);
+              Invoke("ShowBackNForthHelp", kBackNForthRest);
+            },
+            &gameObject());
       });
 }
 

@@ -26,20 +26,20 @@ class Item : public eng::Behaviour {
   enum class AnimationType { Scale = 0, Bounce = 1, Wave = 2, None = 3 };
 
   std::vector<std::string> itemsToInteractWith;  // exact, case-sensitive names
-  eng::Vec3 holdPositionOffset;                   // added to the local position at every drag step
-  eng::Vec3 holdRotation;                         // local rotation while held, unless useDefaultRotation
+  eng::Vec3 holdPositionOffset;                  // added to the local position at every drag step
+  eng::Vec3 holdRotation;                        // local rotation while held, unless useDefaultRotation
   bool useDefaultRotation = true;
-  eng::Vec3 holdScale{1, 1, 1};                   // local scale while held, unless useDefaultScale
-  bool useDefaultScale = true;                    // held at startScale
-  eng::SpritePtr holdSprite;                      // shown while held; none keeps the picture
-  eng::Vec3 startPosition;                        // anchored position of home (z 0)
+  eng::Vec3 holdScale{1, 1, 1};  // local scale while held, unless useDefaultScale
+  bool useDefaultScale = true;   // held at startScale
+  eng::SpritePtr holdSprite;     // shown while held; none keeps the picture
+  eng::Vec3 startPosition;       // anchored position of home (z 0)
   eng::Vec3 startRotation;
   eng::Vec3 startScale{1, 1, 1};
-  eng::SpritePtr origionalSprite;                 // the picture of home
-  bool canDrag = true;                            // false locks the item
-  bool canAnimate = false;                        // the idle cycle may run
+  eng::SpritePtr origionalSprite;  // the picture of home
+  bool canDrag = true;             // false locks the item
+  bool canAnimate = false;         // the idle cycle may run
   AnimationType animType = AnimationType::Scale;
-  bool isHoldingItem = false;                     // from pick-up until release or EnableDrag
+  bool isHoldingItem = false;  // from pick-up until release or EnableDrag
 
   // Creation: finds "SceneManager" and "Shadow", records home, may start an idle cycle.
   void Awake() override;
@@ -84,7 +84,7 @@ class Item : public eng::Behaviour {
 
   eng::Ref<eng::GameObject> startParent;  // empty until the first pick-up or ResetParent(parent, i)
   int siblingIndex = 0;
-  eng::Ref<eng::Rigidbody2D> rigidBody;   // only while held
+  eng::Ref<eng::Rigidbody2D> rigidBody;  // only while held
   eng::Ref<eng::GameObject> shadow;
   bool canResetPosOnPointerUp = true;
   eng::Ref<eng::GameObject> sceneManager;

@@ -6,9 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
-ENG_TYPE(ScrollButton, eng::Button) {
-  b.op("ItemClick", &ScrollButton::ItemClick);
-}
+ENG_TYPE(ScrollButton, eng::Button) { b.op("ItemClick", &ScrollButton::ItemClick); }
 
 namespace {
 constexpr float kPressedScale = 0.85f, kStepSeconds = 0.1f, kPause = 0.05f;

@@ -20,9 +20,9 @@ ENG_TYPE(Wiggle, eng::Behaviour) {
 }
 
 namespace {
-constexpr float kSlowSpeed = 4;       // seconds of a wobble at the ends of the ramps
-constexpr float kRampStep = 0.1f;     // seconds added or taken per ramp step
-constexpr float kRampPeriod = 0.035f; // seconds between ramp steps
+constexpr float kSlowSpeed = 4;        // seconds of a wobble at the ends of the ramps
+constexpr float kRampStep = 0.1f;      // seconds added or taken per ramp step
+constexpr float kRampPeriod = 0.035f;  // seconds between ramp steps
 }  // namespace
 
 void Wiggle::Start() {

@@ -25,16 +25,16 @@ class Config;
 class AndroidBridge;
 
 struct EngineOptions {
-  bool headless = true;        // no window; audio through the silent driver
-  int width = 1280;            // screen size in pixels
+  bool headless = true;  // no window; audio through the silent driver
+  int width = 1280;      // screen size in pixels
   int height = 720;
-  float dpi = 320;             // screen density reported to the game
-  std::string resourceDir;     // built resources; empty for the compiled-in default
-  std::string prefsPath;       // stored settings file; empty for the user's pref path
-  std::string snapshotsDir;    // where snapshots go; empty for the platform default
-  std::string tracePath;       // JSON Lines trace; empty for none
-  std::uint64_t seed = 0;      // 0 picks a seed from the clock
-  std::string platformName;    // empty for the real platform's
+  float dpi = 320;           // screen density reported to the game
+  std::string resourceDir;   // built resources; empty for the compiled-in default
+  std::string prefsPath;     // stored settings file; empty for the user's pref path
+  std::string snapshotsDir;  // where snapshots go; empty for the platform default
+  std::string tracePath;     // JSON Lines trace; empty for none
+  std::uint64_t seed = 0;    // 0 picks a seed from the clock
+  std::string platformName;  // empty for the real platform's
 };
 
 // The engine's services and the frame loop. One engine runs at a time; Engine::current() reaches it.

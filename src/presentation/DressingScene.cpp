@@ -43,7 +43,10 @@ void DressingScene::Start() {
   else eng::Log::error("DressingScene has no settings button to show the next button");
   placeDish();
   if (eng::Image* image = lights.get())
-    eng::Engine::current().tweens().PlayFrames(*image, lightsAnim, kLightsFramesPerSecond).SetLoops(-1, eng::LoopType::PingPong);
+    eng::Engine::current()
+        .tweens()
+        .PlayFrames(*image, lightsAnim, kLightsFramesPerSecond)
+        .SetLoops(-1, eng::LoopType::PingPong);
   InvokeRepeating("AnimateItems", kFirstWave, kWaveEvery);
 }
 

@@ -83,19 +83,27 @@ void SandboxScene::PictureDropped(GameObject* pictureObject) {
   if (Image* img = pictureObject->GetComponent<Image>()) {
     const Color from = img->color, to = grilledColor;
     Ref<Image> keep(img);
-    tw.Value(0.f, 1.f, 2.5f, [keep, from, to](float k) {
-        if (Image* i = keep.get()) i->color = {lerp(from.r, to.r, k), lerp(from.g, to.g, k), lerp(from.b, to.b, k), 1};
-      }, img).SetDelay(0.35f);
+    tw.Value(
+          0.f, 1.f, 2.5f,
+          [keep, from, to](float k) {
+            if (Image* i = keep.get())
+              i->color = {lerp(from.r, to.r, k), lerp(from.g, to.g, k), lerp(from.b, to.b, k), 1};
+          },
+          img)
+        .SetDelay(0.35f);
   }
   if (ParticleSystem* p = sparks.get()) p->Play();
   if (AudioSource* s = sfx.get()) {
     s->PlayOneShot(popClip);
     s->PlayOneShot(sizzleClip, 0.6f);
   }
-  tw.DelayedCall(0.4f, [this] {
-      if (AudioSource* s = sfx.get()) s->PlayOneShot(successClip);
-      say(doneText);
-    }, this);
+  tw.DelayedCall(
+      0.4f,
+      [this] {
+        if (AudioSource* s = sfx.get()) s->PlayOneShot(successClip);
+        say(doneText);
+      },
+      this);
 }
 
 void SandboxScene::AgainClicked() {

@@ -108,8 +108,7 @@ bool DialogsScript::CheckInternetConnection() {
       GameObject* toastObject = Engine::current().world().Find("Toast");
       if (ShowToast* toast = toastObject ? toastObject->GetComponent<ShowToast>() : nullptr)
         toast->showToastOnUiThread("Error! Internet not Connected");
-      else
-        Log::error("no object \"Toast\" with ShowToast for the connection check's toast");
+      else Log::error("no object \"Toast\" with ShowToast for the connection check's toast");
       return false;
     }
     case WebClient::Result::OtherError:

@@ -44,7 +44,7 @@ class DialogsScript : public eng::Behaviour {
   bool fallbackAdAvailable() const;
   void showFallbackAd();
 
-  eng::Ref<eng::GameObject> visibleDialog;      // the dialog shown last; not cleared on close
+  eng::Ref<eng::GameObject> visibleDialog;  // the dialog shown last; not cleared on close
   std::function<void()> onVideoSuccessEvent;
-  eng::Ref<eng::GameObject> adsManager;         // the persistent "AdsManager" object, when present
+  eng::Ref<eng::GameObject> adsManager;  // the persistent "AdsManager" object, when present
 };

@@ -49,9 +49,12 @@ void MainMenuScene::Start() {
   eng::Prefs& prefs = engine.prefs();
   if (prefs.GetInt("isFromGamePlay") == 1) {
     eng::Ref<DialogsScript> d = dialogs;
-    engine.tweens().DelayedCall(kRateDialogDelay, [d] {
-      if (DialogsScript* ds = d.get()) ds->ShowRateDialog();
-    }, this);
+    engine.tweens().DelayedCall(
+        kRateDialogDelay,
+        [d] {
+          if (DialogsScript* ds = d.get()) ds->ShowRateDialog();
+        },
+        this);
   }
   prefs.SetInt("isFromGamePlay", 0);
 }

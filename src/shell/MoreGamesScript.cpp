@@ -54,7 +54,9 @@ void MoreGamesScript::CloseClicked() {
   if (!panel) return;
   Ref<GameObject> ui = panel, content = scroll;
   const Vec2 rest = scrollRectPos;
-  Engine::current().tweens().LocalMoveY(panel->transform(), kCloseY, kCloseSeconds)
+  Engine::current()
+      .tweens()
+      .LocalMoveY(panel->transform(), kCloseY, kCloseSeconds)
       .SetEase(Ease::OutExpo)
       .OnComplete([ui, content, rest] {
         if (GameObject* p = ui.get()) p->SetActive(false);

@@ -17,7 +17,7 @@ class MoreGamesScript : public eng::Behaviour {
   ENG_COMPONENT(MoreGamesScript)
  public:
   static constexpr float kIconSeconds = 0.85f;
-  static constexpr float kCloseY = -950.f;      // local y the panel flies to when closed
+  static constexpr float kCloseY = -950.f;  // local y the panel flies to when closed
   static constexpr float kCloseSeconds = 0.5f;
 
   eng::Ref<eng::GameObject> moreGamesUI;  // the more-games panel

@@ -8,9 +8,7 @@
 
 using namespace eng;
 
-ENG_TYPE(MyLibCaller, Behaviour) {
-  b.field("txt", &MyLibCaller::txt);
-}
+ENG_TYPE(MyLibCaller, Behaviour) { b.field("txt", &MyLibCaller::txt); }
 
 void MyLibCaller::Start() {
   Engine& e = Engine::current();

@@ -3,8 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/object/World.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
 #include "platform/services/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -63,10 +63,13 @@ void Sfx::PlaySoundEffect(const ClipPtr& clip, float delay) {
   if (!IsSoundOn()) return;
   // The switch is decided now: turning sound off during the delay does not stop this sound.
   eng::Ref<Sfx> self(this);
-  Engine::current().tweens().DelayedCall(delay, [self, clip] {
-    if (Sfx* sfx = self.get())
-      if (AudioSource* s = sfx->mainSource()) s->PlayOneShot(clip);
-  }, this);
+  Engine::current().tweens().DelayedCall(
+      delay,
+      [self, clip] {
+        if (Sfx* sfx = self.get())
+          if (AudioSource* s = sfx->mainSource()) s->PlayOneShot(clip);
+      },
+      this);
 }
 
 AudioSource* Sfx::PlaySoundEffect(const ClipPtr& clip, bool loop) {
@@ -99,9 +102,12 @@ void Sfx::PlaySoundEffectFade(const ClipPtr& clip, float startVal, float endVal,
     newAudioSource->PlayOneShot(clip);
   }
   eng::Ref<AudioSource> fading(newAudioSource);
-  Engine::current().tweens().Value(startVal, endVal, duration, [fading](float v) {
-    if (AudioSource* s = fading.get()) s->volume = v;
-  }, newAudioSource);
+  Engine::current().tweens().Value(
+      startVal, endVal, duration,
+      [fading](float v) {
+        if (AudioSource* s = fading.get()) s->volume = v;
+      },
+      newAudioSource);
 }
 
 void Sfx::PauseSoundEffect() {
@@ -124,15 +130,21 @@ void Sfx::FadeOutSoundEffect() {
   AudioSource* s = mainSource();
   if (!s) return;
   eng::Ref<AudioSource> main(s);
-  Engine::current().tweens().Value(1.f, 0.f, kFadeOutSeconds, [main](float v) {
-    if (AudioSource* a = main.get()) a->volume = v;
-  }, s).OnComplete([main] {
-    if (AudioSource* a = main.get()) a->volume = 1;
-  });
+  Engine::current()
+      .tweens()
+      .Value(
+          1.f, 0.f, kFadeOutSeconds,
+          [main](float v) {
+            if (AudioSource* a = main.get()) a->volume = v;
+          },
+          s)
+      .OnComplete([main] {
+        if (AudioSource* a = main.get()) a->volume = 1;
+      });
 }
 
-void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
-                      const eng::SpritePtr& offSprite, AudioSource* music) {
+void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite,
+                      AudioSource* music) {
   if (sfx) sfx->PlayButtonSound();
   eng::Prefs& prefs = Engine::current().prefs();
   prefs.SetInt("Mfx", prefs.GetInt("Mfx") == 0 ? 1 : 0);
@@ -143,16 +155,15 @@ void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprit
   else music->Play();
 }
 
-void Sfx::SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
-                      const eng::SpritePtr& offSprite) {
+void Sfx::SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite) {
   eng::Prefs& prefs = Engine::current().prefs();
   prefs.SetInt("Sfx", prefs.GetInt("Sfx") == 0 ? 1 : 0);
   if (image) image->setSprite(prefs.GetInt("Sfx") != 0 ? offSprite : onSprite);
   if (sfx) sfx->PlayButtonSound();
 }
 
-void Sfx::ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
-                             eng::Image* soundImage, const eng::SpritePtr& soundOffSprite) {
+void Sfx::ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite, eng::Image* soundImage,
+                             const eng::SpritePtr& soundOffSprite) {
   eng::Prefs& prefs = Engine::current().prefs();
   if (musicImage && prefs.GetInt("Mfx") == 1) musicImage->setSprite(musicOffSprite);
   if (soundImage && prefs.GetInt("Sfx") == 1) soundImage->setSprite(soundOffSprite);

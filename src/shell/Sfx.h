@@ -54,17 +54,16 @@ class Sfx : public eng::Behaviour {
   // "Mfx" between 0 and 1, shows `offSprite` on `image` when music is now off (`onSprite`
   // otherwise), and stops `music` when off or plays it from the start when on (`music` may be null:
   // the stop or play is then skipped).
-  static void MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
-                          const eng::SpritePtr& offSprite, eng::AudioSource* music);
+  static void MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite,
+                          eng::AudioSource* music);
   // The sound switch of a menu: flips the stored "Sfx" between 0 and 1, shows `offSprite` on
   // `image` when sound is now off (`onSprite` otherwise), then plays the button sound (heard only
   // when sound has just been switched on).
-  static void SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
-                          const eng::SpritePtr& offSprite);
+  static void SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite);
   // A menu's start: the off sprite on `musicImage` when the stored "Mfx" is exactly 1, and on
   // `soundImage` when the stored "Sfx" is exactly 1; either image may be null.
-  static void ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
-                                 eng::Image* soundImage, const eng::SpritePtr& soundOffSprite);
+  static void ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite, eng::Image* soundImage,
+                                 const eng::SpritePtr& soundOffSprite);
 
   // The main sound source: the object's first one (null if it has none).
   eng::AudioSource* mainSource();

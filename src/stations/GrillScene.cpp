@@ -65,7 +65,10 @@ void GrillScene::Start() {
   sfx = Sfx::FindInScene();
   ShowPlate();
   if (eng::Image* glow = coals.get())
-    eng::Engine::current().tweens().PlayFrames(*glow, coalSprites, kCoalFramesPerSecond).SetLoops(-1, eng::LoopType::PingPong);
+    eng::Engine::current()
+        .tweens()
+        .PlayFrames(*glow, coalSprites, kCoalFramesPerSecond)
+        .SetLoops(-1, eng::LoopType::PingPong);
 }
 
 void GrillScene::ShowPlate() {
@@ -170,26 +173,27 @@ void GrillScene::FlipItem() {
     eng::Log::error("GrillScene has no meat on the grill to flip");
     return;
   }
-  eng::Engine::current().tweens().ScaleY(meat->transform(), 0, kFlipSeconds).OnComplete([self = eng::Ref<GrillScene>(this)] {
-    GrillScene* s = self.get();
-    if (!s) return;
-    if (eng::Image* roasted = s->roastedImage.get()) roasted->gameObject().SetActive(true);
-    eng::TweenManager& tweens = eng::Engine::current().tweens();
-    if (eng::GameObject* flipped = s->item.get()) tweens.ScaleY(flipped->transform(), 1, kFlipSeconds);
-    setActive(s->progressBar, true);
-    eng::GameObject* filler = s->progressBarFiller.get();
-    eng::GameObject* marker = s->progressBarFillerItem.get();
-    if (!filler || !marker) {
-      eng::Log::error("GrillScene has no progress bar filler or marker");
-      return;
-    }
-    tweens.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds).From(kSecondSideFillerX);
-    tweens.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds)
-        .From(kSecondSideMarkerX)
-        .OnComplete([self] {
+  eng::Engine::current()
+      .tweens()
+      .ScaleY(meat->transform(), 0, kFlipSeconds)
+      .OnComplete([self = eng::Ref<GrillScene>(this)] {
+        GrillScene* s = self.get();
+        if (!s) return;
+        if (eng::Image* roasted = s->roastedImage.get()) roasted->gameObject().SetActive(true);
+        eng::TweenManager& tweens = eng::Engine::current().tweens();
+        if (eng::GameObject* flipped = s->item.get()) tweens.ScaleY(flipped->transform(), 1, kFlipSeconds);
+        setActive(s->progressBar, true);
+        eng::GameObject* filler = s->progressBarFiller.get();
+        eng::GameObject* marker = s->progressBarFillerItem.get();
+        if (!filler || !marker) {
+          eng::Log::error("GrillScene has no progress bar filler or marker");
+          return;
+        }
+        tweens.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds).From(kSecondSideFillerX);
+        tweens.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds).From(kSecondSideMarkerX).OnComplete([self] {
           if (GrillScene* station = self.get()) station->ShowNextButton();
         });
-  });
+      });
 }
 
 void GrillScene::ShowNextButton() {

@@ -91,10 +91,9 @@ void HammerScene::SetupForHammering() {
   if (eng::GameObject* filler = progressBarFiller.get())
     tweens.LocalMoveX(filler->transform(), kFillerEndX, kBarSeconds);
   if (eng::GameObject* marker = progressBarFillerItem.get())
-    tweens.LocalMoveX(marker->transform(), kMarkerEndX, kBarSeconds)
-        .OnComplete([self = eng::Ref<HammerScene>(this)] {
-          if (HammerScene* station = self.get()) station->doneWithHammering = true;
-        });
+    tweens.LocalMoveX(marker->transform(), kMarkerEndX, kBarSeconds).OnComplete([self = eng::Ref<HammerScene>(this)] {
+      if (HammerScene* station = self.get()) station->doneWithHammering = true;
+    });
   InvokeRepeating("HammerMeat", 0, kStrikeEvery);
 }
 

@@ -20,10 +20,10 @@ class Sfx;
 class HammerScene : public eng::Behaviour {
   ENG_COMPONENT(HammerScene)
  public:
-  eng::Ref<eng::GameObject> meat;           // the steak; the hint points at it
-  eng::Ref<eng::Image> hammeredMeat;        // overlay on the steak
-  eng::Ref<eng::GameObject> hammer;         // the hammer at rest, the item "Hammer"
-  eng::Ref<eng::GameObject> hammer2;        // the animated hammer that strikes
+  eng::Ref<eng::GameObject> meat;     // the steak; the hint points at it
+  eng::Ref<eng::Image> hammeredMeat;  // overlay on the steak
+  eng::Ref<eng::GameObject> hammer;   // the hammer at rest, the item "Hammer"
+  eng::Ref<eng::GameObject> hammer2;  // the animated hammer that strikes
   eng::Ref<eng::GameObject> progressBar;
   eng::Ref<eng::GameObject> progressBarFiller;      // slid to local x 0
   eng::Ref<eng::GameObject> progressBarFillerItem;  // the marker, slid to local x 209

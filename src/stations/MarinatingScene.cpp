@@ -212,21 +212,27 @@ void MarinatingScene::shakeShaker(const ShakeRecord& rec) {
   const Vec2 low = rec.landing + kShakeOffset;
   tweens.LocalMove(t, {low.x, low.y, t.localPosition().z}, kShakeLeg).SetLoops(kShakeLoops, eng::LoopType::PingPong);
   const eng::Ref<MarinatingScene> self = this;
-  tweens.DelayedCall(kFirstSprinkle, [self, rec] {
-    if (MarinatingScene* station = self.get()) station->sprinkle(rec);
-  }, &shaker->gameObject());
-  tweens.DelayedCall(kSecondSprinkle, [self, rec] {
-    MarinatingScene* station = self.get();
-    if (!station) return;
-    station->sprinkle(rec);
-    auto done = [self, rec] {
-      if (Item* item = rec.shaker.get()) item->Reset();
-      if (MarinatingScene* s = self.get()) s->EnableNextItem();
-    };
-    eng::TweenManager& tw = eng::Engine::current().tweens();
-    if (eng::Graphic* layer = rec.layer.get()) tw.Alpha(*layer, 1, kLayerFadeSeconds).OnComplete(done);
-    else tw.DelayedCall(kLayerFadeSeconds, done, station);
-  }, &shaker->gameObject());
+  tweens.DelayedCall(
+      kFirstSprinkle,
+      [self, rec] {
+        if (MarinatingScene* station = self.get()) station->sprinkle(rec);
+      },
+      &shaker->gameObject());
+  tweens.DelayedCall(
+      kSecondSprinkle,
+      [self, rec] {
+        MarinatingScene* station = self.get();
+        if (!station) return;
+        station->sprinkle(rec);
+        auto done = [self, rec] {
+          if (Item* item = rec.shaker.get()) item->Reset();
+          if (MarinatingScene* s = self.get()) s->EnableNextItem();
+        };
+        eng::TweenManager& tw = eng::Engine::current().tweens();
+        if (eng::Graphic* layer = rec.layer.get()) tw.Alpha(*layer, 1, kLayerFadeSeconds).OnComplete(done);
+        else tw.DelayedCall(kLayerFadeSeconds, done, station);
+      },
+      &shaker->gameObject());
 }
 
 void MarinatingScene::sprinkle(const ShakeRecord& rec) {
@@ -241,9 +247,11 @@ void MarinatingScene::PourSauce() {
   eng::Transform& t = item->transform();
   t.SetParent(&dish->transform(), true);
   t.setLocalPosition({sauceBottlePos.x, sauceBottlePos.y, 0});
-  eng::Engine::current().tweens().RotateZ(t, kPourAngle, kPourTiltSeconds).OnComplete(
-      [self = eng::Ref<MarinatingScene>(this), bottle = eng::Ref<Item>(item),
-       particles = eng::Ref<eng::ParticleSystem>(particlesOf(item->gameObject()))] {
+  eng::Engine::current()
+      .tweens()
+      .RotateZ(t, kPourAngle, kPourTiltSeconds)
+      .OnComplete([self = eng::Ref<MarinatingScene>(this), bottle = eng::Ref<Item>(item),
+                   particles = eng::Ref<eng::ParticleSystem>(particlesOf(item->gameObject()))] {
         if (MarinatingScene* station = self.get()) station->pour(bottle, particles);
       });
 }
@@ -257,16 +265,18 @@ void MarinatingScene::pour(const eng::Ref<Item>& bottle, const eng::Ref<eng::Par
   eng::TweenManager& tweens = eng::Engine::current().tweens();
   if (eng::GameObject* layer = sauceInPlate.get())
     tweens.Scale(layer->transform(), Vec3{1, 1, 1}, kSauceGrowSeconds).SetDelay(kSauceGrowDelay).OnComplete(poured);
-  else
-    tweens.DelayedCall(kSauceGrowDelay + kSauceGrowSeconds, poured, this);
+  else tweens.DelayedCall(kSauceGrowDelay + kSauceGrowSeconds, poured, this);
 }
 
 void MarinatingScene::returnBottle(const eng::Ref<Item>& bottle) {
   if (Item* b = bottle.get()) b->Reset();
-  eng::Engine::current().tweens().DelayedCall(kSecondResetDelay, [self = eng::Ref<MarinatingScene>(this), bottle] {
-    if (Item* b = bottle.get()) b->Reset();
-    if (MarinatingScene* station = self.get()) station->EnableNextItem();
-  }, this);
+  eng::Engine::current().tweens().DelayedCall(
+      kSecondResetDelay,
+      [self = eng::Ref<MarinatingScene>(this), bottle] {
+        if (Item* b = bottle.get()) b->Reset();
+        if (MarinatingScene* station = self.get()) station->EnableNextItem();
+      },
+      this);
 }
 
 void MarinatingScene::EnableNextItem() {

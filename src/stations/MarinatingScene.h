@@ -32,11 +32,11 @@ class MarinatingScene : public eng::Behaviour {
   eng::Ref<Help> help;
   eng::Ref<SettingsButton> settingsButton;
   std::string nextScene;
-  eng::Ref<eng::GameObject> saltInPlate;    // salt layer; its picture fades in
-  eng::Ref<eng::GameObject> pepperInPlate;  // pepper layer; its picture fades in
-  eng::Ref<eng::GameObject> sauceInPlate;   // sauce layer; grows to scale 1
-  eng::Ref<eng::Image> marinatedChicken;    // its alpha is the marinating progress, 0..1
-  eng::Vec2 sauceBottlePos;                 // where the bottle pours, in the plate's space
+  eng::Ref<eng::GameObject> saltInPlate;               // salt layer; its picture fades in
+  eng::Ref<eng::GameObject> pepperInPlate;             // pepper layer; its picture fades in
+  eng::Ref<eng::GameObject> sauceInPlate;              // sauce layer; grows to scale 1
+  eng::Ref<eng::Image> marinatedChicken;               // its alpha is the marinating progress, 0..1
+  eng::Vec2 sauceBottlePos;                            // where the bottle pours, in the plate's space
   std::vector<eng::Ref<eng::GameObject>> ingredients;  // in the order of use
   eng::Ref<eng::GameObject> progressBar;
   eng::Ref<eng::GameObject> progressBarFiller;      // anchored x below 0 until full
@@ -46,13 +46,13 @@ class MarinatingScene : public eng::Behaviour {
   eng::ClipPtr sauceSound;
   eng::ClipPtr marinatingSound;  // looped while rubbing
 
-  int currentIngNum = 0;      // whose turn it is, an index into ingredients
-  float ingYPosOffset = 0;    // added to the shakers' landing height
-  bool showHelp = false;      // a release replays the hint
-  bool canMarinate = false;   // from the last seasoning until the marinade is opaque
-  float offset = 0.15f;       // alpha gained per second of rubbing
-  float progressOffset = 0;   // bar units per second, set at start from offset and the bar's 418
-  bool isAddingIng = false;   // a seasoning's chain runs: contacts are ignored
+  int currentIngNum = 0;     // whose turn it is, an index into ingredients
+  float ingYPosOffset = 0;   // added to the shakers' landing height
+  bool showHelp = false;     // a release replays the hint
+  bool canMarinate = false;  // from the last seasoning until the marinade is opaque
+  float offset = 0.15f;      // alpha gained per second of rubbing
+  float progressOffset = 0;  // bar units per second, set at start from offset and the bar's 418
+  bool isAddingIng = false;  // a seasoning's chain runs: contacts are ignored
 
   // Finds "Sfx", sets progressOffset and shows the first hint from the first seasoning to the plate.
   void Start() override;
@@ -89,9 +89,9 @@ class MarinatingScene : public eng::Behaviour {
   void DoneMarinating();
   // One use of salt or pepper, kept by its chain's callbacks until the chain ends.
   struct ShakeRecord {
-    float angle = 123;         // degrees
+    float angle = 123;  // degrees
     float turnSeconds = 0.45f;
-    eng::Vec2 landing;         // in the plate's space
+    eng::Vec2 landing;  // in the plate's space
     eng::Ref<eng::ParticleSystem> particles;
     eng::Ref<Item> shaker;
     eng::Ref<eng::Graphic> layer;

@@ -80,7 +80,8 @@ void TestStationScene::placeOnPlate(Item& item, eng::GameObject& target) {
         if (!station) return;
         if (Item* landed = placed.get()) landed->ResetSprite();
         if (station->sfx) station->sfx->PlaySoundEffect(station->placeSound);
-        if (SettingsButton* settings = station->settingsButton.get()) settings->ShowNextButton(station->nextScene, true);
+        if (SettingsButton* settings = station->settingsButton.get())
+          settings->ShowNextButton(station->nextScene, true);
         else eng::Log::error("TestStationScene has no settings button to show the next button");
       });
 }

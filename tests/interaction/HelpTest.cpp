@@ -1,7 +1,6 @@
-#include "interaction/Help.h"
-
 #include <gtest/gtest.h>
 
+#include "interaction/Help.h"
 #include "platform/object/Transform.h"
 #include "support/EngineTest.h"
 
@@ -147,9 +146,9 @@ TEST_F(HelpTest, TheBlinkHintFlashesTwiceEveryThreeSecondsWhereTheHandStands) {
     float at;
     bool shown;
   };
-  const Sample samples[] = {{0.55f, false}, {0.65f, true}, {0.75f, true}, {0.85f, false}, {1.05f, true},
-                            {1.15f, true},  {1.25f, false}, {3.55f, false}, {3.65f, true}, {3.85f, false},
-                            {4.05f, true},  {4.3f, false}};
+  const Sample samples[] = {{0.55f, false}, {0.65f, true},  {0.75f, true},  {0.85f, false},
+                            {1.05f, true},  {1.15f, true},  {1.25f, false}, {3.55f, false},
+                            {3.65f, true},  {3.85f, false}, {4.05f, true},  {4.3f, false}};
   for (const Sample& s : samples) {
     runTo(s.at);
     EXPECT_EQ(shown(), s.shown) << "at " << s.at;
@@ -168,9 +167,9 @@ TEST_F(HelpTest, TheBackAndForthHintSlidesTwiceAndEndsWhereItBegan) {
     float x;
     bool shown;
   };
-  const Sample samples[] = {{0.7f, 150, true},  {1.2f, -50, true},  {1.7f, 150, true}, {2.2f, -50, true},
-                            {2.55f, -50, true}, {2.65f, -50, false}, {4.55f, -50, false}, {4.85f, 50, true},
-                            {5.1f, 150, true}};
+  const Sample samples[] = {{0.7f, 150, true},   {1.2f, -50, true},  {1.7f, 150, true},
+                            {2.2f, -50, true},   {2.55f, -50, true}, {2.65f, -50, false},
+                            {4.55f, -50, false}, {4.85f, 50, true},  {5.1f, 150, true}};
   for (const Sample& s : samples) {
     runTo(s.at);
     EXPECT_NEAR(self().localPosition().x, s.x, 8.f) << "at " << s.at;

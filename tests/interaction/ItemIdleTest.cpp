@@ -59,30 +59,32 @@ TEST_P(ItemTimelineTest, PlaysItsStepsAtTheirTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ItemTimelineTest,
-    ::testing::Values(
-        TimelineCase{"Scale", Type::Scale,
-                     {{0.9f, 1, 1, 0, 0, 0, 1, true},
-                      {1.3f, 0.9f, 1.1f, 0, 0, 0, 1, true},
-                      {1.6f, 1, 1, 0, 0, 0, 1, true},
-                      {2.9f, 1, 1, 0, 0, 0, 1, true},
-                      {3.3f, 0.9f, 1.1f, 0, 0, 0, 1, true}}},  // the next cycle began at 2.0
-        TimelineCase{"Bounce", Type::Bounce,
-                     {{0.9f, 1, 1, 0, 0, 0, 1, true},
-                      {1.3f, 0.9f, 1.1f, 50, 0, -40, 0.8f, true},
-                      {1.8f, 0.9f, 1.1f, 0, 0, 0, 1, true},
-                      {2.05f, 1, 1, 0, 0, 0, 1, true},
-                      {3.3f, 0.9f, 1.1f, 50, 0, -40, 0.8f, true}}},
-        TimelineCase{"Wave", Type::Wave,
-                     {{1.3f, 0.9f, 1.1f, 40, 0, 0, 1, false},
-                      {1.53f, 1, 1, 40, 15, 0, 1, false},
-                      {1.83f, 1, 1, 40, -15, 0, 1, false},
-                      {2.65f, 1, 1, 40, 0, 0, 1, false},
-                      {3.f, 1.1f, 0.9f, 0, 0, 0, 1, true},
-                      {3.3f, 1, 1, 0, 0, 0, 1, true},
-                      {5.f, 1, 1, 0, 0, 0, 1, true},
-                      {5.4f, 0.9f, 1.1f, 40, 0, 0, 1, false}}},  // the next cycle began at 4.1
-        TimelineCase{"None", Type::None,
-                     {{1.3f, 1, 1, 0, 0, 0, 1, true}, {3.3f, 1, 1, 0, 0, 0, 1, true}}}),
+    ::testing::Values(TimelineCase{"Scale",
+                                   Type::Scale,
+                                   {{0.9f, 1, 1, 0, 0, 0, 1, true},
+                                    {1.3f, 0.9f, 1.1f, 0, 0, 0, 1, true},
+                                    {1.6f, 1, 1, 0, 0, 0, 1, true},
+                                    {2.9f, 1, 1, 0, 0, 0, 1, true},
+                                    {3.3f, 0.9f, 1.1f, 0, 0, 0, 1, true}}},  // the next cycle began at 2.0
+                      TimelineCase{"Bounce",
+                                   Type::Bounce,
+                                   {{0.9f, 1, 1, 0, 0, 0, 1, true},
+                                    {1.3f, 0.9f, 1.1f, 50, 0, -40, 0.8f, true},
+                                    {1.8f, 0.9f, 1.1f, 0, 0, 0, 1, true},
+                                    {2.05f, 1, 1, 0, 0, 0, 1, true},
+                                    {3.3f, 0.9f, 1.1f, 50, 0, -40, 0.8f, true}}},
+                      TimelineCase{"Wave",
+                                   Type::Wave,
+                                   {{1.3f, 0.9f, 1.1f, 40, 0, 0, 1, false},
+                                    {1.53f, 1, 1, 40, 15, 0, 1, false},
+                                    {1.83f, 1, 1, 40, -15, 0, 1, false},
+                                    {2.65f, 1, 1, 40, 0, 0, 1, false},
+                                    {3.f, 1.1f, 0.9f, 0, 0, 0, 1, true},
+                                    {3.3f, 1, 1, 0, 0, 0, 1, true},
+                                    {5.f, 1, 1, 0, 0, 0, 1, true},
+                                    {5.4f, 0.9f, 1.1f, 40, 0, 0, 1, false}}},  // the next cycle began at 4.1
+                      TimelineCase{
+                          "None", Type::None, {{1.3f, 1, 1, 0, 0, 0, 1, true}, {3.3f, 1, 1, 0, 0, 0, 1, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemIdleTest, ACycleTakesTheScaleXItFindsAsTheRestScaleAndLeavesZAtZero) {

@@ -1,7 +1,6 @@
-#include "interaction/Item.h"
-
 #include <gtest/gtest.h>
 
+#include "interaction/Item.h"
 #include "interaction/ItemFixture.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -38,8 +37,8 @@ struct ProtocolCase {
   Event event;
   bool canDrag, isHoldingItem;
   std::vector<std::string> messages;
-  bool follows;      // Drag: the item moved under the finger
-  bool backHome;     // Up: the item went back to its start position
+  bool follows;   // Drag: the item moved under the finger
+  bool backHome;  // Up: the item went back to its start position
 };
 
 class ItemProtocolTest : public ItemFixture, public ::testing::WithParamInterface<ProtocolCase> {};
@@ -55,9 +54,15 @@ TEST_P(ItemProtocolTest, SendsTheMessageOfItsState) {
   station->received.clear();
   const Vec3 before = item->transform().position();
   switch (c.event) {
-    case Event::Down: down(); break;
-    case Event::Drag: dragAt({-50, 120}); break;
-    case Event::Up: up(); break;
+    case Event::Down:
+      down();
+      break;
+    case Event::Drag:
+      dragAt({-50, 120});
+      break;
+    case Event::Up:
+      up();
+      break;
   }
   EXPECT_EQ(messageNames(), c.messages);
   if (c.event == Event::Drag) {
@@ -80,17 +85,16 @@ TEST_P(ItemProtocolTest, SendsTheMessageOfItsState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ItemProtocolTest,
-    ::testing::Values(
-        ProtocolCase{"DownFree", Event::Down, true, false, {"SetSelectedItem"}, false, false},
-        ProtocolCase{"DownWhileHolding", Event::Down, true, true, {"SetSelectedItem"}, false, false},
-        ProtocolCase{"DownLocked", Event::Down, false, false, {}, false, false},
-        ProtocolCase{"DragHeld", Event::Drag, true, true, {}, true, false},
-        ProtocolCase{"DragNotHeld", Event::Drag, true, false, {}, false, false},
-        ProtocolCase{"DragLockedHeld", Event::Drag, false, true, {}, false, false},
-        ProtocolCase{"UpHeld", Event::Up, true, true, {"ItemReleased"}, false, true},
-        ProtocolCase{"UpNotHeld", Event::Up, true, false, {}, false, false},
-        ProtocolCase{"UpLockedHeld", Event::Up, false, true, {}, false, false},
-        ProtocolCase{"UpLocked", Event::Up, false, false, {}, false, false}),
+    ::testing::Values(ProtocolCase{"DownFree", Event::Down, true, false, {"SetSelectedItem"}, false, false},
+                      ProtocolCase{"DownWhileHolding", Event::Down, true, true, {"SetSelectedItem"}, false, false},
+                      ProtocolCase{"DownLocked", Event::Down, false, false, {}, false, false},
+                      ProtocolCase{"DragHeld", Event::Drag, true, true, {}, true, false},
+                      ProtocolCase{"DragNotHeld", Event::Drag, true, false, {}, false, false},
+                      ProtocolCase{"DragLockedHeld", Event::Drag, false, true, {}, false, false},
+                      ProtocolCase{"UpHeld", Event::Up, true, true, {"ItemReleased"}, false, true},
+                      ProtocolCase{"UpNotHeld", Event::Up, true, false, {}, false, false},
+                      ProtocolCase{"UpLockedHeld", Event::Up, false, true, {}, false, false},
+                      ProtocolCase{"UpLocked", Event::Up, false, false, {}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemProtocolTest, PickUpLiftsTheItemAboveAllButTheRootsLastChildAndReleasePutsItBack) {
@@ -174,9 +178,9 @@ TEST_F(ItemProtocolTest, ReportsContactsOnlyWithExactlyNamedObjects) {
     dragAt(p);
     step();
   }
-  EXPECT_EQ(station->received, (std::vector<Message>{{"SetSelectedItem", "Sausage"},
-                                                     {"ItemOnTriggerEnter", "Plate"},
-                                                     {"ItemOnTriggerExit", "Plate"}}));
+  EXPECT_EQ(station->received,
+            (std::vector<Message>{
+                {"SetSelectedItem", "Sausage"}, {"ItemOnTriggerEnter", "Plate"}, {"ItemOnTriggerExit", "Plate"}}));
   // Without a body (not held) nothing touches anything.
   up();
   station->received.clear();
@@ -291,8 +295,8 @@ TEST_F(ItemProtocolTest, TheRealPointerPathPicksDragsAndDrops) {
   release({200, 0});
   step();
   // The body goes first on release, and with it the overlap.
-  EXPECT_EQ(messageNames(), (std::vector<std::string>{"SetSelectedItem", "ItemOnTriggerEnter", "ItemOnTriggerExit",
-                                                      "ItemReleased"}));
+  EXPECT_EQ(messageNames(),
+            (std::vector<std::string>{"SetSelectedItem", "ItemOnTriggerEnter", "ItemOnTriggerExit", "ItemReleased"}));
   expectVec(item->transform().anchoredPosition(), {-300, -100});
 }
 

@@ -1,7 +1,6 @@
-#include "interaction/ScrollButton.h"
-
 #include <gtest/gtest.h>
 
+#include "interaction/ScrollButton.h"
 #include "platform/input/PointerFixture.h"
 #include "platform/tween/TweenManager.h"
 

@@ -1,9 +1,8 @@
-#include "interaction/SmokeAnimationScript.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "interaction/SmokeAnimationScript.h"
 #include "platform/ui/Image.h"
 #include "support/EngineTest.h"
 

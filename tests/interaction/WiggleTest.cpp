@@ -1,9 +1,8 @@
-#include "interaction/Wiggle.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "interaction/Wiggle.h"
 #include "support/EngineTest.h"
 
 using eng::Vec3;

@@ -30,8 +30,9 @@ class DishRoutesTest : public EngineTest, public ::testing::WithParamInterface<R
   }
   int runner(const std::vector<std::string>& args, std::string& out) {
     std::vector<std::string> all = args;
-    for (const std::string& a : std::vector<std::string>{"--headless", "--seed", "5", "--prefs", (dir / "prefs.json").string(),
-                                  "--snapshots", (dir / "snaps").string(), "--trace", (dir / "trace.jsonl").string()})
+    for (const std::string& a :
+         std::vector<std::string>{"--headless", "--seed", "5", "--prefs", (dir / "prefs.json").string(), "--snapshots",
+                                  (dir / "snaps").string(), "--trace", (dir / "trace.jsonl").string()})
       all.push_back(a);
     std::ostringstream o, err;
     const int code = eng::runWithArgs(all, o, err);
@@ -95,9 +96,10 @@ TEST_P(DishRoutesTest, PlaysFromStartUpToTheFinalTableAndMarksTheDishDone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, DishRoutesTest,
-                         ::testing::Values(Route{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}},
-                                           Route{"drumstick", "Drumstick", {"ChickenLegMarinatingScene", "ChickenLegGrillScene"}}),
-                         [](const auto& info) { return info.param.item; });
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, DishRoutesTest,
+    ::testing::Values(Route{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}},
+                      Route{"drumstick", "Drumstick", {"ChickenLegMarinatingScene", "ChickenLegGrillScene"}}),
+    [](const auto& info) { return info.param.item; });
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "presentation/DressingScene.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include "platform/object/Transform.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
+#include "presentation/DressingScene.h"
 #include "shell/SettingsButton.h"
 #include "shell/ShellTest.h"
 
@@ -65,7 +64,7 @@ class DressingSceneTest : public ShellTest {
 struct Plating {
   const char* item;
   bool steak, leg;
-  const char* stack;                  // the carried-over object that moves onto the plate, if any
+  const char* stack;                    // the carried-over object that moves onto the plate, if any
   std::optional<eng::Vec2> stackPlace;  // its anchored position there
 };
 

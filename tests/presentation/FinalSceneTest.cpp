@@ -1,14 +1,13 @@
-#include "presentation/FinalScene.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/object/Transform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
+#include "presentation/FinalScene.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
-#include "shell/SettingsButton.h"
 #include "shell/OwnResourcesTest.h"
+#include "shell/SettingsButton.h"
 #include "shell/ShellTest.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/ui/Image.h"
 #include "presentation/ScreenShotScript.h"
 #include "shell/Sfx.h"
+#include "shell/SfxObject.h"
 #include "shell/ShowToast.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
-#include "shell/SfxObject.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -1,7 +1,6 @@
-#include "shell/DeviceCheck.h"
-
 #include <cmath>
 
+#include "shell/DeviceCheck.h"
 #include "shell/OwnResourcesTest.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "shell/DialogsScript.h"
-
 #include <functional>
 
 #include "platform/audio/AudioSystem.h"
@@ -7,8 +5,9 @@
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
 #include "shell/Constants.h"
-#include "shell/ShowToast.h"
+#include "shell/DialogsScript.h"
 #include "shell/OwnResourcesTest.h"
+#include "shell/ShowToast.h"
 
 using namespace eng;
 

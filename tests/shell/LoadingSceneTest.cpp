@@ -1,10 +1,9 @@
-#include "shell/LoadingScene.h"
-
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
+#include "shell/LoadingScene.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -57,7 +56,8 @@ TEST_F(LoadingSceneTest, AMissingTargetLogsOneErrorAndLeavesTheLoadingScreen) {
   run(4.5f);
   EXPECT_EQ(engine->scenes().activeSceneName(), "LoadingScene");
   int errors = 0;
-  for (const auto& line : logged(eng::Log::Level::Error)) errors += line.find("NoSuchStationScene") != std::string::npos;
+  for (const auto& line : logged(eng::Log::Level::Error))
+    errors += line.find("NoSuchStationScene") != std::string::npos;
   EXPECT_EQ(errors, 1);
   EXPECT_FALSE(Constants::showAdOnLoad);
 }

@@ -1,5 +1,3 @@
-#include "shell/MainMenuScene.h"
-
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/render/Texture.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/MainMenuScene.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -213,11 +212,10 @@ TEST_P(MainMenuSwitchSpritesTest, StartShowsTheStoredSwitches) {
   EXPECT_EQ(spriteOf("SoundButton"), GetParam().soundSprite);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, MainMenuSwitchSpritesTest,
-    ::testing::Values(SwitchCase{0, 0, "Shell/Buttons/MusicOn", "Shell/Buttons/SoundOn"},
-                      SwitchCase{1, 0, "Shell/Buttons/MusicOff", "Shell/Buttons/SoundOn"},
-                      SwitchCase{0, 1, "Shell/Buttons/MusicOn", "Shell/Buttons/SoundOff"}));
+INSTANTIATE_TEST_SUITE_P(Stored, MainMenuSwitchSpritesTest,
+                         ::testing::Values(SwitchCase{0, 0, "Shell/Buttons/MusicOn", "Shell/Buttons/SoundOn"},
+                                           SwitchCase{1, 0, "Shell/Buttons/MusicOff", "Shell/Buttons/SoundOn"},
+                                           SwitchCase{0, 1, "Shell/Buttons/MusicOn", "Shell/Buttons/SoundOff"}));
 
 TEST_F(MainMenuFileTest, MusicAndSoundButtonsFlipTheirSwitches) {
   load("MainMenuScene");

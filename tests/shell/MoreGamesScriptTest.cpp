@@ -1,9 +1,8 @@
-#include "shell/MoreGamesScript.h"
-
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Resources.h"
 #include "platform/ui/Image.h"
+#include "shell/MoreGamesScript.h"
 #include "shell/OwnResourcesTest.h"
 #include "shell/Sfx.h"
 #include "shell/SfxObject.h"
@@ -47,8 +46,8 @@ class MoreGamesScriptTest : public OwnResourcesTest {
 
 TEST_F(MoreGamesScriptTest, TheButtonCyclesThroughItsIconsFromTheSecondOne) {
   const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases = {
-      {{1}, {1, 1, 1}},                   // one icon: keeps showing it
-      {{1, 2, 3}, {2, 3, 1, 2, 3}},       // three: second, third, first, ...
+      {{1}, {1, 1, 1}},              // one icon: keeps showing it
+      {{1, 2, 3}, {2, 3, 1, 2, 3}},  // three: second, third, first, ...
   };
   for (const auto& [iconNumbers, expected] : cases) {
     SCOPED_TRACE(iconNumbers.size());
@@ -90,10 +89,10 @@ TEST_F(MoreGamesScriptTest, ClosingFliesThePanelDownThenHidesItAndResetsTheScrol
 TEST_F(MoreGamesScriptTest, LinksPlayTheButtonSound) {
   step();
   script->MoreGamesClicked();
-  script->GameClicked("moreGame2Url");              // a setting's name: its store link
-  script->GameClicked("https://store.example/x");   // a link as it stands
-  EXPECT_EQ(traced("link", "url"), (std::vector<std::string>{"https://store.example/search",
-                                                             "https://store.example/game2",
-                                                             "https://store.example/x"}));
+  script->GameClicked("moreGame2Url");             // a setting's name: its store link
+  script->GameClicked("https://store.example/x");  // a link as it stands
+  EXPECT_EQ(traced("link", "url"),
+            (std::vector<std::string>{"https://store.example/search", "https://store.example/game2",
+                                      "https://store.example/x"}));
   EXPECT_EQ(clicks(), 3);
 }

@@ -1,5 +1,4 @@
 #include "shell/MyLibCaller.h"
-
 #include "shell/OwnResourcesTest.h"
 
 class MyLibCallerTest : public OwnResourcesTest {};

@@ -31,8 +31,7 @@ class OwnResourcesTest : public EngineTest {
         "children": [ { "name": "Message", "rect": {}, "components": [{ "type": "Text" }] } ] } ] } })");
     for (const char* scene : {"First", "Second", "LoadingScene", "MainMenuScene"})
       write(std::string("Scenes/") + scene + ".json", R"({ "version": 1, "objects": [] })");
-    write("Scenes/build.json",
-          R"({ "version": 1, "scenes": ["First", "Second", "LoadingScene", "MainMenuScene"] })");
+    write("Scenes/build.json", R"({ "version": 1, "scenes": ["First", "Second", "LoadingScene", "MainMenuScene"] })");
     settings = {{"rateUrl", "https://store.example/rate"},
                 {"moreGamesUrl", "https://store.example/search"},
                 {"privacyPolicyUrl", "https://example.com/privacy"},

@@ -1,8 +1,7 @@
-#include "shell/PrivacyPolicyDialog.h"
-
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
 #include "shell/OwnResourcesTest.h"
+#include "shell/PrivacyPolicyDialog.h"
 
 using namespace eng;
 

@@ -1,5 +1,3 @@
-#include "shell/SelectionScene.h"
-
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -9,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
 #include "shell/Constants.h"
+#include "shell/SelectionScene.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -137,10 +136,10 @@ TEST_F(SelectionSceneTest, FromTheSplashThroughTheMenusToTheLoadingScreen) {
     {"wait_scene": "LoadingScene", "timeout": 2},
     {"after": 4.5, "quit": true}])";
   std::ostringstream out, err;
-  const int code = eng::runWithArgs({"run", "--headless", "--scene", "SplashScene", "--seed", "3", "--script",
-                                     (dir / "script.json").string(), "--trace", (dir / "trace.jsonl").string(),
-                                     "--prefs", (dir / "prefs.json").string()},
-                                    out, err);
+  const int code = eng::runWithArgs(
+      {"run", "--headless", "--scene", "SplashScene", "--seed", "3", "--script", (dir / "script.json").string(),
+       "--trace", (dir / "trace.jsonl").string(), "--prefs", (dir / "prefs.json").string()},
+      out, err);
   EXPECT_EQ(code, 0) << err.str();
   EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"SplashScene", "MainMenuScene", "SelectionScene", "LoadingScene"}));
   bool storedBurger = false;

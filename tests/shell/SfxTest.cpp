@@ -1,10 +1,9 @@
-#include "shell/Sfx.h"
-
 #include <functional>
 
 #include "platform/render/Texture.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
+#include "shell/Sfx.h"
 #include "shell/ShellTest.h"
 
 using eng::AudioSource;
@@ -56,8 +55,8 @@ const PlayCase kPlayCases[] = {
     {"Fade", [](Sfx& s, const eng::ClipPtr& c) { s.PlaySoundEffectFade(c, 0.2f, 0.8f, 1.f, true); }, "Test/tick", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Operations, SfxPlayTest, ::testing::Combine(::testing::ValuesIn(kPlayCases), ::testing::Bool()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Operations, SfxPlayTest,
+                         ::testing::Combine(::testing::ValuesIn(kPlayCases), ::testing::Bool()), [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "SoundOn" : "SoundOff");
                          });

@@ -16,10 +16,10 @@
 #include "shell/DialogsScript.h"
 #include "shell/MoreGamesScript.h"
 #include "shell/PrivacyPolicyDialog.h"
-#include "shell/ShowToast.h"
 #include "shell/Sfx.h"
-#include "support/EngineTest.h"
 #include "shell/SfxObject.h"
+#include "shell/ShowToast.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -64,10 +64,11 @@ TEST_F(ShellTemplatesTest, DialogsCarryFiveHiddenPanelsEachWithYesAndNo) {
   EXPECT_EQ(root->name(), "Dialogs");
   DialogsScript* d = root->GetComponent<DialogsScript>();
   ASSERT_NE(d, nullptr);
-  const std::vector<std::pair<std::string, GameObject*>> panels = {
-      {"MainMenuDialog", d->mainMenuDialog.get()}, {"RestartDialog", d->restartDialog.get()},
-      {"RateDialog", d->rateDialog.get()},         {"ExitDialog", d->exitDialog.get()},
-      {"WatchVideoDialog", d->watchVideoDialog.get()}};
+  const std::vector<std::pair<std::string, GameObject*>> panels = {{"MainMenuDialog", d->mainMenuDialog.get()},
+                                                                   {"RestartDialog", d->restartDialog.get()},
+                                                                   {"RateDialog", d->rateDialog.get()},
+                                                                   {"ExitDialog", d->exitDialog.get()},
+                                                                   {"WatchVideoDialog", d->watchVideoDialog.get()}};
   for (const auto& [name, panel] : panels) {
     SCOPED_TRACE(name);
     ASSERT_NE(panel, nullptr);

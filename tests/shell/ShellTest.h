@@ -7,9 +7,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/Sfx.h"
+#include "shell/SfxObject.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
-#include "shell/SfxObject.h"
 
 // An engine that records its trace, with helpers for the shell's scenes built in code.
 class ShellTest : public EngineTest {
@@ -26,9 +26,7 @@ class ShellTest : public EngineTest {
   }
 
   // The scene object "Sfx" with its main sound source and its player.
-  Sfx* makeSfx() {
-    return makeSfxObject(world(), 30);
-  }
+  Sfx* makeSfx() { return makeSfxObject(world(), 30); }
   // A silent clip of this path, long enough to outlast a test.
   static eng::ClipPtr clip(const std::string& path, float seconds = 30) {
     return eng::AudioClip::silent(path, seconds);

@@ -1,8 +1,7 @@
-#include "shell/ShowToast.h"
-
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/ui/Text.h"
 #include "shell/OwnResourcesTest.h"
+#include "shell/ShowToast.h"
 
 using namespace eng;
 

@@ -1,11 +1,10 @@
-#include "shell/SplashScene.h"
-
 #include "platform/fx/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
 #include "shell/ShellTest.h"
+#include "shell/SplashScene.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ TEST_F(SplashSceneTest, BouncesBlinksAndLoadsTheMainMenuOnTime) {
     double at;
     bool eyesShown, animating;
   };
-  const Sample samples[] = {{1.0, false, true},  {3.05, false, true}, {3.15, true, false}, {3.28, false, false},
+  const Sample samples[] = {{1.0, false, true},  {3.05, false, true},  {3.15, true, false}, {3.28, false, false},
                             {3.40, true, false}, {3.52, false, false}, {3.65, true, false}, {3.78, false, false}};
   for (const Sample& s : samples) {
     while (engine->time().time() < s.at) step();

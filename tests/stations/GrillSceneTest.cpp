@@ -1,5 +1,3 @@
-#include "stations/GrillScene.h"
-
 #include <gtest/gtest.h>
 
 #include "interaction/Help.h"
@@ -12,6 +10,7 @@
 #include "shell/Constants.h"
 #include "shell/SettingsButton.h"
 #include "shell/ShellTest.h"
+#include "stations/GrillScene.h"
 
 namespace {
 
@@ -45,8 +44,7 @@ class GrillSceneTest : public ShellTest {
     onGrill = picture("MeatOnGrill", canvas, {-200, -120}, {200, 100});
     flipButton = onGrill->AddComponent<eng::Button>();
     flipButton->interactable = false;
-    flipButton->onClick->bindings.push_back(
-        {&station->gameObject(), &GrillScene::staticType(), "FlipItem", {}});
+    flipButton->onClick->bindings.push_back({&station->gameObject(), &GrillScene::staticType(), "FlipItem", {}});
     roasted = picture("Roasted", onGrill, {}, {200, 100});
     roasted->SetActive(false);
     onGrill->SetActive(false);

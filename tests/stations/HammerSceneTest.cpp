@@ -1,8 +1,7 @@
-#include "stations/HammerScene.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
+#include "stations/HammerScene.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -42,10 +41,10 @@ class HammerSceneTest : public StationFixture {
     step();
   }
 
-  HammerScene* station = nullptr;
+  HammerScene *station = nullptr;
   eng::GameObject *steak = nullptr, *steakArea = nullptr, *striker = nullptr, *bar = nullptr;
   eng::GameObject *filler = nullptr, *marker = nullptr;
-  eng::Image* overlay = nullptr;
+  eng::Image *overlay = nullptr;
   Item *hammer = nullptr, *spoon = nullptr;
 };
 

@@ -1,11 +1,10 @@
-#include "stations/MarinatingScene.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
+#include "stations/MarinatingScene.h"
 #include "stations/PointerEvents.h"
 #include "stations/StationFixture.h"
 
@@ -136,7 +135,7 @@ TEST_F(MarinatingSceneTest, SoundSwitchedOffWhileRubbingKeepsTheRubbingSilentOnT
   EXPECT_TRUE(station->rubbingSound()->isPlaying());
   release(rubAt);
   engine->prefs().SetInt("Sfx", 1);  // the settings menu's sound switch
-  press(rubAt);  // resuming asks the switch, as every play of Sfx does
+  press(rubAt);                      // resuming asks the switch, as every play of Sfx does
   EXPECT_FALSE(station->rubbingSound()->isPlaying());
   moveTo(rubAt + eng::Vec2{40, 0});
   EXPECT_GT(look->alpha(), 0);  // marinating goes on all the same
@@ -276,8 +275,7 @@ TEST_P(MarinatingRubbingTest, CompletesOnTheFirstCallAfterTheAlphaIsFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MarinatingRubbingTest,
-                         ::testing::Values(Rubbing{"BarAndAlphaTogether", -418, 0},
-                                           Rubbing{"BarFullFirst", -200, 0},
+                         ::testing::Values(Rubbing{"BarAndAlphaTogether", -418, 0}, Rubbing{"BarFullFirst", -200, 0},
                                            Rubbing{"AlreadyOpaque", -418, 1}),
                          [](const auto& info) { return std::string(info.param.label); });
 

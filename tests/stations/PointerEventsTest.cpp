@@ -1,5 +1,3 @@
-#include "stations/PointerEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include "platform/input/PointerFixture.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "stations/PointerEvents.h"
 
 namespace {
 

@@ -44,8 +44,8 @@ class StationFixture : public PointerFixture {
     return world().CreateObject("SceneManager")->AddComponent<Station>();
   }
   // A draggable picture with a trigger area, reporting contacts with the named objects.
-  Item* makeItem(const std::string& name, eng::GameObject* parent, eng::Vec2 pos,
-                 std::vector<std::string> targets, bool canDrag = true) {
+  Item* makeItem(const std::string& name, eng::GameObject* parent, eng::Vec2 pos, std::vector<std::string> targets,
+                 bool canDrag = true) {
     eng::GameObject* go = picture(name, parent, pos, {120, 120});
     go->AddComponent<eng::BoxCollider2D>();
     auto* item = go->AddComponent<Item>();

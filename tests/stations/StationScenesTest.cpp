@@ -60,8 +60,8 @@ TEST_P(MarinatingScenesTest, SaltPepperSauceAndRubbingMarinateTheMeatThenOfferTh
     {"quit": true}])");
   expectFinishedWithNextButton(events);
   EXPECT_EQ(count(events, "Sounds/pick"), 3);
-  EXPECT_EQ(count(events, "Sounds/click"), 4);  // two sprinkles of each shaker
-  EXPECT_EQ(count(events, "Sounds/pop"), 1);    // the sauce
+  EXPECT_EQ(count(events, "Sounds/click"), 4);          // two sprinkles of each shaker
+  EXPECT_EQ(count(events, "Sounds/pop"), 1);            // the sauce
   EXPECT_TRUE(trace::played(events, "Sounds/sizzle"));  // rubbing
   EXPECT_TRUE(trace::played(events, "Sounds/applause"));
 }
@@ -80,7 +80,8 @@ class GrillScenesTest : public StationScenesTest, public ::testing::WithParamInt
       {"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
       {"wait_active": "Help/Hand", "timeout": 15},
       {"after": 0.3, "tap": "MeatOnGrill"},
-      {"wait_active": "NextButton", "timeout": 13},)" + ending + "]");
+      {"wait_active": "NextButton", "timeout": 13},)" +
+                                      ending + "]");
   }
 };
 

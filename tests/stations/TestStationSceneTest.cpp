@@ -1,5 +1,3 @@
-#include "stations/TestStationScene.h"
-
 #include <gtest/gtest.h>
 
 #include "interaction/Help.h"
@@ -7,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "stations/TestStationScene.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedRunTest.h"
 #include "support/TraceFile.h"

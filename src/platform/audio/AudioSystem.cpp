@@ -177,8 +177,8 @@ void AudioSystem::setOwnerVolume(const void* owner, float base) {
 }
 
 int AudioSystem::voiceCount(const void* owner) const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                        [owner](const Voice& v) { return v.active && v.owner == owner; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [owner](const Voice& v) { return v.active && v.owner == owner; }));
 }
 
 int AudioSystem::voiceCount() const {

@@ -18,7 +18,7 @@ struct VoiceStart {
   float base = 1;               // the owner's volume, changed for all its voices at once
   float scale = 1;              // this voice's own factor (a one-shot's volume scale)
   bool loop = false;
-  bool paused = false;          // starts paused by its owner
+  bool paused = false;  // starts paused by its owner
 };
 
 // The mixer: 64 channels, each owned by at most one voice, and the global pause.

@@ -39,15 +39,15 @@ void AndroidSystemBridge::callPlugin(const std::string& className, const std::st
   // The app's classes are reached through the activity's loader, not the system one of this thread;
   // reflection calls the method whatever it returns.
   jclass activityClass = env->GetObjectClass(activity);
-  jobject loader = env->CallObjectMethod(
-      activity, env->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;"));
+  jobject loader =
+      env->CallObjectMethod(activity, env->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;"));
   jclass loaderClass = env->FindClass("java/lang/ClassLoader");
   jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
   jobject plugin = env->CallObjectMethod(loader, loadClass, env->NewStringUTF(className.c_str()));
   if (!threw(env, "no class " + className)) {
     jclass classClass = env->FindClass("java/lang/Class");
-    jmethodID getMethod = env->GetMethodID(classClass, "getMethod",
-                                           "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
+    jmethodID getMethod =
+        env->GetMethodID(classClass, "getMethod", "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
     jobject m = env->CallObjectMethod(plugin, getMethod, env->NewStringUTF(method.c_str()), nullptr);
     if (!threw(env, "no method " + className + "." + method)) {
       jclass methodClass = env->FindClass("java/lang/reflect/Method");

@@ -24,8 +24,7 @@ void Trace::event(const char* ev, const std::vector<TraceField>& fields) {
   j["t"] = t_;
   j["frame"] = frame_;
   j["ev"] = ev;
-  for (const auto& [key, value] : fields)
-    std::visit([&j, key = key](const auto& v) { j[key] = v; }, value);
+  for (const auto& [key, value] : fields) std::visit([&j, key = key](const auto& v) { j[key] = v; }, value);
   out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();
 }

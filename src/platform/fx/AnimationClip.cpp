@@ -1,9 +1,8 @@
 #include "platform/fx/AnimationClip.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/core/Math.h"
@@ -18,9 +17,9 @@ struct Property {
   const char* name;
   AnimProperty property;
 };
-constexpr Property kProperties[] = {{"localX", AnimProperty::LocalX},     {"localY", AnimProperty::LocalY},
-                                    {"scaleX", AnimProperty::ScaleX},     {"scaleY", AnimProperty::ScaleY},
-                                    {"scale", AnimProperty::Scale},       {"rotation", AnimProperty::Rotation},
+constexpr Property kProperties[] = {{"localX", AnimProperty::LocalX}, {"localY", AnimProperty::LocalY},
+                                    {"scaleX", AnimProperty::ScaleX}, {"scaleY", AnimProperty::ScaleY},
+                                    {"scale", AnimProperty::Scale},   {"rotation", AnimProperty::Rotation},
                                     {"alpha", AnimProperty::Alpha}};
 
 bool fail(std::string& error, std::string why) {
@@ -60,7 +59,8 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
       FloatTrack track;
       track.property = *property;
       for (const json& k : keys) {
-        if (!isKey(k) || !k[1].is_number()) return fail(error, where + "a key of \"" + name + "\" must be [time, number]");
+        if (!isKey(k) || !k[1].is_number())
+          return fail(error, where + "a key of \"" + name + "\" must be [time, number]");
         track.keys.push_back({k[0].get<float>(), k[1].get<float>()});
         lastKey = std::max(lastKey, track.keys.back().time);
       }
@@ -100,8 +100,8 @@ float FloatTrack::sample(float t) const {
 }
 
 SpritePtr AnimationClip::spriteAt(float t) const {
-  auto next = std::upper_bound(sprites.begin(), sprites.end(), t,
-                               [](float x, const SpriteKey& k) { return x < k.time; });
+  auto next =
+      std::upper_bound(sprites.begin(), sprites.end(), t, [](float x, const SpriteKey& k) { return x < k.time; });
   return next == sprites.begin() ? nullptr : (next - 1)->sprite;
 }
 

@@ -9,10 +9,13 @@ namespace eng {
 
 // What a float track of an animation drives on its object.
 enum class AnimProperty {
-  LocalX, LocalY,          // local position; a UI rectangle's anchored position (canvas units)
-  ScaleX, ScaleY, Scale,   // local scale; Scale sets x and y alike
-  Rotation,                // degrees about z
-  Alpha                    // the object's Graphic colour alpha, 0..1
+  LocalX,
+  LocalY,  // local position; a UI rectangle's anchored position (canvas units)
+  ScaleX,
+  ScaleY,
+  Scale,     // local scale; Scale sets x and y alike
+  Rotation,  // degrees about z
+  Alpha      // the object's Graphic colour alpha, 0..1
 };
 // The property of a scene-data name ("localX", "scale", ...), if there is one.
 std::optional<AnimProperty> animPropertyNamed(const std::string& name);

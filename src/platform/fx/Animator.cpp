@@ -108,10 +108,18 @@ void Animator::applyPose() {
         }
         break;
       }
-      case AnimProperty::ScaleX: t.setLocalScale({v, scale.y, scale.z}); break;
-      case AnimProperty::ScaleY: t.setLocalScale({scale.x, v, scale.z}); break;
-      case AnimProperty::Scale: t.setLocalScale({v, v, scale.z}); break;
-      case AnimProperty::Rotation: t.setLocalRotation(v); break;
+      case AnimProperty::ScaleX:
+        t.setLocalScale({v, scale.y, scale.z});
+        break;
+      case AnimProperty::ScaleY:
+        t.setLocalScale({scale.x, v, scale.z});
+        break;
+      case AnimProperty::Scale:
+        t.setLocalScale({v, v, scale.z});
+        break;
+      case AnimProperty::Rotation:
+        t.setLocalRotation(v);
+        break;
       case AnimProperty::Alpha:
         if (auto* g = gameObject().GetComponent<Graphic>()) g->setAlpha(v);
         break;

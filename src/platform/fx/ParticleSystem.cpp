@@ -80,9 +80,9 @@ void ParticleSystem::Update(float dt) {
     p.rotation += p.spin * dt;
   }
   // In place and in order, so older particles keep drawing below newer ones and nothing is allocated.
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
   // A long frame may cross several cycle ends; each new cycle brings its burst.
   float remaining = dt;
   while (emitting_ && remaining > 0) {

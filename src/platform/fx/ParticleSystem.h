@@ -18,22 +18,22 @@ class ParticleSystem : public Graphic {
  public:
   ParticleSystem() { raycastTarget = false; }
 
-  SpritePtr sprite;          // null draws flat squares
-  int burstCount = 10;       // particles emitted at the start of each cycle
-  float emissionRate = 0;    // particles per second during a cycle; 0 for bursts only
-  float duration = 1;        // seconds of a cycle
+  SpritePtr sprite;        // null draws flat squares
+  int burstCount = 10;     // particles emitted at the start of each cycle
+  float emissionRate = 0;  // particles per second during a cycle; 0 for bursts only
+  float duration = 1;      // seconds of a cycle
   bool looping = false;
-  bool playOnAwake = false;  // plays each time it is enabled
-  int maxParticles = 500;    // emission stops while this many are alive
+  bool playOnAwake = false;                        // plays each time it is enabled
+  int maxParticles = 500;                          // emission stops while this many are alive
   float startSpeedMin = 100, startSpeedMax = 200;  // units a second
-  float direction = 0;       // degrees of the cone's axis: 0 is up (+y), positive turns counter-clockwise
-  float spreadAngle = 360;   // degrees: full width of the cone around `direction`
-  float gravity = 0;         // units a second squared, pulling towards -y
+  float direction = 0;                     // degrees of the cone's axis: 0 is up (+y), positive turns counter-clockwise
+  float spreadAngle = 360;                 // degrees: full width of the cone around `direction`
+  float gravity = 0;                       // units a second squared, pulling towards -y
   float lifetimeMin = 1, lifetimeMax = 1;  // seconds
   float startSizeMin = 20, startSizeMax = 20;  // units: width; height follows the sprite's aspect
-  float endSizeFactor = 1;   // size at the end of life as a factor of the start size
+  float endSizeFactor = 1;                     // size at the end of life as a factor of the start size
   Color startColor;
-  bool fadeOut = true;       // alpha falls linearly to 0 over each particle's life
+  bool fadeOut = true;         // alpha falls linearly to 0 over each particle's life
   float rotationSpeedMax = 0;  // degrees a second; each particle spins at a random rate in ±this
 
   void Play();
@@ -55,7 +55,7 @@ class ParticleSystem : public Graphic {
   struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1;
-    float size = 1;  // start size
+    float size = 1;                // start size
     float rotation = 0, spin = 0;  // degrees, degrees a second
   };
   const std::vector<Particle>& particles() const { return particles_; }
@@ -66,7 +66,7 @@ class ParticleSystem : public Graphic {
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float cycleTime_ = 0;    // seconds into the current cycle
+  float cycleTime_ = 0;     // seconds into the current cycle
   int emittedInCycle_ = 0;  // by the emission rate, burst not included
 };
 

@@ -26,10 +26,8 @@ std::vector<std::uint8_t> JpegEncoder::encode(const std::vector<std::uint8_t>& r
   const int rc = tjCompress2(handle, rgba.data(), width, 0, height, TJPF_RGBA, &jpeg, &size, TJSAMP_444, quality,
                              TJFLAG_ACCURATEDCT);
   std::vector<std::uint8_t> out;
-  if (rc == 0)
-    out.assign(jpeg, jpeg + size);
-  else
-    Log::error(std::string("JpegEncoder: ") + tjGetErrorStr2(handle));
+  if (rc == 0) out.assign(jpeg, jpeg + size);
+  else Log::error(std::string("JpegEncoder: ") + tjGetErrorStr2(handle));
   tjFree(jpeg);
   tjDestroy(handle);
   return out;

@@ -48,9 +48,15 @@ void EventSystem::process(const std::vector<PointerInput>& inputs, World& world)
     p.ev.delta = in.position - p.ev.position;
     p.ev.position = in.position;
     switch (in.phase) {
-      case PointerPhase::Down: down(p, world); break;
-      case PointerPhase::Move: move(p, world); break;
-      case PointerPhase::Up: up(p, world); break;
+      case PointerPhase::Down:
+        down(p, world);
+        break;
+      case PointerPhase::Move:
+        move(p, world);
+        break;
+      case PointerPhase::Up:
+        up(p, world);
+        break;
     }
   }
 }

@@ -6,8 +6,7 @@
 
 namespace eng {
 
-ENG_TYPE(Behaviour, Component) {
-}
+ENG_TYPE(Behaviour, Component) {}
 
 void Behaviour::Invoke(const std::string& op, float delay) { Engine::current().scheduler().Invoke(*this, op, delay); }
 

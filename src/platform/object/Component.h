@@ -11,7 +11,12 @@ struct PointerEvent;
 
 // Which pointer events a component answers; the dispatcher walks up to the first that does.
 enum PointerHandler : unsigned {
-  kPointerDown = 1, kPointerUp = 2, kPointerClick = 4, kPointerDrag = 8, kPointerEnter = 16, kPointerExit = 32
+  kPointerDown = 1,
+  kPointerUp = 2,
+  kPointerClick = 4,
+  kPointerDrag = 8,
+  kPointerEnter = 16,
+  kPointerExit = 32
 };
 
 // A part of a scene object. Engine components and game behaviours share this life cycle:

@@ -85,9 +85,7 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(t == this ? nullptr : t);
 }
 
-Vec2 Transform::parentSize() const {
-  return parent_ && parent_->isRect_ ? parent_->rectSize() : Vec2{};
-}
+Vec2 Transform::parentSize() const { return parent_ && parent_->isRect_ ? parent_->rectSize() : Vec2{}; }
 
 Vec2 Transform::anchorReference() const {
   if (!parent_ || !parent_->isRect_) return {};
@@ -96,9 +94,7 @@ Vec2 Transform::anchorReference() const {
   return (a - parent_->pivot_) * ps;
 }
 
-Vec2 Transform::rectSize() const {
-  return sizeDelta_ + (anchorMax_ - anchorMin_) * parentSize();
-}
+Vec2 Transform::rectSize() const { return sizeDelta_ + (anchorMax_ - anchorMin_) * parentSize(); }
 
 Rect Transform::localRect() const {
   const Vec2 s = isRect_ ? rectSize() : Vec2{};
@@ -134,9 +130,7 @@ void Transform::setLocalPosition(Vec3 p) {
   }
 }
 
-Affine Transform::localMatrix() const {
-  return Affine::trs(localPosition(), euler_.z, {scale_.x, scale_.y});
-}
+Affine Transform::localMatrix() const { return Affine::trs(localPosition(), euler_.z, {scale_.x, scale_.y}); }
 
 Affine Transform::localToWorld() const {
   Affine m = localMatrix();

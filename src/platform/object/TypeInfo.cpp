@@ -1,9 +1,9 @@
 #include "platform/object/TypeInfo.h"
 
-#include "platform/object/Component.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/object/Component.h"
 
 namespace eng {
 

@@ -26,7 +26,7 @@ struct FieldInfo {
   const TypeInfo* refType = nullptr;   // for Component and ComponentList
   std::vector<std::string> enumNames;  // for Enum: index = value
   std::function<void(Component&, FieldValue&&)> set;
-  TextCheck check;                     // String fields only; none for plain text
+  TextCheck check;  // String fields only; none for plain text
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -68,10 +68,18 @@ class TypeInfo {
 };
 
 namespace detail {
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using type = T; };
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using type = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+  using type = T;
+};
 const TypeInfo& componentTypeOf(const Component*);
 }  // namespace detail
 
@@ -197,10 +205,10 @@ class TypeBuilder {
 }  // namespace eng
 
 // Declares the reflection record of a component class; pair with ENG_TYPE in the source file.
-#define ENG_COMPONENT(Class)                                                  \
- public:                                                                      \
-  static const eng::TypeInfo& staticType();                                   \
-  const eng::TypeInfo& typeInfo() const override { return staticType(); }     \
-                                                                              \
- private:                                                                     \
+#define ENG_COMPONENT(Class)                                              \
+ public:                                                                  \
+  static const eng::TypeInfo& staticType();                               \
+  const eng::TypeInfo& typeInfo() const override { return staticType(); } \
+                                                                          \
+ private:                                                                 \
   static void describeType(eng::TypeBuilder<Class>& b);

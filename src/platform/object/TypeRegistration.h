@@ -19,7 +19,8 @@ P TypeBuilder<C>::argAs(const Arg& a) {
     return static_cast<P>(std::holds_alternative<int>(a) ? std::get<int>(a) : 0);
   else if constexpr (std::is_floating_point_v<P>)
     return std::holds_alternative<float>(a) ? std::get<float>(a)
-           : std::holds_alternative<int>(a) ? static_cast<float>(std::get<int>(a)) : 0.f;
+           : std::holds_alternative<int>(a) ? static_cast<float>(std::get<int>(a))
+                                            : 0.f;
   else if constexpr (std::is_same_v<P, std::string>)
     return std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : std::string();
   else if constexpr (std::is_same_v<P, GameObject*>) {
@@ -40,17 +41,17 @@ P TypeBuilder<C>::argAs(const Arg& a) {
 // the body that declares its fields and operations, one `b.field(...)` or `b.op(...)` a line:
 //   ENG_TYPE(Hammer, eng::Behaviour) { b.field("speed", &Hammer::speed); }
 // Registers the type at start-up.
-#define ENG_TYPE(Class, Base)                                                   \
-  const eng::TypeInfo& Class::staticType() {                                    \
-    static eng::TypeInfo* info = [] {                                           \
+#define ENG_TYPE(Class, Base)                                                            \
+  const eng::TypeInfo& Class::staticType() {                                             \
+    static eng::TypeInfo* info = [] {                                                    \
       auto* t = new eng::TypeInfo(#Class, &Base::staticType(), eng::factoryOf<Class>()); \
-      eng::TypeBuilder<Class> b(*t);                                            \
-      describeType(b);                                                          \
-      return t;                                                                 \
-    }();                                                                        \
-    return *info;                                                               \
-  }                                                                             \
-  namespace {                                                                   \
-  [[maybe_unused]] const eng::TypeInfo& registered_##Class = Class::staticType(); \
-  }                                                                             \
+      eng::TypeBuilder<Class> b(*t);                                                     \
+      describeType(b);                                                                   \
+      return t;                                                                          \
+    }();                                                                                 \
+    return *info;                                                                        \
+  }                                                                                      \
+  namespace {                                                                            \
+  [[maybe_unused]] const eng::TypeInfo& registered_##Class = Class::staticType();        \
+  }                                                                                      \
   void Class::describeType([[maybe_unused]] eng::TypeBuilder<Class>& b)

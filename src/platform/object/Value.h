@@ -32,15 +32,34 @@ using Arg = std::variant<std::monostate, bool, int, float, std::string, GameObje
 enum class ArgKind { None, Bool, Int, Float, String, Object, Component };
 
 // A value read from scene data for one behaviour field.
-using FieldValue =
-    std::variant<bool, long long, double, std::string, Vec2, Vec3, Color, SpritePtr, ClipPtr, FontPtr,
-                 PrefabRef, GameObject*, Component*, std::vector<std::string>, std::vector<long long>,
-                 std::vector<double>, std::vector<GameObject*>, std::vector<Component*>,
-                 std::vector<SpritePtr>, std::vector<ClipPtr>, std::shared_ptr<EventList>>;
+using FieldValue = std::variant<bool, long long, double, std::string, Vec2, Vec3, Color, SpritePtr, ClipPtr, FontPtr,
+                                PrefabRef, GameObject*, Component*, std::vector<std::string>, std::vector<long long>,
+                                std::vector<double>, std::vector<GameObject*>, std::vector<Component*>,
+                                std::vector<SpritePtr>, std::vector<ClipPtr>, std::shared_ptr<EventList>>;
 
 enum class FieldKind {
-  Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Sprite, Clip, Font, Prefab, Object, Component,
-  StringList, IntList, FloatList, ObjectList, ComponentList, SpriteList, ClipList, Events
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  Enum,
+  Sprite,
+  Clip,
+  Font,
+  Prefab,
+  Object,
+  Component,
+  StringList,
+  IntList,
+  FloatList,
+  ObjectList,
+  ComponentList,
+  SpriteList,
+  ClipList,
+  Events
 };
 
 }  // namespace eng

@@ -56,8 +56,7 @@ void World::propagate(GameObject& go, bool active) {
   // Children may be added or moved by the calls above: walk a copy.
   std::vector<Transform*> kids = go.transform_.children_;
   for (Transform* ch : kids)
-    if (ch->parent_ == &go.transform_ && ch->gameObject().activeSelf_ &&
-        ch->gameObject().activeInHierarchy() == active)
+    if (ch->parent_ == &go.transform_ && ch->gameObject().activeSelf_ && ch->gameObject().activeInHierarchy() == active)
       propagate(ch->gameObject(), active);
 }
 

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-ENG_TYPE(BoxCollider2D, Collider2D) {
-  b.field("size", &BoxCollider2D::size);
-}
+ENG_TYPE(BoxCollider2D, Collider2D) { b.field("size", &BoxCollider2D::size); }
 
 Shape2D BoxCollider2D::worldShape() const {
   const Transform& t = transform();

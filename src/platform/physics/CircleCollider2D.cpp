@@ -7,9 +7,7 @@
 
 namespace eng {
 
-ENG_TYPE(CircleCollider2D, Collider2D) {
-  b.field("radius", &CircleCollider2D::radius);
-}
+ENG_TYPE(CircleCollider2D, Collider2D) { b.field("radius", &CircleCollider2D::radius); }
 
 Shape2D CircleCollider2D::worldShape() const {
   const Transform& t = transform();

@@ -5,9 +5,7 @@
 
 namespace eng {
 
-ENG_TYPE(Rigidbody2D, Component) {
-  b.field("bodyType", &Rigidbody2D::bodyType, {"Dynamic", "Kinematic", "Static"});
-}
+ENG_TYPE(Rigidbody2D, Component) { b.field("bodyType", &Rigidbody2D::bodyType, {"Dynamic", "Kinematic", "Static"}); }
 
 void Rigidbody2D::OnEnable() {
   if (Physics2D* p = Physics2D::active()) p->add(*this);

@@ -41,13 +41,15 @@ using ValueOption = std::function<bool(RunOptions&, const std::string&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
   static const std::map<std::string, ValueOption> table = {
-      {"--dt", [](RunOptions& o, const std::string& v) {
+      {"--dt",
+       [](RunOptions& o, const std::string& v) {
          double d = 0;
          if (!parseNumber(v, d) || d <= 0 || d > 1) return false;
          o.dt = static_cast<float>(d);
          return true;
        }},
-      {"--until", [](RunOptions& o, const std::string& v) {
+      {"--until",
+       [](RunOptions& o, const std::string& v) {
          double d = 0;
          if (!parseNumber(v, d) || d < 0) return false;
          o.until = d;
@@ -55,13 +57,15 @@ const std::map<std::string, ValueOption>& valueOptions() {
        }},
       {"--seed", [](RunOptions& o, const std::string& v) { return parseUnsigned(v, o.seed); }},
       {"--size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.width, o.height); }},
-      {"--dpi", [](RunOptions& o, const std::string& v) {
+      {"--dpi",
+       [](RunOptions& o, const std::string& v) {
          double d = 0;
          if (!parseNumber(v, d) || d <= 0) return false;
          o.dpi = static_cast<float>(d);
          return true;
        }},
-      {"--dish", [](RunOptions& o, const std::string& v) {
+      {"--dish",
+       [](RunOptions& o, const std::string& v) {
          o.dish = v;
          return knownDish(v);
        }},

@@ -12,19 +12,19 @@ enum class RunCommand { Run, Play, Demo, Check, Help };
 struct RunOptions {
   RunCommand command = RunCommand::Run;
   bool headless = false;
-  float dt = 1.f / 60;                 // headless frame step
-  std::optional<double> until;         // stop after this much unscaled game time
-  std::string scene;                   // start scene; empty for the default
+  float dt = 1.f / 60;          // headless frame step
+  std::optional<double> until;  // stop after this much unscaled game time
+  std::string scene;            // start scene; empty for the default
   std::string prefsPath;
   std::string snapshotsDir;
-  std::uint64_t seed = 0;              // 0 picks a seed from the clock
+  std::uint64_t seed = 0;  // 0 picks a seed from the clock
   int width = 1280, height = 720;
   float dpi = 320;
   std::string scriptPath;
   std::string tracePath;
-  std::string resourceDir;             // empty for the compiled-in resources
-  std::string assetsDir;               // check only; empty for SIZZLE_ASSETS or the source tree's
-  std::string dish;                    // demo only; empty for the default route
+  std::string resourceDir;  // empty for the compiled-in resources
+  std::string assetsDir;    // check only; empty for SIZZLE_ASSETS or the source tree's
+  std::string dish;         // demo only; empty for the default route
 };
 
 // Parses the arguments after the program name. On a bad command, option or value, returns

@@ -1,7 +1,8 @@
 #include "platform/runner/Runner.h"
 
-#include <cstdlib>
 #include <stdlib.h>  // mkdtemp
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,8 +14,8 @@
 #include "platform/core/Trace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
-#include "platform/runner/GameLoop.h"
 #include "platform/runner/DemoScript.h"
+#include "platform/runner/GameLoop.h"
 #include "platform/runner/Script.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/scene/AssetCheck.h"
@@ -47,8 +48,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   return e;
 }
 
-std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const std::string& name,
-                                                  std::ostream& err) {
+std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const std::string& name, std::ostream& err) {
   std::string error;
   auto steps = parseScript(text, error);
   if (!steps) err << "sizzle: script " << name << ": " << error << "\n";
@@ -188,9 +188,13 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
     return 2;
   }
   switch (options->command) {
-    case RunCommand::Help: out << usageText(); return 0;
-    case RunCommand::Check: return runCheck(*options, out);
-    default: return runGame(*options, out, err);
+    case RunCommand::Help:
+      out << usageText();
+      return 0;
+    case RunCommand::Check:
+      return runCheck(*options, out);
+    default:
+      return runGame(*options, out, err);
   }
 }
 

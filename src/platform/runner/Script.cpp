@@ -1,9 +1,8 @@
 #include "platform/runner/Script.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace eng {
@@ -58,14 +57,14 @@ ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
   if (v.is_string() && !v.get<std::string>().empty()) return {v.get<std::string>(), {}};
   if (!objectOnly && v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
     return {"", {v[0].get<float>(), v[1].get<float>()}};
-  throw StepError{std::string("'") + field + "' must be " + (objectOnly ? "an object name" : "an object name or [x, y]") +
-                  ", not " + v.dump()};
+  throw StepError{std::string("'") + field + "' must be " +
+                  (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + v.dump()};
 }
 
 double readNumber(const json& v, const char* field, bool allowZero) {
   if (!v.is_number() || v.get<double>() < 0 || (!allowZero && v.get<double>() == 0))
-    throw StepError{std::string("'") + field + "' must be a " + (allowZero ? "number >= 0" : "number > 0") +
-                    ", not " + v.dump()};
+    throw StepError{std::string("'") + field + "' must be a " + (allowZero ? "number >= 0" : "number > 0") + ", not " +
+                    v.dump()};
   return v.get<double>();
 }
 
@@ -95,8 +94,7 @@ ScriptStep readStep(const json& j) {
   }
   if (!rule) {
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (it.key() != "at" && it.key() != "after")
-        throw StepError{"unknown op '" + it.key() + "'"};
+      if (it.key() != "at" && it.key() != "after") throw StepError{"unknown op '" + it.key() + "'"};
     throw StepError{"no op in the step"};
   }
   s.op = rule->op;

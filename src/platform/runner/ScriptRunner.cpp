@@ -18,10 +18,10 @@
 namespace eng {
 
 namespace {
-constexpr double kTapHold = 0.05;      // seconds between a tap's press and release
-constexpr double kRubStrokes = 2;      // back-and-forth strokes a second
-constexpr float kRubReach = 0.4f;      // share of the object's width the rub swings to either side
-constexpr double kEpsilon = 1e-6;      // summed frame steps land a hair off round times
+constexpr double kTapHold = 0.05;  // seconds between a tap's press and release
+constexpr double kRubStrokes = 2;  // back-and-forth strokes a second
+constexpr float kRubReach = 0.4f;  // share of the object's width the rub swings to either side
+constexpr double kEpsilon = 1e-6;  // summed frame steps land a hair off round times
 
 std::string seconds(double s) {
   char buf[32];
@@ -52,9 +52,14 @@ void ScriptRunner::beforeFrame() {
     }
     switch (tick(s, now)) {
       case Progress::Pending:
-      case Progress::Failed: return;
-      case Progress::DoneAfterFrame: endsAfterFrame_ = true; return;
-      case Progress::Done: endStep(now); break;
+      case Progress::Failed:
+        return;
+      case Progress::DoneAfterFrame:
+        endsAfterFrame_ = true;
+        return;
+      case Progress::Done:
+        endStep(now);
+        break;
     }
     if (s.op == StepOp::Quit) {
       engine_.app().Quit();
@@ -68,8 +73,8 @@ void ScriptRunner::afterFrame() {
 }
 
 void ScriptRunner::endStep(double now) {
-  engine_.trace().event("step", {{"index", static_cast<long long>(index_)},
-                                 {"op", std::string(ScriptStep::opName(steps_[index_].op))}});
+  engine_.trace().event(
+      "step", {{"index", static_cast<long long>(index_)}, {"op", std::string(ScriptStep::opName(steps_[index_].op))}});
   prevEnd_ = now;
   begun_ = endsAfterFrame_ = false;
   if (++index_ == steps_.size()) state_ = State::Finished;
@@ -102,12 +107,14 @@ void ScriptRunner::pointer(PointerPhase phase, Vec2 at) {
 
 ScriptRunner::Progress ScriptRunner::tick(const ScriptStep& s, double now) {
   switch (s.op) {
-    case StepOp::Tap: return tickTap(s, now);
+    case StepOp::Tap:
+      return tickTap(s, now);
     case StepOp::Press:
       if (!resolve(s.target, dest_)) return Progress::Failed;
       pointer(PointerPhase::Down, dest_);
       return Progress::DoneAfterFrame;
-    case StepOp::Move: return tickMove(s, now);
+    case StepOp::Move:
+      return tickMove(s, now);
     case StepOp::Release:
       if (!held_) {
         Log::warn("step " + std::to_string(index_) + " (release): the pointer was not pressed");
@@ -115,15 +122,25 @@ ScriptRunner::Progress ScriptRunner::tick(const ScriptStep& s, double now) {
       }
       pointer(PointerPhase::Up, pointer_);
       return Progress::DoneAfterFrame;
-    case StepOp::Drag: return tickDrag(s, now);
-    case StepOp::Rub: return tickRub(s, now);
-    case StepOp::Key: engine_.input().pushBackKey(); return Progress::DoneAfterFrame;
-    case StepOp::WaitScene: return tickWaitScene(s, now);
-    case StepOp::WaitActive: return tickWaitActive(s, now);
-    case StepOp::Dump: return dump(s);
-    case StepOp::Screenshot: return screenshot(s);
-    case StepOp::Wait: return now - startedAt_ + kEpsilon >= s.seconds ? Progress::Done : Progress::Pending;
-    case StepOp::Quit: return Progress::Done;
+    case StepOp::Drag:
+      return tickDrag(s, now);
+    case StepOp::Rub:
+      return tickRub(s, now);
+    case StepOp::Key:
+      engine_.input().pushBackKey();
+      return Progress::DoneAfterFrame;
+    case StepOp::WaitScene:
+      return tickWaitScene(s, now);
+    case StepOp::WaitActive:
+      return tickWaitActive(s, now);
+    case StepOp::Dump:
+      return dump(s);
+    case StepOp::Screenshot:
+      return screenshot(s);
+    case StepOp::Wait:
+      return now - startedAt_ + kEpsilon >= s.seconds ? Progress::Done : Progress::Pending;
+    case StepOp::Quit:
+      return Progress::Done;
   }
   return Progress::Done;
 }
@@ -187,7 +204,8 @@ ScriptRunner::Progress ScriptRunner::tickRub(const ScriptStep& s, double now) {
   if (phase_ == 0) {
     if (!resolve(s.target, from_)) return Progress::Failed;
     std::string error;
-    const GameObject* go = s.target.isPoint() ? nullptr : TargetFinder(engine_.world()).findActive(s.target.object, error);
+    const GameObject* go =
+        s.target.isPoint() ? nullptr : TargetFinder(engine_.world()).findActive(s.target.object, error);
     amplitude_ = kRubReach * (go ? TargetFinder::screenWidthOf(*go) : TargetFinder::fingerWidth());
     pointer(PointerPhase::Down, from_);
     phase_ = 1;

@@ -69,8 +69,8 @@ GameObject* TargetFinder::findActive(const std::string& suffix, std::string& err
   const std::vector<GameObject*> found = matches(suffix, false);
   if (found.size() == 1) return found[0];
   error = found.empty() ? "no active object '" + suffix + "'"
-                        : "'" + suffix + "' is ambiguous: " + std::to_string(found.size()) +
-                              " active objects match (" + listPaths(found) + ")";
+                        : "'" + suffix + "' is ambiguous: " + std::to_string(found.size()) + " active objects match (" +
+                              listPaths(found) + ")";
   return nullptr;
 }
 

@@ -48,9 +48,12 @@ Vec2 WindowInput::fromTouch(float x, float y) const {
 void WindowInput::handle(const SDL_Event& e) {
   Input& in = engine_.input();
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+      if (!e.key.repeat &&
+          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
         in.pushBackKey();
       break;
     case SDL_WINDOWEVENT:
@@ -89,7 +92,8 @@ void WindowInput::handle(const SDL_Event& e) {
         fingers_.erase(it);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -35,8 +35,10 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
   auto take = [&](const fs::directory_entry& e) {
     if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
   };
-  if (recursive) for (const auto& e : fs::recursive_directory_iterator(dir, ec)) take(e);
-  else for (const auto& e : fs::directory_iterator(dir, ec)) take(e);
+  if (recursive)
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) take(e);
+  else
+    for (const auto& e : fs::directory_iterator(dir, ec)) take(e);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -1,9 +1,8 @@
 #include "platform/scene/FieldReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -102,9 +101,14 @@ std::optional<long long> readEnum(const FieldInfo& f, const json& v, const Where
 
 const char* resourceKind(FieldKind k) {
   switch (k) {
-    case FieldKind::Sprite: case FieldKind::SpriteList: return "sprite";
-    case FieldKind::Clip: case FieldKind::ClipList: return "clip";
-    default: return "font";
+    case FieldKind::Sprite:
+    case FieldKind::SpriteList:
+      return "sprite";
+    case FieldKind::Clip:
+    case FieldKind::ClipList:
+      return "clip";
+    default:
+      return "font";
   }
 }
 
@@ -177,8 +181,8 @@ std::optional<NodeRef> readComponentRef(const json& v, const TypeInfo* wanted, i
   return NodeRef{node, comp};
 }
 
-bool readArg(const json* arg, ArgKind kind, const TypeInfo* argType, const std::string& op, int scope,
-             const Where& at, FieldContext& ctx, EventSpec& out) {
+bool readArg(const json* arg, ArgKind kind, const TypeInfo* argType, const std::string& op, int scope, const Where& at,
+             FieldContext& ctx, EventSpec& out) {
   out.argKind = kind;
   const bool given = arg && !arg->is_null();
   if (kind == ArgKind::None) {
@@ -213,7 +217,8 @@ bool readArg(const json* arg, ArgKind kind, const TypeInfo* argType, const std::
     case ArgKind::Component:
       if (auto r = readComponentRef(a, argType, scope, at, ctx)) return out.argRef = *r, true;
       return false;
-    case ArgKind::None: break;
+    case ArgKind::None:
+      break;
   }
   return false;
 }
@@ -266,8 +271,8 @@ bool readEvent(const json& e, int scope, const Where& at, FieldContext& ctx, Eve
     }
   }
   const json* arg = e.contains("arg") ? &e["arg"] : nullptr;
-  return readArg(arg, info ? info->arg : ArgKind::Bool, info ? info->argType : nullptr, *op, scope, at.key("arg"),
-                 ctx, out);
+  return readArg(arg, info ? info->arg : ArgKind::Bool, info ? info->argType : nullptr, *op, scope, at.key("arg"), ctx,
+                 out);
 }
 
 bool expectArray(const json& v, const Where& at, FieldContext& ctx) {

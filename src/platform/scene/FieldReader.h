@@ -1,8 +1,7 @@
 #pragma once
 // Scene-file values to checked field data; used by the scene compiler only.
-#include <nlohmann/json_fwd.hpp>
-
 #include <exception>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>

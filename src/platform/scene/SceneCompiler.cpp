@@ -1,10 +1,9 @@
 #include "platform/scene/SceneCompiler.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 
@@ -19,8 +18,8 @@ using nlohmann::json;
 const char* const kSceneKeys[] = {"version", "objects"};
 const char* const kTemplateKeys[] = {"version", "root"};
 // The keys of an object, and of an overrides object (where "components" and "children" are maps).
-const char* const kObjectKeys[] = {"name", "tag", "active", "persistent", "position", "rotation",
-                                   "eulerAngles", "scale", "rect", "components", "children"};
+const char* const kObjectKeys[] = {"name",        "tag",   "active", "persistent", "position", "rotation",
+                                   "eulerAngles", "scale", "rect",   "components", "children"};
 const char* const kPlacementKeys[] = {"template", "name", "overrides"};
 const char* const kRectKeys[] = {"anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"};
 constexpr int kMaxTemplateDepth = 32;
@@ -201,8 +200,9 @@ CompileResult Compiler::run(SceneFileKind kind, const std::string& fileName, con
     doc.reset();
   }
   if (doc) {
-    checkKeys(*doc, kind == SceneFileKind::Scene ? std::span<const char* const>(kSceneKeys)
-                                                 : std::span<const char* const>(kTemplateKeys),
+    checkKeys(*doc,
+              kind == SceneFileKind::Scene ? std::span<const char* const>(kSceneKeys)
+                                           : std::span<const char* const>(kTemplateKeys),
               top);
     if (!checkVersion(*doc, fileName)) doc.reset();
   }
@@ -231,7 +231,8 @@ CompileResult Compiler::run(SceneFileKind kind, const std::string& fileName, con
 
 int Compiler::compileObject(const json& obj, const Where& at, int scope, int parent, const std::vector<Layer>& layers,
                             std::vector<PendingChild> pending) {
-  if (obj.is_object() && obj.contains("template")) return placeTemplate(obj, at, scope, parent, layers, std::move(pending));
+  if (obj.is_object() && obj.contains("template"))
+    return placeTemplate(obj, at, scope, parent, layers, std::move(pending));
   if (!obj.is_object()) {
     fault(at, "expected an object");
     markUsed(pending);
@@ -278,7 +279,8 @@ int Compiler::compileObject(const json& obj, const Where& at, int scope, int par
     }
   }
   for (size_t k = firstOwn; k < pending.size(); ++k)
-    if (!used_[pending[k].id]) fault(pending[k].at, "no child " + inQuotes(pending[k].path) + " under " + inQuotes(name));
+    if (!used_[pending[k].id])
+      fault(pending[k].at, "no child " + inQuotes(pending[k].path) + " under " + inQuotes(name));
   return index;
 }
 

@@ -1,8 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/object/EventList.h"
 #include "platform/object/World.h"
@@ -60,9 +59,12 @@ FieldValue componentValue(Component* c) { return FieldValue(std::in_place_type<C
 
 FieldValue valueOf(const FieldSpec& f, const SceneInstance& inst, Resources& res) {
   switch (f.field->kind) {
-    case FieldKind::Sprite: return res.sprite(f.resources.front());
-    case FieldKind::Clip: return res.clip(f.resources.front());
-    case FieldKind::Font: return res.font(f.resources.front());
+    case FieldKind::Sprite:
+      return res.sprite(f.resources.front());
+    case FieldKind::Clip:
+      return res.clip(f.resources.front());
+    case FieldKind::Font:
+      return res.font(f.resources.front());
     case FieldKind::SpriteList: {
       std::vector<SpritePtr> list;
       for (const auto& p : f.resources) list.push_back(res.sprite(p));
@@ -73,8 +75,10 @@ FieldValue valueOf(const FieldSpec& f, const SceneInstance& inst, Resources& res
       for (const auto& p : f.resources) list.push_back(res.clip(p));
       return list;
     }
-    case FieldKind::Object: return objectValue(inst.object(f.refs.front().node));
-    case FieldKind::Component: return componentValue(inst.component(f.refs.front()));
+    case FieldKind::Object:
+      return objectValue(inst.object(f.refs.front().node));
+    case FieldKind::Component:
+      return componentValue(inst.component(f.refs.front()));
     case FieldKind::ObjectList: {
       std::vector<GameObject*> list;
       for (const NodeRef& r : f.refs) list.push_back(inst.object(r.node));
@@ -95,7 +99,8 @@ FieldValue valueOf(const FieldSpec& f, const SceneInstance& inst, Resources& res
       }
       return list;
     }
-    default: return f.literal;
+    default:
+      return f.literal;
   }
 }
 
@@ -252,7 +257,8 @@ std::vector<GameObject*> SceneLoader::build(const std::shared_ptr<const Compiled
     go->setTag(node.tag);
     inst->built[static_cast<size_t>(n)] = 1;
     inst->objects[static_cast<size_t>(n)] = go;
-    for (const ComponentSpec& c : node.components) inst->components[static_cast<size_t>(n)].emplace_back(go->AddComponent(*c.type));
+    for (const ComponentSpec& c : node.components)
+      inst->components[static_cast<size_t>(n)].emplace_back(go->AddComponent(*c.type));
   }
   for (int n : order) {
     const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];

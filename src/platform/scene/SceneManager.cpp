@@ -142,7 +142,8 @@ GameObject* SceneManager::Instantiate(const std::string& prefabPath, Transform* 
 GameObject* SceneManager::Instantiate(GameObject& original, Transform* parent, bool worldPositionStays) {
   GameObject* copy = loader_->instantiateCopy(original, parent, worldPositionStays);
   if (!copy)
-    Log::error("Instantiate: \"" + original.name() + "\" was made by code, not loaded from a file, and cannot be copied");
+    Log::error("Instantiate: \"" + original.name() +
+               "\" was made by code, not loaded from a file, and cannot be copied");
   return copy;
 }
 

@@ -33,9 +33,9 @@ struct EventSpec {
 // A field value as the file gives it; resources and references are bound at build time.
 struct FieldSpec {
   const FieldInfo* field = nullptr;
-  FieldValue literal;                   // plain kinds, enums, prefabs and plain lists
-  std::vector<std::string> resources;   // sprite, clip and font paths (one for a single value)
-  std::vector<NodeRef> refs;            // object and component references (one for a single value)
+  FieldValue literal;                  // plain kinds, enums, prefabs and plain lists
+  std::vector<std::string> resources;  // sprite, clip and font paths (one for a single value)
+  std::vector<NodeRef> refs;           // object and component references (one for a single value)
   std::vector<EventSpec> events;
 };
 

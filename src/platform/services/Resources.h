@@ -42,7 +42,7 @@ class Resources {
   std::string root_;
   template <class Ptr>
   struct Cached {
-    Ptr value;  // null for a missing resource
+    Ptr value;       // null for a missing resource
     int usedAt = 0;  // the last release round at which something else held it
   };
   template <class Ptr>

@@ -93,8 +93,7 @@ void Routines::sweep() {
       it.handle.destroy();
       it.handle = nullptr;
     }
-  items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Item& it) { return !it.handle; }),
-               items_.end());
+  items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Item& it) { return !it.handle; }), items_.end());
 }
 
 }  // namespace eng

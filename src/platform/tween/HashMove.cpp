@@ -8,12 +8,9 @@ namespace eng {
 
 namespace {
 bool number(const Arg& a, float& out) {
-  if (auto* f = std::get_if<float>(&a))
-    out = *f;
-  else if (auto* i = std::get_if<int>(&a))
-    out = static_cast<float>(*i);
-  else
-    return false;
+  if (auto* f = std::get_if<float>(&a)) out = *f;
+  else if (auto* i = std::get_if<int>(&a)) out = static_cast<float>(*i);
+  else return false;
   return true;
 }
 
@@ -34,32 +31,23 @@ std::optional<HashMove> HashMove::read(const Hash& hash) {
       m.alongX = key == "x";
       ++axes;
     } else if (key == "islocal") {
-      if (auto* b = std::get_if<bool>(&value))
-        m.local = *b;
-      else
-        badValue(key, "a bool");
+      if (auto* b = std::get_if<bool>(&value)) m.local = *b;
+      else badValue(key, "a bool");
     } else if (key == "time") {
       if (!number(value, m.seconds)) badValue(key, "a number");
     } else if (key == "delay") {
       if (!number(value, m.delay)) badValue(key, "a number");
     } else if (key == "easetype") {
       auto* name = std::get_if<std::string>(&value);
-      if (!name)
-        badValue(key, "a name");
-      else if (!easeFromName(*name, m.ease))
-        Log::error("MoveByHash: unknown easetype \"" + *name + "\"; linear used");
+      if (!name) badValue(key, "a name");
+      else if (!easeFromName(*name, m.ease)) Log::error("MoveByHash: unknown easetype \"" + *name + "\"; linear used");
     } else if (key == "oncomplete") {
-      if (auto* name = std::get_if<std::string>(&value))
-        m.onComplete = *name;
-      else
-        badValue(key, "an operation name");
+      if (auto* name = std::get_if<std::string>(&value)) m.onComplete = *name;
+      else badValue(key, "an operation name");
     } else if (key == "oncompletetarget") {
-      if (auto* go = std::get_if<GameObject*>(&value))
-        m.onCompleteTarget = *go;
-      else if (auto* c = std::get_if<Component*>(&value); c && *c)
-        m.onCompleteTarget = &(*c)->gameObject();
-      else
-        badValue(key, "a scene object");
+      if (auto* go = std::get_if<GameObject*>(&value)) m.onCompleteTarget = *go;
+      else if (auto* c = std::get_if<Component*>(&value); c && *c) m.onCompleteTarget = &(*c)->gameObject();
+      else badValue(key, "a scene object");
     } else if (key == "oncompleteparams") {
       m.onCompleteParams = value;
     } else {

@@ -37,10 +37,8 @@ void TransformTween::PlayFromStart() {
   Graphic* graphic = animateAlpha ? gameObject().GetComponent<Graphic>() : nullptr;
   auto configure = [&](Tween& tw) {
     tw.SetEase(ease).SetDelay(delay);
-    if (loopType == Loop::Restart)
-      tw.SetLoops(loops, LoopType::Restart);
-    else if (loopType == Loop::PingPong)
-      tw.SetLoops(loops, LoopType::PingPong);
+    if (loopType == Loop::Restart) tw.SetLoops(loops, LoopType::Restart);
+    else if (loopType == Loop::PingPong) tw.SetLoops(loops, LoopType::PingPong);
     running_.push_back(tw.handle());
   };
   // The from-state is shown at once, through the delay, not only when the tweens start.

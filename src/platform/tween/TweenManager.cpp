@@ -159,10 +159,8 @@ bool TweenManager::visit(F&& f) const {
 template <class Match>
 void TweenManager::stopWhere(Match&& match, bool complete) {
   auto stop = [complete](Playable& p) {
-    if (complete)
-      p.finish();
-    else
-      p.killed_ = true;
+    if (complete) p.finish();
+    else p.killed_ = true;
   };
   ++busy_;
   // Indices, not iterators: completion callbacks may add tweens, and what they add is not stopped.

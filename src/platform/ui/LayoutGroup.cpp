@@ -20,10 +20,8 @@ ENG_TYPE(LayoutGroup, Component) {
   b.field("reverseArrangement", &LayoutGroup::reverseArrangement);
 }
 
-ENG_TYPE(HorizontalLayoutGroup, LayoutGroup) {
-}
-ENG_TYPE(VerticalLayoutGroup, LayoutGroup) {
-}
+ENG_TYPE(HorizontalLayoutGroup, LayoutGroup) {}
+ENG_TYPE(VerticalLayoutGroup, LayoutGroup) {}
 
 namespace {
 // Where an alignment puts things between the start edge (0: left, top) and the far edge (1).

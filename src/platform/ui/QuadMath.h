@@ -24,7 +24,8 @@ inline void pushQuad(DrawContext& ctx, const std::shared_ptr<Texture>& tex, Rect
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     const Rect& c = ctx.clip;
-    if (c.w <= 0 || c.h <= 0 || hi.x <= c.x || lo.x >= c.x + c.w || hi.y <= c.y || lo.y >= c.y + c.h) return;  // wholly masked off
+    if (c.w <= 0 || c.h <= 0 || hi.x <= c.x || lo.x >= c.x + c.w || hi.y <= c.y || lo.y >= c.y + c.h)
+      return;  // wholly masked off
     q.clipped = true;
     q.clip = c;
   }

@@ -5,8 +5,7 @@
 
 namespace eng {
 
-ENG_TYPE(RawImage, Graphic) {
-}
+ENG_TYPE(RawImage, Graphic) {}
 
 void RawImage::draw(DrawContext& ctx) const {
   const Rect r = transform().localRect();

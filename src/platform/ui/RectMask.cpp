@@ -4,7 +4,6 @@
 
 namespace eng {
 
-ENG_TYPE(RectMask, Component) {
-}
+ENG_TYPE(RectMask, Component) {}
 
 }  // namespace eng

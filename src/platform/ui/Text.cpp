@@ -15,8 +15,8 @@
 namespace eng {
 
 std::vector<std::string> textAnchorNames() {
-  return {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-          "LowerLeft", "LowerCenter", "LowerRight"};
+  return {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 }
 
 ENG_TYPE(Text, Graphic) {
@@ -40,7 +40,7 @@ void Text::rebuild(int pixelSize, int wrapPixels) const {
   TTF_Font* f = font->at(pixelSize);
   if (!f) return;
   const int column = static_cast<int>(alignment) % 3;
-  TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                              : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                            : TTF_WRAPPED_ALIGN_RIGHT);
   const SDL_Color white{255, 255, 255, 255};

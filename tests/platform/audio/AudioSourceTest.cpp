@@ -1,9 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,6 @@ void writeWav(const std::filesystem::path& file, float seconds) {
 
 class AudioSourceTest : public EngineTest {
  protected:
-
   // A clip of this many seconds named "Sounds/<name>", decoded for this run's mixer.
   ClipPtr clip(const std::string& name, float seconds) {
     const auto file = dir / (name + ".wav");

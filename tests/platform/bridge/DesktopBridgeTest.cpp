@@ -1,8 +1,7 @@
-#include "platform/bridge/DesktopBridge.h"
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/bridge/DesktopBridge.h"
 #include "platform/bridge/ToastOverlay.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -27,7 +26,8 @@ class DesktopBridgeTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     write("Prefabs/Toast.json", kToastTemplate);
-    std::filesystem::create_directory_symlink(std::filesystem::path(SIZZLE_RESOURCE_DIR) / "Fonts", dir / "res" / "Fonts");
+    std::filesystem::create_directory_symlink(std::filesystem::path(SIZZLE_RESOURCE_DIR) / "Fonts",
+                                              dir / "res" / "Fonts");
     write("Scenes/One.json", R"({ "version": 1, "objects": [] })");
     write("Scenes/Two.json", R"({ "version": 1, "objects": [] })");
     EngineOptions options;

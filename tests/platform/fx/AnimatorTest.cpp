@@ -39,8 +39,11 @@ TEST_F(AnimatorTest, KeyframesInterpolateLinearlyAndHoldOutsideTheirRange) {
   struct Case {
     float time, x, scale, rotation, alpha;
   };
-  const Case cases[] = {{0, 0, 1, 0, 1},       {0.25f, 25, 1.5f, 0, 0.75f}, {0.5f, 50, 2, 45, 0.5f},
-                        {0.9f, 90, 1.2f, 90, 0.1f}, {1.5f, 100, 1, 90, 0}};
+  const Case cases[] = {{0, 0, 1, 0, 1},
+                        {0.25f, 25, 1.5f, 0, 0.75f},
+                        {0.5f, 50, 2, 45, 0.5f},
+                        {0.9f, 90, 1.2f, 90, 0.1f},
+                        {1.5f, 100, 1, 90, 0}};
   float now = 0;
   for (const Case& c : cases) {
     run(c.time - now, 0.05f);

@@ -1,16 +1,15 @@
-#include "platform/input/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/input/EventSystem.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/input/PointerFixture.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/input/PointerFixture.h"
 
 using namespace eng;
 
@@ -35,8 +34,7 @@ class PointerJournal : public Component {
     if (journal) journal->push_back(name() + "." + what);
   }
 };
-ENG_TYPE(PointerJournal, Component) {
-}
+ENG_TYPE(PointerJournal, Component) {}
 }  // namespace eng
 
 namespace {
@@ -83,7 +81,9 @@ TEST_F(EventSystemTest, PicturesThatDoNotTakeThePointerLetItThrough) {
   const Case cases[] = {
       {"raycastTarget off", [](GameObject* upper) { upper->GetComponent<Image>()->raycastTarget = false; }},
       {"group that does not block raycasts",
-       [](GameObject* upper) { upper->transform().parent()->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+       [](GameObject* upper) {
+         upper->transform().parent()->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,8 +15,9 @@ class LoopbackServer {
  public:
   enum class Mode { Answering, Silent };
 
-  explicit LoopbackServer(Mode mode, std::string response = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"
-                                                            "Connection: close\r\n\r\nhello")
+  explicit LoopbackServer(Mode mode, std::string response =
+                                         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"
+                                         "Connection: close\r\n\r\nhello")
       : response_(std::move(response)) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};

@@ -1,8 +1,7 @@
-#include "platform/net/WebClient.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/WebClient.h"
 
 using eng::WebClient;
 

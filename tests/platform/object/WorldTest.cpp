@@ -40,9 +40,7 @@ class PingEcho : public Behaviour {
   int pings = 0;
   void Ping() { ++pings; }
 };
-ENG_TYPE(PingEcho, Behaviour) {
-  b.op("Ping", &PingEcho::Ping);
-}
+ENG_TYPE(PingEcho, Behaviour) { b.op("Ping", &PingEcho::Ping); }
 }  // namespace eng
 
 class WorldTest : public EngineTest {

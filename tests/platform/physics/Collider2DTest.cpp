@@ -1,5 +1,3 @@
-#include "platform/physics/Collider2D.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +6,7 @@
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "support/EngineTest.h"
@@ -92,8 +91,8 @@ TEST_F(Collider2DTest, ShapesOverlapInWorldSpaceAfterTheirTransforms) {
       {"two rotated boxes apart face to face", box({1, 1}, {}, 45), box({1, 1}, {0.75f, 0.75f}, 45), false},
       {"parent's scale widens a box", under(box({1, 1}, {}), {2, 1}), box({1, 1}, {1.4f, 0}), true},
       {"parent's rotation turns a long box up", under(box({3, 0.5f}, {}), {1, 1}, 90), box({1, 1}, {0, 1.6f}), true},
-      {"parent's rotation takes a long box's side away", under(box({3, 0.5f}, {}), {1, 1}, 90),
-       box({1, 1}, {1.6f, 0}), false},
+      {"parent's rotation takes a long box's side away", under(box({3, 0.5f}, {}), {1, 1}, 90), box({1, 1}, {1.6f, 0}),
+       false},
       {"rotation under a stretched parent skews the box, inside", under(box({1, 1}, {}, 45), {2, 1}),
        box({0.1f, 0.1f}, {1.2f, 0}), true},
       {"rotation under a stretched parent skews the box, outside", under(box({1, 1}, {}, 45), {2, 1}),
@@ -101,8 +100,7 @@ TEST_F(Collider2DTest, ShapesOverlapInWorldSpaceAfterTheirTransforms) {
       {"circle grows with the larger scale", under(circle(0.5f, {}), {1, 3}), circle(0.5f, {1.9f, 0}), true},
       {"circle's larger scale has a limit", under(circle(0.5f, {}), {1, 3}), circle(0.5f, {0, 2.1f}), false},
       {"offset moves a box", shifted(box({1, 1}, {}), {2, 0}), box({1, 1}, {2.5f, 0}), true},
-      {"offset mirrored by the parent", under(shifted(box({1, 1}, {}), {1, 0}), {-1, 1}),
-       circle(0.1f, {-1, 0}), true},
+      {"offset mirrored by the parent", under(shifted(box({1, 1}, {}), {1, 0}), {-1, 1}), circle(0.1f, {-1, 0}), true},
       {"offset mirrored by the parent, not where unmirrored", under(shifted(box({1, 1}, {}), {1, 0}), {-1, 1}),
        circle(0.1f, {1, 0}), false},
   };

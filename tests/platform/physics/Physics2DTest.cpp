@@ -1,5 +1,3 @@
-#include "platform/physics/Physics2D.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "support/EngineTest.h"
 
@@ -41,8 +40,7 @@ class TriggerProbe : public Behaviour {
     if (journal) journal->push_back((label.empty() ? name() : label) + " " + phase + " " + other.name());
   }
 };
-ENG_TYPE(TriggerProbe, Behaviour) {
-}
+ENG_TYPE(TriggerProbe, Behaviour) {}
 }  // namespace eng
 
 namespace {
@@ -112,14 +110,10 @@ TEST_F(Physics2DTest, PairsReportOnlyWithAMovingBodyAndATrigger) {
     bool triggerA, triggerB;
     bool reports;
   } cases[] = {
-      {"no bodies", kNone, kNone, true, true, false},
-      {"two static bodies", sta, sta, true, true, false},
-      {"static body and none", sta, kNone, true, true, false},
-      {"kinematic and none", kin, kNone, true, true, true},
-      {"none and dynamic", kNone, dyn, true, true, true},
-      {"dynamic and static", dyn, sta, true, true, true},
-      {"two kinematic bodies", kin, kin, true, true, true},
-      {"one trigger is enough", kin, kNone, false, true, true},
+      {"no bodies", kNone, kNone, true, true, false},          {"two static bodies", sta, sta, true, true, false},
+      {"static body and none", sta, kNone, true, true, false}, {"kinematic and none", kin, kNone, true, true, true},
+      {"none and dynamic", kNone, dyn, true, true, true},      {"dynamic and static", dyn, sta, true, true, true},
+      {"two kinematic bodies", kin, kin, true, true, true},    {"one trigger is enough", kin, kNone, false, true, true},
       {"no trigger", kin, kNone, false, false, false},
   };
   std::vector<std::pair<GameObject*, GameObject*>> made;
@@ -142,8 +136,9 @@ TEST_F(Physics2DTest, PairsReportOnlyWithAMovingBodyAndATrigger) {
     const bool told = std::find(lines.begin(), lines.end(), a + " enter " + b) != lines.end() &&
                       std::find(lines.begin(), lines.end(), b + " enter " + a) != lines.end();
     EXPECT_EQ(told, cases[i].reports);
-    EXPECT_EQ(physics().IsTouching(*made[i].first->GetComponent<Collider2D>(), *made[i].second->GetComponent<Collider2D>()),
-              cases[i].reports);
+    EXPECT_EQ(
+        physics().IsTouching(*made[i].first->GetComponent<Collider2D>(), *made[i].second->GetComponent<Collider2D>()),
+        cases[i].reports);
   }
   EXPECT_EQ(physics().contactCount(), 5u);
 }
@@ -186,14 +181,17 @@ TEST_F(Physics2DTest, RemovingSupportEndsOverlapsAtOnceWithExits) {
     std::function<void(World&, GameObject* zone, GameObject* hand)> act;
     Lines told;
   } cases[] = {
-      {"body destroyed", [](World& w, GameObject*, GameObject* h) { w.Destroy(h->GetComponent<Rigidbody2D>()); },
+      {"body destroyed",
+       [](World& w, GameObject*, GameObject* h) { w.Destroy(h->GetComponent<Rigidbody2D>()); },
        {"Zone exit Hand", "Hand exit Zone"}},
-      {"body disabled", [](World&, GameObject*, GameObject* h) { h->GetComponent<Rigidbody2D>()->setEnabled(false); },
+      {"body disabled",
+       [](World&, GameObject*, GameObject* h) { h->GetComponent<Rigidbody2D>()->setEnabled(false); },
        {"Zone exit Hand", "Hand exit Zone"}},
       {"collider disabled",
        [](World&, GameObject*, GameObject* h) { h->GetComponent<Collider2D>()->setEnabled(false); },
        {"Zone exit Hand", "Hand exit Zone"}},
-      {"collider destroyed", [](World& w, GameObject*, GameObject* h) { w.Destroy(h->GetComponent<Collider2D>()); },
+      {"collider destroyed",
+       [](World& w, GameObject*, GameObject* h) { w.Destroy(h->GetComponent<Collider2D>()); },
        {"Zone exit Hand", "Hand exit Zone"}},
       {"moving object hidden", [](World&, GameObject*, GameObject* h) { h->SetActive(false); }, {"Zone exit Hand"}},
       {"moving object's parent hidden",

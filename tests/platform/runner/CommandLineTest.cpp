@@ -6,10 +6,11 @@ using namespace eng;
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  const auto o = parseCommandLine({"run", "--headless", "--dt", "0.02", "--until", "12.5", "--scene", "HammerScene",
-                                   "--prefs", "p.json", "--snapshots", "snaps", "--seed", "42", "--size", "1024x768",
-                                   "--dpi", "160", "--script", "s.json", "--trace", "t.jsonl", "--resources", "res"},
-                                  error);
+  const auto o = parseCommandLine(
+      {"run",     "--headless", "--dt",        "0.02",   "--until", "12.5",    "--scene",     "HammerScene",
+       "--prefs", "p.json",     "--snapshots", "snaps",  "--seed",  "42",      "--size",      "1024x768",
+       "--dpi",   "160",        "--script",    "s.json", "--trace", "t.jsonl", "--resources", "res"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, RunCommand::Run);
   EXPECT_TRUE(o->headless);

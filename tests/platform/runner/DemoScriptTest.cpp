@@ -1,11 +1,10 @@
-#include "platform/runner/DemoScript.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "platform/runner/DemoScript.h"
 #include "platform/services/Resources.h"
 #include "support/EngineTest.h"
 
@@ -47,8 +46,9 @@ TEST_F(DemoScriptTest, StartsAtTheMenuPlaysTheAskedRoutesInDishOrderAndQuits) {
     std::string dish;
     std::vector<std::string> waits;
   };
-  for (const Case& c : {Case{"steak", {"Menu", "SteakEnd"}}, Case{"drumstick", {"Menu", "DrumstickEnd"}},
-                        Case{"all", {"Menu", "SteakEnd", "DrumstickEnd"}}, Case{"", {"Menu", "SteakEnd", "DrumstickEnd"}}}) {
+  for (const Case& c :
+       {Case{"steak", {"Menu", "SteakEnd"}}, Case{"drumstick", {"Menu", "DrumstickEnd"}},
+        Case{"all", {"Menu", "SteakEnd", "DrumstickEnd"}}, Case{"", {"Menu", "SteakEnd", "DrumstickEnd"}}}) {
     const auto steps = compose(kScripts, c.dish);
     ASSERT_TRUE(steps) << c.dish << ": " << error;
     EXPECT_EQ(waits(*steps), c.waits) << c.dish;

@@ -39,14 +39,16 @@ class RunnerTest : public EngineTest {
   }
   int run(std::vector<std::string> args) {
     for (std::string extra : {"--resources", "res", "--prefs", "prefs.json", "--trace", "trace.jsonl", "--seed", "3"})
-      args.push_back(extra == "res" || extra == "prefs.json" || extra == "trace.jsonl" ? (dir / extra).string() : extra);
+      args.push_back(extra == "res" || extra == "prefs.json" || extra == "trace.jsonl" ? (dir / extra).string()
+                                                                                       : extra);
     out.str("");
     err.str("");
     return runWithArgs(args, out, err);
   }
   int runScript(const std::string& script, std::vector<std::string> more = {}) {
     write("script.json", script);
-    std::vector<std::string> args = {"run", "--headless", "--scene", "Tiny", "--script", (dir / "script.json").string()};
+    std::vector<std::string> args = {"run",  "--headless", "--scene",
+                                     "Tiny", "--script",   (dir / "script.json").string()};
     args.insert(args.end(), more.begin(), more.end());
     return run(args);
   }
@@ -66,7 +68,8 @@ class RunnerTest : public EngineTest {
 TEST_F(RunnerTest, PlaysAScriptAndTracesItsSteps) {
   const std::string shot = (dir / "shot.png").string();
   ASSERT_EQ(runScript(R"([{"wait_scene": "Tiny"}, {"dump": "Lamp"}, {"after": 0.25, "tap": "Button"},
-                          {"dump": "Canvas/Lamp"}, {"screenshot": ")" + shot + R"("}])"),
+                          {"dump": "Canvas/Lamp"}, {"screenshot": ")" +
+                      shot + R"("}])"),
             0)
       << err.str();
   const auto scenes = trace("scene");
@@ -169,7 +172,8 @@ TEST_F(RunnerTest, TheDemoLeavesThePlayersSettingsAlone) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
   setenv("XDG_DATA_HOME", home.c_str(), 1);
-  const int code = runWithArgs({"demo", "--dish", "steak", "--headless", "--resources", (dir / "res").string()}, out, err);
+  const int code =
+      runWithArgs({"demo", "--dish", "steak", "--headless", "--resources", (dir / "res").string()}, out, err);
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(code, 0) << err.str();

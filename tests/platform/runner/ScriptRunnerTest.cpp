@@ -8,10 +8,10 @@
 #include "platform/input/PointerEvent.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/render/Texture.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/TargetFinder.h"
 #include "platform/time/Time.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -38,8 +38,7 @@ class RunnerPointerProbe : public Behaviour {
     if (Engine::current().input().backPressed()) ++backs;
   }
 };
-ENG_TYPE(RunnerPointerProbe, Behaviour) {
-}
+ENG_TYPE(RunnerPointerProbe, Behaviour) {}
 }  // namespace eng
 
 class ScriptRunnerTest : public EngineTest {
@@ -102,7 +101,7 @@ TEST_F(ScriptRunnerTest, TapClicksAndDragCarriesThePointerToItsTarget) {
   EXPECT_EQ(probe(button).ups, 1);
   RunnerPointerProbe& p = probe(picture);
   EXPECT_EQ(p.downs, 1);
-  EXPECT_EQ(p.clicks, 0);  // a drag is no click
+  EXPECT_EQ(p.clicks, 0);          // a drag is no click
   ASSERT_GT(p.drags.size(), 20u);  // one move a frame over half a second
   const Vec2 dest = screenOf(target);
   EXPECT_NEAR(p.drags.back().x, dest.x, 0.01);

@@ -17,7 +17,8 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
     {"wait": 1.5},
     "release",
     {"quit": true}
-  ])", error);
+  ])",
+                                 error);
   ASSERT_TRUE(steps) << error;
   ASSERT_EQ(steps->size(), 10u);
   const auto& s = *steps;

@@ -55,8 +55,8 @@ TEST_F(WindowInputTest, MouseAndFingersBecomePointersWithYUp) {
   finger(SDL_FINGERDOWN, 78, 0.5f, 0.5f);    // a second finger gets the next free id
   finger(SDL_FINGERMOTION, 77, 0.5f, 0.25f);
   finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
-  mouse(SDL_MOUSEBUTTONDOWN, 100, 20);       // pointer 0 is free again: the mouse
-  finger(SDL_FINGERDOWN, 79, 1.f, 1.f);      // with the mouse down, fingers start at 1; 78 holds it
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 20);   // pointer 0 is free again: the mouse
+  finger(SDL_FINGERDOWN, 79, 1.f, 1.f);  // with the mouse down, fingers start at 1; 78 holds it
   mouse(SDL_MOUSEMOTION, 110, 30);
   mouse(SDL_MOUSEBUTTONUP, 110, 30);
   const std::vector<PointerInput> got = drain();

@@ -1,11 +1,10 @@
-#include "platform/scene/AssetCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "SceneFixture.h"
+#include "platform/scene/AssetCheck.h"
 
 using namespace eng;
 
@@ -32,10 +31,10 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
   std::ostringstream out;
   const int faults = checkAssets(assets(), out);
   const std::string a = assets();
-  EXPECT_EQ(out.str(), a + "/prefabs/Bad.json: /root/components/0/type: unknown component type \"Imag\"\n" +
-                           a + "/scenes/Bad.json: /objects/0/components/0/sprite: missing sprite resource \"Sandbox/Stek\"\n" +
-                           a + "/scenes/build.json: /scenes/1: no scene \"Missing\"\n" +
-                           "check: 5 files, 3 faults\n");
+  EXPECT_EQ(out.str(),
+            a + "/prefabs/Bad.json: /root/components/0/type: unknown component type \"Imag\"\n" + a +
+                "/scenes/Bad.json: /objects/0/components/0/sprite: missing sprite resource \"Sandbox/Stek\"\n" + a +
+                "/scenes/build.json: /scenes/1: no scene \"Missing\"\n" + "check: 5 files, 3 faults\n");
   EXPECT_EQ(faults, 3);
 }
 

@@ -29,7 +29,8 @@ class SceneLoaderTest : public SceneTest {};
 
 TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
   write("Prefabs/CycleA.json", R"({"version": 1, "root": {"template": "Prefabs/CycleB"}})");
-  write("Prefabs/CycleB.json", R"({"version": 1, "root": {"name": "B", "children": [{"template": "Prefabs/CycleA"}]}})");
+  write("Prefabs/CycleB.json",
+        R"({"version": 1, "root": {"name": "B", "children": [{"template": "Prefabs/CycleA"}]}})");
   write("Prefabs/Plain.json", R"({"version": 1, "root": {"name": "Plain", "children": [{"name": "Inner"}]}})");
   const std::vector<BrokenCase> cases = {
       {"parse error", "{\"version\": 1,\n \"objects\": [}", "test.json: parse error at line 2, column 14"},
@@ -66,9 +67,12 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
        "test.json: /objects/0/components/0/image: no Image on A"},
       {"missing sprite", sceneWith(R"({"type": "Image", "sprite": "Sandbox/Stek"})"),
        "test.json: /objects/0/components/0/sprite: missing sprite resource \"Sandbox/Stek\""},
-      {"broken animator clips", sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"hop\": [[0, 1]]}}]"})"),
+      {"broken animator clips",
+       sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"hop\": [[0, 1]]}}]"})"),
        "test.json: /objects/0/components/0/clipsJson: bad clips: clip \"Bob\": unknown property \"hop\""},
-      {"missing animator sprite", sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Blink\", \"sprites\": [[0, \"Sandbox/Steak\"], [0.2, \"Sandbox/Shut\"]]}]"})"),
+      {"missing animator sprite",
+       sceneWith(
+           R"({"type": "Animator", "clipsJson": "[{\"name\": \"Blink\", \"sprites\": [[0, \"Sandbox/Steak\"], [0.2, \"Sandbox/Shut\"]]}]"})"),
        "test.json: /objects/0/components/0/clipsJson: missing sprite resource \"Sandbox/Shut\""},
       {"missing prefab field", sceneWith(R"({"type": "SceneProbe", "prefab": "Prefabs/Nope"})"),
        "test.json: /objects/0/components/0/prefab: no template \"Prefabs/Nope\""},
@@ -85,7 +89,8 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
       {"template cycle", R"({"version": 1, "objects": [{"template": "Prefabs/CycleA"}]})",
        "Prefabs/CycleB.json: /root/children/0/template: template cycle: Prefabs/CycleA -> Prefabs/CycleB -> "
        "Prefabs/CycleA"},
-      {"placement with object keys", R"({"version": 1, "objects": [{"template": "Prefabs/Plain", "position": [1, 2]}]})",
+      {"placement with object keys",
+       R"({"version": 1, "objects": [{"template": "Prefabs/Plain", "position": [1, 2]}]})",
        "test.json: /objects/0/position: unknown key \"position\" (a placement sets it in \"overrides\")"},
       {"override of a missing component",
        R"({"version": 1, "objects": [{"template": "Prefabs/Plain", "overrides": {"components": {"Image": {}}}}]})",
@@ -335,7 +340,8 @@ TEST_F(SceneTemplateTest, CopyOfALiveObjectKeepsItsCurrentStateAndRepointsInnerR
   GameObject* second = engine->scenes().Instantiate(*copy, nullptr, false);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->transform().parent(), nullptr);
-  EXPECT_EQ(second->GetComponent<SceneProbe>()->target.get(), &second->transform().Find("Panel/NextButton")->gameObject());
+  EXPECT_EQ(second->GetComponent<SceneProbe>()->target.get(),
+            &second->transform().Find("Panel/NextButton")->gameObject());
   EXPECT_EQ(second->GetComponent<SceneProbe>()->targets[0].get(), grill);
 
   GameObject* byCode = world().CreateObject("ByCode");
@@ -344,7 +350,8 @@ TEST_F(SceneTemplateTest, CopyOfALiveObjectKeepsItsCurrentStateAndRepointsInnerR
 }
 
 TEST_F(SceneTemplateTest, CopyUnderAnotherParentKeepsLocalOrWorldPlacement) {
-  load(R"({"version": 1, "objects": [{"name": "Thing", "position": [3, 4, 0]}, {"name": "Holder", "position": [1, 1, 0]}]})");
+  load(
+      R"({"version": 1, "objects": [{"name": "Thing", "position": [3, 4, 0]}, {"name": "Holder", "position": [1, 1, 0]}]})");
   GameObject* thing = find("Thing");
   Transform& holder = find("Holder")->transform();
   GameObject* local = engine->scenes().Instantiate(*thing, &holder, false);

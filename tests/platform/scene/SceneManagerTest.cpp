@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "SceneFixture.h"
 #include "platform/scene/SceneManager.h"
@@ -53,8 +52,9 @@ TEST_F(SceneManagerTest, MissingOrRefusedSceneLogsOneErrorAndKeepsTheRunningScen
   };
   const std::vector<Case> cases = {
       {"HammerScene", "scene \"HammerScene\" could not be loaded: no file Scenes/HammerScene.json"},
-      {"Broken", "scene \"Broken\" could not be loaded: Scenes/Broken.json: /objects/0/components/0/type: unknown "
-                 "component type \"Imag\""},
+      {"Broken",
+       "scene \"Broken\" could not be loaded: Scenes/Broken.json: /objects/0/components/0/type: unknown "
+       "component type \"Imag\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -55,8 +55,8 @@ TEST_F(ScenePreloaderTest, LoadsLetGoOfPicturesUnusedTwiceInARowAndKeepTheEveryO
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
   EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
-  EXPECT_TRUE(board.expired());    // unused by the kitchen and the porch
-  EXPECT_FALSE(steak.expired());   // unused by the porch only
+  EXPECT_TRUE(board.expired());   // unused by the kitchen and the porch
+  EXPECT_FALSE(steak.expired());  // unused by the porch only
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
   EXPECT_TRUE(steak.expired());
 }

@@ -1,9 +1,8 @@
-#include "platform/services/Config.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/services/Config.h"
 #include "platform/services/Resources.h"
 #include "support/EngineTest.h"
 
@@ -30,6 +29,7 @@ TEST_F(ConfigTest, ADamagedFileIsReportedAndReadsAsEmpty) {
 }
 
 TEST_F(ConfigTest, TheBuiltSettingsHoldEveryLink) {
-  for (const char* key : {"rateUrl", "moreGamesUrl", "likeUrl", "privacyPolicyUrl", "connectivityProbeUrl", "pluginClassName"})
+  for (const char* key :
+       {"rateUrl", "moreGamesUrl", "likeUrl", "privacyPolicyUrl", "connectivityProbeUrl", "pluginClassName"})
     EXPECT_TRUE(engine->config().has(key)) << key;
 }

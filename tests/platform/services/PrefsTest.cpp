@@ -1,9 +1,8 @@
-#include "platform/services/Prefs.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/services/Prefs.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

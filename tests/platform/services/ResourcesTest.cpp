@@ -1,8 +1,7 @@
-#include "platform/services/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/Texture.h"
+#include "platform/services/Resources.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

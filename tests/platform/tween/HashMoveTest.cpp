@@ -15,9 +15,7 @@ class HashMoveReceiver : public Behaviour {
   std::vector<GameObject*> hidden;
   void HideButton(GameObject* button) { hidden.push_back(button); }
 };
-ENG_TYPE(HashMoveReceiver, Behaviour) {
-  b.op("HideButton", &HashMoveReceiver::HideButton);
-}
+ENG_TYPE(HashMoveReceiver, Behaviour) { b.op("HideButton", &HashMoveReceiver::HideButton); }
 }  // namespace eng
 
 class HashMoveTest : public EngineTest {

@@ -4,8 +4,8 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Image.h"
 #include "platform/tween/TwoObjectTweenTest.h"
+#include "platform/ui/Image.h"
 
 using namespace eng;
 
@@ -25,9 +25,7 @@ class TweenClockProbe : public Behaviour {
   }
   void Ring() { invokedAt = Engine::current().time().frameCount(); }
 };
-ENG_TYPE(TweenClockProbe, Behaviour) {
-  b.op("Ring", &TweenClockProbe::Ring);
-}
+ENG_TYPE(TweenClockProbe, Behaviour) { b.op("Ring", &TweenClockProbe::Ring); }
 }  // namespace eng
 
 class TweenManagerTest : public TwoObjectTweenTest {};
@@ -110,12 +108,9 @@ TEST_F(TweenManagerTest, KillingFromInsideCallbacksIsSafe) {
     b->transform().setLocalPosition({});
     int aDone = 0, bDone = 0, spawned = 0;
     auto kill = [&, c] {
-      if (c.who == Who::Self)
-        tweens().Kill(a);
-      else if (c.who == Who::Other)
-        tweens().Kill(b);
-      else
-        tweens().KillAll();
+      if (c.who == Who::Self) tweens().Kill(a);
+      else if (c.who == Who::Other) tweens().Kill(b);
+      else tweens().KillAll();
       tweens().DelayedCall(0.1f, [&] { ++spawned; });  // grows the list mid-update
     };
     Tween& ta = tweens().LocalMoveX(a->transform(), 10.f, 0.5f).OnComplete([&] { ++aDone; });

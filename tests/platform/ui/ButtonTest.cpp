@@ -1,10 +1,9 @@
-#include "platform/ui/Button.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/input/PointerFixture.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -25,8 +24,7 @@ class QuietButton : public Button {
     Button::OnPointerClick(ev);
   }
 };
-ENG_TYPE(QuietButton, Button) {
-}
+ENG_TYPE(QuietButton, Button) {}
 }  // namespace eng
 
 namespace {

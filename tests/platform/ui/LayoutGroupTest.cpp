@@ -1,5 +1,3 @@
-#include "platform/ui/LayoutGroup.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -60,17 +59,69 @@ class LayoutGroupTest : public EngineTest {
 TEST_F(LayoutGroupTest, PlacesActiveChildrenInOrderBySizeSpacingPaddingAndAlignment) {
   const float no = NAN;
   const LayoutCase cases[] = {
-      {"row, upper left, spacing", false, TextAnchor::UpperLeft, 10, {}, false, false, false, {{0, 0}, {60, 0}, {150, 0}}},
+      {"row, upper left, spacing",
+       false,
+       TextAnchor::UpperLeft,
+       10,
+       {},
+       false,
+       false,
+       false,
+       {{0, 0}, {60, 0}, {150, 0}}},
       {"row, padding", false, TextAnchor::UpperLeft, 0, {5, 7, 3, 4}, false, false, false, {{5, 3}, {55, 3}, {135, 3}}},
-      {"row, middle center", false, TextAnchor::MiddleCenter, 10, {}, false, false, false,
+      {"row, middle center",
+       false,
+       TextAnchor::MiddleCenter,
+       10,
+       {},
+       false,
+       false,
+       false,
        {{110, 140}, {170, 130}, {260, 120}}},
-      {"row, lower right, padding", false, TextAnchor::LowerRight, 10, {0, 10, 0, 20}, false, false, false,
+      {"row, lower right, padding",
+       false,
+       TextAnchor::LowerRight,
+       10,
+       {0, 10, 0, 20},
+       false,
+       false,
+       false,
        {{210, 260}, {270, 240}, {360, 220}}},
-      {"row, inactive child skipped", false, TextAnchor::UpperLeft, 10, {}, false, false, true, {{0, 0}, {no, no}, {60, 0}}},
-      {"row, expanded slots, upper center", false, TextAnchor::UpperCenter, 0, {}, false, true, false,
+      {"row, inactive child skipped",
+       false,
+       TextAnchor::UpperLeft,
+       10,
+       {},
+       false,
+       false,
+       true,
+       {{0, 0}, {no, no}, {60, 0}}},
+      {"row, expanded slots, upper center",
+       false,
+       TextAnchor::UpperCenter,
+       0,
+       {},
+       false,
+       true,
+       false,
        {{40, 0}, {170, 0}, {330, 0}}},
-      {"column, upper left, spacing", true, TextAnchor::UpperLeft, 5, {}, false, false, false, {{0, 0}, {0, 25}, {0, 70}}},
-      {"column, middle center", true, TextAnchor::MiddleCenter, 0, {}, false, false, false,
+      {"column, upper left, spacing",
+       true,
+       TextAnchor::UpperLeft,
+       5,
+       {},
+       false,
+       false,
+       false,
+       {{0, 0}, {0, 25}, {0, 70}}},
+      {"column, middle center",
+       true,
+       TextAnchor::MiddleCenter,
+       0,
+       {},
+       false,
+       false,
+       false,
        {{175, 90}, {160, 110}, {185, 150}}},
       {"column, reversed", true, TextAnchor::UpperLeft, 0, {}, true, false, false, {{0, 100}, {0, 60}, {0, 0}}},
   };

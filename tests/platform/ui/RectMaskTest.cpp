@@ -1,5 +1,3 @@
-#include "platform/ui/RectMask.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include "platform/input/PointerFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 
 using namespace eng;
 

@@ -1,5 +1,3 @@
-#include "platform/ui/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/input/PointerFixture.h"
@@ -7,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 
 using namespace eng;
 
