@@ -81,7 +81,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
-  world_ = std::make_unique<World>();
+  world_ = std::make_unique<World>(this);
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<Routines>();
   world_->onDeactivated = [this](Component& c) { routines_->StopAll(c); };

@@ -19,10 +19,6 @@ ENG_TYPE(AudioSource, Component) {
   b.op("UnPause", &AudioSource::UnPause);
 }
 
-namespace {
-AudioSystem& audio() { return Engine::current().audio(); }
-}  // namespace
-
 bool AudioSource::isMusic() const { return gameObject().CompareTag("Music"); }
 
 bool AudioSource::canPlay(const char* what) const {

@@ -6,6 +6,22 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class World;
+class Time;
+class TweenManager;
+class Routines;
+class Scheduler;
+class SceneManager;
+class AudioSystem;
+class Physics2D;
+class Prefs;
+class Config;
+class AndroidBridge;
+class App;
+class Random;
+class Input;
+class Renderer;
+class Resources;
 class Collider2D;
 struct PointerEvent;
 
@@ -29,6 +45,24 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   const std::string& name() const;
+
+  // The engine's services, reached through this component's own world (see Engine.h).
+  World& world() const;
+  Time& time() const;
+  TweenManager& tweens() const;
+  Routines& routines() const;
+  Scheduler& scheduler() const;
+  SceneManager& scenes() const;
+  AudioSystem& audio() const;
+  Physics2D& physics() const;
+  Prefs& prefs() const;
+  Config& config() const;
+  AndroidBridge& bridge() const;  // toasts, the clipboard, the app's plug-in
+  App& app() const;               // links out, quitting, the screen
+  Random& random() const;
+  Input& input() const;
+  Renderer& renderer() const;
+  Resources& resources() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

@@ -1,11 +1,18 @@
 #include "platform/object/World.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace eng {
 
-World::World() = default;
+World::World(Engine* engine) : engine_(engine) {}
 World::~World() { clearAll(); }
+
+Engine& World::engine() const {
+  if (!engine_) throw std::logic_error("this world belongs to no engine");
+  return *engine_;
+}
 
 GameObject* World::CreateUnconstructed(std::string name, Transform* parent, bool rect) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));

@@ -9,11 +9,17 @@
 
 namespace eng {
 
+class Engine;
+
 // Owns every live scene object, keeps the ordered roots, runs the life cycle and the deferred destroy.
 class World {
  public:
-  World();
+  // The engine whose services this world's objects reach; none for a bare world in a test.
+  explicit World(Engine* engine = nullptr);
   ~World();
+
+  // The engine this world belongs to; a logic error when there is none.
+  Engine& engine() const;
 
   // A new object, constructed at once (Awake and OnEnable run if it is active).
   GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool rect = false);
@@ -80,6 +86,7 @@ class World {
   void markDestroying(GameObject& go);
   void deleteNow(std::vector<GameObject*> doomed);
 
+  Engine* engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Ref<Component>> pendingStart_;
