@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "interaction/StationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistration.h"
@@ -16,7 +16,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 
-using eng::Engine;
 using eng::GameObject;
 using eng::Sequence;
 using eng::TweenManager;
@@ -59,7 +58,7 @@ constexpr float kWagStep = 0.15f;
 }  // namespace
 
 void Item::Awake() {
-  sceneManager = Engine::current().world().Find("SceneManager");
+  sceneManager = world().Find("SceneManager");
   if (eng::Transform* s = transform().Find("Shadow")) shadow = &s->gameObject();
   const eng::Vec2 anchored = transform().anchoredPosition();
   startPosition = {anchored.x, anchored.y, 0};
@@ -92,21 +91,20 @@ void Item::OnPointerDown(eng::PointerEvent&) {
   auto* body = gameObject().AddComponent<eng::Rigidbody2D>();
   body->bodyType = eng::BodyType::Kinematic;
   rigidBody = body;
-  TweenManager& tweens = Engine::current().tweens();
+  TweenManager& tw = tweens();
   if (GameObject* s = shadow.get()) {
-    tweens.Kill(s->transform());
+    tw.Kill(s->transform());
     s->SetActive(false);
   }
-  send("SetSelectedItem", eng::Arg(static_cast<eng::Component*>(this)));
-  tweens.Kill(transform());
+  send(StationMessage::kSetSelectedItem, eng::Arg(static_cast<eng::Component*>(this)));
+  tw.Kill(transform());
   CancelInvoke("Animate");
 }
 
 void Item::OnDrag(eng::PointerEvent&) {
   if (!canDrag || !isHoldingItem) return;
-  Engine& engine = Engine::current();
-  eng::Vec2 screen = engine.input().pointerPosition();
-  const float top = kHeightClamp * static_cast<float>(engine.app().screenHeight());
+  eng::Vec2 screen = input().pointerPosition();
+  const float top = kHeightClamp * static_cast<float>(app().screenHeight());
   if (screen.y > top) screen.y = top;
   transform().setPosition(eng::View::current().ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
   transform().setLocalPosition(transform().localPosition() + holdPositionOffset);
@@ -123,16 +121,17 @@ void Item::OnPointerUp(eng::PointerEvent&) {
   transform().SetSiblingIndex(siblingIndex);
   if (GameObject* s = shadow.get()) s->SetActive(true);
   showSprite(origionalSprite);
-  send("ItemReleased", eng::Arg(static_cast<eng::Component*>(this)));
+  send(StationMessage::kItemReleased, eng::Arg(static_cast<eng::Component*>(this)));
   if (canAnimate) Animate();
 }
 
 void Item::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name())) send("ItemOnTriggerEnter", eng::Arg(&other.gameObject()));
+  if (interactsWith(other.gameObject().name()))
+    send(StationMessage::kItemOnTriggerEnter, eng::Arg(&other.gameObject()));
 }
 
 void Item::OnTriggerExit2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name())) send("ItemOnTriggerExit", eng::Arg(&other.gameObject()));
+  if (interactsWith(other.gameObject().name())) send(StationMessage::kItemOnTriggerExit, eng::Arg(&other.gameObject()));
 }
 
 void Item::EnableDrag(bool flag) {
@@ -198,7 +197,7 @@ void Item::showSprite(const eng::SpritePtr& sprite) {
 }
 
 void Item::destroyBody() {
-  if (eng::Rigidbody2D* body = rigidBody.get()) Engine::current().world().Destroy(body);
+  if (eng::Rigidbody2D* body = rigidBody.get()) world().Destroy(body);
   rigidBody = nullptr;
 }
 
@@ -213,31 +212,31 @@ bool Item::interactsWith(const std::string& objectName) const {
 
 void Item::Animate() {
   if (animType == AnimationType::None) return;
-  TweenManager& tweens = Engine::current().tweens();
+  TweenManager& tw = tweens();
   eng::Transform& t = transform();
   const float s = t.localScale().x;
   const float y0 = t.localPosition().y;
   // Bound to this object, so that a pick-up's Kill removes every step not yet run.
-  Sequence& seq = tweens.CreateSequence(&gameObject());
+  Sequence& seq = tw.CreateSequence(&gameObject());
   squash(seq, kCycleStart, s, false);
   float next = 2.0f;
   if (animType == AnimationType::Bounce) {
     squash(seq, 1.5f, s, false);
-    seq.Insert(1.1f, tweens.LocalMoveY(t, y0 + 50, 0.15f));
+    seq.Insert(1.1f, tw.LocalMoveY(t, y0 + 50, 0.15f));
     shadowMoveY(seq, 1.1f, -40, 0.15f);
     shadowScale(seq, 1.1f, 0.8f, 0.15f);
-    seq.Insert(1.35f, tweens.LocalMoveY(t, y0, 0.15f));
+    seq.Insert(1.35f, tw.LocalMoveY(t, y0, 0.15f));
     shadowMoveY(seq, 1.35f, 40, 0.15f);
     shadowScale(seq, 1.35f, 1.f, 0.1f);
   } else if (animType == AnimationType::Wave) {
     squash(seq, 2.7f, s, true);
     shadowShown(seq, 1.1f, false);
-    seq.Insert(1.1f, tweens.LocalMoveY(t, y0 + 40, 0.1f));
-    seq.Insert(2.8f, tweens.LocalMoveY(t, y0, 0.1f));
+    seq.Insert(1.1f, tw.LocalMoveY(t, y0 + 40, 0.1f));
+    seq.Insert(2.8f, tw.LocalMoveY(t, y0, 0.1f));
     shadowShown(seq, 2.9f, true);
     float at = 1.375f;
     for (float angle : kWagAngles) {
-      seq.Insert(at, tweens.RotateZ(t, angle, kWagStep));
+      seq.Insert(at, tw.RotateZ(t, angle, kWagStep));
       at += kWagStep;
     }
     next = 4.1f;
@@ -246,22 +245,20 @@ void Item::Animate() {
 }
 
 void Item::squash(Sequence& seq, float at, float s, bool reverse) {
-  TweenManager& tweens = Engine::current().tweens();
+  TweenManager& tw = tweens();
   eng::Transform& t = transform();
   const Vec3 wide{s + kSquashAmount, s - kSquashAmount, 0}, tall{s - kSquashAmount, s + kSquashAmount, 0};
-  seq.Insert(at, tweens.Scale(t, reverse ? tall : wide, kSquashStep));
-  seq.Insert(at + kSquashStep, tweens.Scale(t, reverse ? wide : tall, kSquashStep));
-  seq.Insert(at + 2 * kSquashStep + kSquashPause, tweens.Scale(t, Vec3{s, s, 0}, kSquashSettle));
+  seq.Insert(at, tw.Scale(t, reverse ? tall : wide, kSquashStep));
+  seq.Insert(at + kSquashStep, tw.Scale(t, reverse ? wide : tall, kSquashStep));
+  seq.Insert(at + 2 * kSquashStep + kSquashPause, tw.Scale(t, Vec3{s, s, 0}, kSquashSettle));
 }
 
 void Item::shadowMoveY(Sequence& seq, float at, float dy, float seconds) {
-  if (GameObject* s = shadow.get())
-    seq.Insert(at, Engine::current().tweens().LocalMoveY(s->transform(), dy, seconds).SetRelative());
+  if (GameObject* s = shadow.get()) seq.Insert(at, tweens().LocalMoveY(s->transform(), dy, seconds).SetRelative());
 }
 
 void Item::shadowScale(Sequence& seq, float at, float to, float seconds) {
-  if (GameObject* s = shadow.get())
-    seq.Insert(at, Engine::current().tweens().Scale(s->transform(), Vec3{to, to, 0}, seconds));
+  if (GameObject* s = shadow.get()) seq.Insert(at, tweens().Scale(s->transform(), Vec3{to, to, 0}, seconds));
 }
 
 void Item::shadowShown(Sequence& seq, float at, bool on) {

@@ -14,9 +14,9 @@ class Transform;
 
 // A tool or ingredient the child drags: a UI picture with a trigger collider. It lifts when
 // touched, follows the finger (never above 78 % of the screen height), goes back when the finger
-// lifts and reports to the scene object "SceneManager" by the station messages "SetSelectedItem"
-// and "ItemReleased" (with this item) and "ItemOnTriggerEnter" / "ItemOnTriggerExit" (with the
-// touched object, when its name is in `itemsToInteractWith`). While resting it may play an idle
+// lifts and reports to the scene object "SceneManager" by the station messages (StationMessages.h):
+// a pick-up and a release (with this item), a contact begun and ended (with the touched object,
+// when its name is in `itemsToInteractWith`). While resting it may play an idle
 // cycle that invites a touch. Optional children: "Shadow" and, with it, "Image" (a second picture
 // that takes the same sprites). Positions are the parent's local units (canvas units), angles
 // degrees, times seconds of scaled game time.

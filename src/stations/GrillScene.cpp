@@ -2,20 +2,19 @@
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
-ENG_TYPE(GrillScene, eng::Behaviour) {
+ENG_TYPE(GrillScene, Station) {
   b.field("plate", &GrillScene::plate);
   b.field("coals", &GrillScene::coals);
   b.field("coalSprites", &GrillScene::coalSprites);
@@ -26,15 +25,7 @@ ENG_TYPE(GrillScene, eng::Behaviour) {
   b.field("progressBar", &GrillScene::progressBar);
   b.field("progressBarFiller", &GrillScene::progressBarFiller);
   b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);
-  b.field("itemPickSound", &GrillScene::itemPickSound);
-  b.field("itemDropSound", &GrillScene::itemDropSound);
   b.field("grillSound", &GrillScene::grillSound);
-  b.field("help", &GrillScene::help);
-  b.field("settingsButton", &GrillScene::settingsButton);
-  b.op("SetSelectedItem", &GrillScene::SetSelectedItem);
-  b.op("ItemReleased", &GrillScene::ItemReleased);
-  b.op("ItemOnTriggerEnter", &GrillScene::ItemOnTriggerEnter);
-  b.op("ItemOnTriggerExit", &GrillScene::ItemOnTriggerExit);
   b.op("FlipItem", &GrillScene::FlipItem);
 }
 
@@ -45,7 +36,6 @@ constexpr float kPlateInX = 247;
 constexpr float kPlateOutX = 800;
 constexpr float kCoalFramesPerSecond = 2;
 constexpr float kHintDelay = 0.5f;
-constexpr float kHelpAgainDelay = 1;
 constexpr float kSideSeconds = 12;
 constexpr float kFillerFullX = 0;
 constexpr float kMarkerFullX = 209;
@@ -62,13 +52,10 @@ void setActive(const eng::Ref<eng::GameObject>& go, bool on) {
 }  // namespace
 
 void GrillScene::Start() {
-  sfx = Sfx::FindInScene();
+  Station::Start();
   ShowPlate();
   if (eng::Image* glow = coals.get())
-    eng::Engine::current()
-        .tweens()
-        .PlayFrames(*glow, coalSprites, kCoalFramesPerSecond)
-        .SetLoops(-1, eng::LoopType::PingPong);
+    tweens().PlayFrames(*glow, coalSprites, kCoalFramesPerSecond).SetLoops(-1, eng::LoopType::PingPong);
 }
 
 void GrillScene::ShowPlate() {
@@ -77,14 +64,11 @@ void GrillScene::ShowPlate() {
     eng::Log::error("GrillScene has no plate");
     return;
   }
-  eng::Engine::current()
-      .tweens()
-      .LocalMoveX(p->transform(), kPlateInX, kPlateSeconds)
-      .SetDelay(kPlateDelay)
-      .SetEase(eng::Ease::OutBack)
-      .OnComplete([self = eng::Ref<GrillScene>(this)] {
-        if (GrillScene* s = self.get()) s->SetupScreen();
-      });
+  eng::TweenManager& tw = tweens();
+  tw.CreateSequence(this)
+      .AppendInterval(kPlateDelay)
+      .Append(tw.LocalMoveX(p->transform(), kPlateInX, kPlateSeconds).SetEase(eng::Ease::OutBack))
+      .AppendCallback([this] { SetupScreen(); });
 }
 
 void GrillScene::SetupScreen() {
@@ -97,18 +81,6 @@ void GrillScene::SetupScreen() {
                    kHintDelay);
 }
 
-void GrillScene::SetSelectedItem(Item* picked) {
-  selectedItem = picked;
-  stopHelp();
-  if (sfx) sfx->PlaySoundEffect(itemPickSound);
-}
-
-void GrillScene::ItemReleased(Item*) {
-  if (showHelp)
-    if (Help* hand = help.get()) hand->ShowHelp(kHelpAgainDelay);
-  if (sfx) sfx->PlaySoundEffect(itemDropSound);
-}
-
 void GrillScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
   if (!interactWith || interactWith->name() != "Grill") return;
   PutItemOnGrill();
@@ -117,40 +89,35 @@ void GrillScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
   if (Item* selected = selectedItem.get()) selected->EnableDrag(false);
 }
 
-void GrillScene::ItemOnTriggerExit(eng::GameObject*) {}
-
 void GrillScene::PutItemOnGrill() {
   showHelp = false;
   stopHelp();
   if (Help* hand = help.get()) hand->gameObject().SetActive(false);
   if (Item* selected = selectedItem.get()) selected->gameObject().SetActive(false);
-  if (eng::GameObject* p = plate.get())
-    eng::Engine::current()
-        .tweens()
-        .LocalMoveX(p->transform(), kPlateOutX, kPlateSeconds)
-        .SetDelay(kPlateDelay)
-        .SetEase(eng::Ease::InBack)
-        .OnComplete([self = eng::Ref<GrillScene>(this)] {
-          if (GrillScene* s = self.get()) s->StartGrilling();
-        });
   setActive(item, true);
+  eng::GameObject* p = plate.get();
+  if (!p) return;
+  eng::GameObject* filler = progressBarFiller.get();
+  eng::GameObject* marker = progressBarFillerItem.get();
+  eng::TweenManager& tw = tweens();
+  // The empty plate leaves half a second after the drop, then the first side grills.
+  eng::Sequence& grilling =
+      tw.CreateSequence(this)
+          .AppendInterval(kPlateDelay)
+          .Append(tw.LocalMoveX(p->transform(), kPlateOutX, kPlateSeconds).SetEase(eng::Ease::InBack))
+          .AppendCallback([this] { StartGrilling(); });
+  if (!filler || !marker) return;
+  grilling.Append(tw.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds))
+      .Join(tw.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds))
+      .AppendCallback([this] { ShowFlipHelp(); });
 }
 
 void GrillScene::StartGrilling() {
-  if (sfx) sfx->PlaySoundEffect(grillSound);
+  playSound(grillSound);
   setActive(progressBar, true);
   setActive(smoke, true);
-  eng::GameObject* filler = progressBarFiller.get();
-  eng::GameObject* marker = progressBarFillerItem.get();
-  if (!filler || !marker) {
+  if (!progressBarFiller.get() || !progressBarFillerItem.get())
     eng::Log::error("GrillScene has no progress bar filler or marker");
-    return;
-  }
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
-  tweens.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds);
-  tweens.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds).OnComplete([self = eng::Ref<GrillScene>(this)] {
-    if (GrillScene* s = self.get()) s->ShowFlipHelp();
-  });
 }
 
 void GrillScene::ShowFlipHelp() {
@@ -173,27 +140,25 @@ void GrillScene::FlipItem() {
     eng::Log::error("GrillScene has no meat on the grill to flip");
     return;
   }
-  eng::Engine::current()
-      .tweens()
-      .ScaleY(meat->transform(), 0, kFlipSeconds)
-      .OnComplete([self = eng::Ref<GrillScene>(this)] {
-        GrillScene* s = self.get();
-        if (!s) return;
-        if (eng::Image* roasted = s->roastedImage.get()) roasted->gameObject().SetActive(true);
-        eng::TweenManager& tweens = eng::Engine::current().tweens();
-        if (eng::GameObject* flipped = s->item.get()) tweens.ScaleY(flipped->transform(), 1, kFlipSeconds);
-        setActive(s->progressBar, true);
-        eng::GameObject* filler = s->progressBarFiller.get();
-        eng::GameObject* marker = s->progressBarFillerItem.get();
-        if (!filler || !marker) {
-          eng::Log::error("GrillScene has no progress bar filler or marker");
-          return;
-        }
-        tweens.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds).From(kSecondSideFillerX);
-        tweens.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds).From(kSecondSideMarkerX).OnComplete([self] {
-          if (GrillScene* station = self.get()) station->ShowNextButton();
-        });
-      });
+  eng::TweenManager& tw = tweens();
+  // Squashed flat in 0.3 s, roasted side up, back to full height while the second side grills.
+  eng::Sequence& flip = tw.CreateSequence(this)
+                            .Append(tw.ScaleY(meat->transform(), 0, kFlipSeconds))
+                            .AppendCallback([this] { ShowRoastedSide(); })
+                            .Append(tw.ScaleY(meat->transform(), 1, kFlipSeconds));
+  eng::GameObject* filler = progressBarFiller.get();
+  eng::GameObject* marker = progressBarFillerItem.get();
+  if (!filler || !marker) return;
+  flip.Join(tw.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds).From(kSecondSideFillerX))
+      .Join(tw.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds).From(kSecondSideMarkerX))
+      .AppendCallback([this] { ShowNextButton(); });
+}
+
+void GrillScene::ShowRoastedSide() {
+  if (eng::Image* roasted = roastedImage.get()) roasted->gameObject().SetActive(true);
+  setActive(progressBar, true);
+  if (!progressBarFiller.get() || !progressBarFillerItem.get())
+    eng::Log::error("GrillScene has no progress bar filler or marker");
 }
 
 void GrillScene::ShowNextButton() {
@@ -208,8 +173,4 @@ void GrillScene::setFlipButton(bool on) {
   eng::Button* button = meat ? meat->GetComponent<eng::Button>() : nullptr;
   if (button) button->interactable = on;
   else eng::Log::error("GrillScene's meat on the grill has no button");
-}
-
-void GrillScene::stopHelp() {
-  if (Help* hand = help.get()) hand->StopHelp();
 }

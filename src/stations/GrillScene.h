@@ -2,17 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "interaction/Station.h"
 #include "platform/core/Math.h"
-#include "platform/object/Behaviour.h"
 #include "platform/object/Value.h"
 
 namespace eng {
 class Image;
 }
-class Help;
-class Item;
-class SettingsButton;
-class Sfx;
 
 // The grill station, on "SceneManager": the plate brings the raw meat (slides in to local x 247),
 // the child drags it onto the object named "Grill", the plate leaves (to local x 800), the first
@@ -20,7 +16,7 @@ class Sfx;
 // to the button on `item`) flips it in 0.3 s and the second side grills for 12 s; then the next
 // button leads to `nextScene` with an interstitial. Positions are the parent's local units
 // (canvas units) unless said world, times seconds of scaled game time.
-class GrillScene : public eng::Behaviour {
+class GrillScene : public Station {
   ENG_COMPONENT(GrillScene)
  public:
   eng::Ref<eng::GameObject> plate;
@@ -31,16 +27,12 @@ class GrillScene : public eng::Behaviour {
   eng::Ref<eng::Image> roastedImage;  // the roasted side, shown at the flip
   std::string nextScene = "DressingScene";
   eng::Ref<eng::GameObject> progressBar, progressBarFiller, progressBarFillerItem;
-  eng::ClipPtr itemPickSound, itemDropSound, grillSound;
-  eng::Ref<Help> help;
-  eng::Ref<SettingsButton> settingsButton;
+  eng::ClipPtr grillSound;
 
+  GrillScene() : Station(false) {}
   void Start() override;
-
-  void SetSelectedItem(Item* item);
-  void ItemReleased(Item* item);
-  void ItemOnTriggerEnter(eng::GameObject* interactWith);
-  void ItemOnTriggerExit(eng::GameObject* interactWith);
+  // The meat on the object named "Grill" puts it on the grill.
+  void ItemOnTriggerEnter(eng::GameObject* interactWith) override;
   // The tap on the meat: squash, roasted side, second side on the bar.
   void FlipItem();
 
@@ -53,11 +45,7 @@ class GrillScene : public eng::Behaviour {
   void PutItemOnGrill();
   void StartGrilling();
   void ShowFlipHelp();
+  void ShowRoastedSide();
   void ShowNextButton();
   void setFlipButton(bool on);
-  void stopHelp();
-
-  eng::Ref<Item> selectedItem;
-  bool showHelp = false;
-  Sfx* sfx = nullptr;
 };

@@ -2,19 +2,18 @@
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Random.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
 using eng::Vec3;
 
-ENG_TYPE(HammerScene, eng::Behaviour) {
+ENG_TYPE(HammerScene, Station) {
   b.field("meat", &HammerScene::meat);
   b.field("hammeredMeat", &HammerScene::hammeredMeat);
   b.field("hammer", &HammerScene::hammer);
@@ -22,22 +21,14 @@ ENG_TYPE(HammerScene, eng::Behaviour) {
   b.field("progressBar", &HammerScene::progressBar);
   b.field("progressBarFiller", &HammerScene::progressBarFiller);
   b.field("progressBarFillerItem", &HammerScene::progressBarFillerItem);
-  b.field("itemPickSound", &HammerScene::itemPickSound);
-  b.field("itemDropSound", &HammerScene::itemDropSound);
   b.field("hammerSound", &HammerScene::hammerSound);
-  b.field("help", &HammerScene::help);
-  b.field("settingsButton", &HammerScene::settingsButton);
-  b.op("SetSelectedItem", &HammerScene::SetSelectedItem);
-  b.op("ItemReleased", &HammerScene::ItemReleased);
-  b.op("ItemOnTriggerEnter", &HammerScene::ItemOnTriggerEnter);
-  b.op("ItemOnTriggerExit", &HammerScene::ItemOnTriggerExit);
   b.op("HammerMeat", &HammerScene::HammerMeat);
   b.op("DoneHammering", &HammerScene::DoneHammering);
   b.op("ShowNextButton", &HammerScene::ShowNextButton);
 }
 
 namespace {
-constexpr float kFirstHintDelay = 0.5f, kHintAgainDelay = 1;
+constexpr float kFirstHintDelay = 0.5f;
 const Vec3 kHintEndOffset{-0.5f, -0.75f, 0};  // world units from the steak
 constexpr float kBarSeconds = 15, kFillerEndX = 0, kMarkerEndX = 209;
 constexpr float kStrikeEvery = 1.5f;
@@ -49,23 +40,11 @@ constexpr float kDoneDelay = 0.1f, kNextButtonDelay = 1;
 }  // namespace
 
 void HammerScene::Start() {
-  sfx = Sfx::FindInScene();
+  Station::Start();
   Help* hand = help.get();
   eng::GameObject* steak = meat.get();
   if (hand && steak)
     hand->ShowHelp(hand->transform().position(), steak->transform().position() + kHintEndOffset, kFirstHintDelay);
-}
-
-void HammerScene::SetSelectedItem(Item* item) {
-  selectedItem = item;
-  if (Help* hand = help.get()) hand->StopHelp();
-  if (sfx) sfx->PlaySoundEffect(itemPickSound);
-}
-
-void HammerScene::ItemReleased(Item*) {
-  if (showHelp)
-    if (Help* hand = help.get()) hand->ShowHelp(kHintAgainDelay);
-  if (sfx) sfx->PlaySoundEffect(itemDropSound);
 }
 
 void HammerScene::ItemOnTriggerEnter(eng::GameObject*) {
@@ -73,11 +52,9 @@ void HammerScene::ItemOnTriggerEnter(eng::GameObject*) {
   if (!item || item->name() != "Hammer") return;
   SetupForHammering();
   showHelp = false;
-  if (Help* hand = help.get()) hand->StopHelp();
+  stopHelp();
   if (Item* still = selectedItem.get()) still->EnableDrag(false);
 }
-
-void HammerScene::ItemOnTriggerExit(eng::GameObject*) {}
 
 void HammerScene::SetupForHammering() {
   if (eng::GameObject* rest = hammer.get()) rest->SetActive(false);
@@ -87,12 +64,11 @@ void HammerScene::SetupForHammering() {
   }
   if (eng::GameObject* striker = hammer2.get()) striker->SetActive(true);
   if (eng::GameObject* bar = progressBar.get()) bar->SetActive(true);
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
-  if (eng::GameObject* filler = progressBarFiller.get())
-    tweens.LocalMoveX(filler->transform(), kFillerEndX, kBarSeconds);
+  eng::TweenManager& tw = tweens();
+  if (eng::GameObject* filler = progressBarFiller.get()) tw.LocalMoveX(filler->transform(), kFillerEndX, kBarSeconds);
   if (eng::GameObject* marker = progressBarFillerItem.get())
-    tweens.LocalMoveX(marker->transform(), kMarkerEndX, kBarSeconds).OnComplete([self = eng::Ref<HammerScene>(this)] {
-      if (HammerScene* station = self.get()) station->doneWithHammering = true;
+    tw.CreateSequence(this).Append(tw.LocalMoveX(marker->transform(), kMarkerEndX, kBarSeconds)).AppendCallback([this] {
+      doneWithHammering = true;
     });
   InvokeRepeating("HammerMeat", 0, kStrikeEvery);
 }
@@ -103,24 +79,27 @@ void HammerScene::HammerMeat() {
     Invoke("DoneHammering", kDoneDelay);
     return;
   }
-  const float a = static_cast<float>(eng::Engine::current().random().Range(kStrikeXMin, kStrikeXEnd));
+  const float a = static_cast<float>(random().Range(kStrikeXMin, kStrikeXEnd));
   eng::GameObject* striker = hammer2.get();
   if (!striker) return;
   eng::Transform& t = striker->transform();
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
-  tweens.LocalMove(t, {a, kRaiseY, 0}, kRaiseSeconds).SetEase(eng::Ease::OutSine);
-  tweens.RotateZ(t, kRaiseAngle, kRaiseSeconds).SetEase(eng::Ease::OutSine);
-  tweens.LocalMove(t, {a + kStrikeXShift, kStrikeY, 0}, kStrikeSeconds).SetDelay(kStrikeAt);
-  tweens.RotateZ(t, 0, kStrikeSeconds).SetDelay(kStrikeAt).OnComplete([self = eng::Ref<HammerScene>(this)] {
-    HammerScene* station = self.get();
-    if (!station) return;
-    if (station->sfx) station->sfx->PlaySoundEffect(station->hammerSound);
-    if (eng::Image* overlay = station->hammeredMeat.get()) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
-    if (eng::GameObject* steak = station->meat.get()) {
-      eng::Transform& st = steak->transform();
-      st.setLocalScale(st.localScale() + Vec3{kGrowthPerStrike, kGrowthPerStrike, kGrowthPerStrike});
-    }
-  });
+  eng::TweenManager& tw = tweens();
+  // Up and back, then down onto the steak at 0.65 s; the blow lands at 0.95 s.
+  tw.CreateSequence(this)
+      .Insert(0, tw.LocalMove(t, {a, kRaiseY, 0}, kRaiseSeconds).SetEase(eng::Ease::OutSine))
+      .Join(tw.RotateZ(t, kRaiseAngle, kRaiseSeconds).SetEase(eng::Ease::OutSine))
+      .Insert(kStrikeAt, tw.LocalMove(t, {a + kStrikeXShift, kStrikeY, 0}, kStrikeSeconds))
+      .Join(tw.RotateZ(t, 0, kStrikeSeconds))
+      .AppendCallback([this] { LandBlow(); });
+}
+
+void HammerScene::LandBlow() {
+  playSound(hammerSound);
+  if (eng::Image* overlay = hammeredMeat.get()) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
+  if (eng::GameObject* steak = meat.get()) {
+    eng::Transform& st = steak->transform();
+    st.setLocalScale(st.localScale() + Vec3{kGrowthPerStrike, kGrowthPerStrike, kGrowthPerStrike});
+  }
 }
 
 void HammerScene::DoneHammering() {

@@ -1,14 +1,10 @@
 #pragma once
-#include "platform/object/Behaviour.h"
+#include "interaction/Station.h"
 #include "platform/object/Value.h"
 
 namespace eng {
 class Image;
 }
-class Help;
-class Item;
-class SettingsButton;
-class Sfx;
 
 // The hammering station of "HammerScene", on "SceneManager": the hand shows the way from where it
 // stands to the steak; when the item named "Hammer" touches its target the hammer is locked and
@@ -17,7 +13,7 @@ class Sfx;
 // 0.01 bigger; when the bar is full the hammer comes back and, 1.1 s after that, the next button
 // (with an interstitial on the way) leads to "SteakMarinatingScene". Positions are the parent's
 // local units (canvas units), angles degrees, times seconds of scaled game time.
-class HammerScene : public eng::Behaviour {
+class HammerScene : public Station {
   ENG_COMPONENT(HammerScene)
  public:
   eng::Ref<eng::GameObject> meat;     // the steak; the hint points at it
@@ -27,18 +23,13 @@ class HammerScene : public eng::Behaviour {
   eng::Ref<eng::GameObject> progressBar;
   eng::Ref<eng::GameObject> progressBarFiller;      // slid to local x 0
   eng::Ref<eng::GameObject> progressBarFillerItem;  // the marker, slid to local x 209
-  eng::ClipPtr itemPickSound, itemDropSound, hammerSound;
-  eng::Ref<Help> help;
-  eng::Ref<SettingsButton> settingsButton;
+  eng::ClipPtr hammerSound;
 
-  // Finds "Sfx"; half a second later the hand travels from where it stands to the steak.
+  HammerScene() : Station(true) {}
+  // Half a second in, the hand travels from where it stands to the steak.
   void Start() override;
-
-  // The station messages of the items.
-  void SetSelectedItem(Item* item);
-  void ItemReleased(Item* item);
-  void ItemOnTriggerEnter(eng::GameObject* interactWith);
-  void ItemOnTriggerExit(eng::GameObject* interactWith);
+  // The item "Hammer" on the steak starts the hammering.
+  void ItemOnTriggerEnter(eng::GameObject* interactWith) override;
 
   // Run by name: one strike (repeating every 1.5 s), the end of hammering, the next button.
   void HammerMeat();
@@ -47,9 +38,8 @@ class HammerScene : public eng::Behaviour {
 
  private:
   void SetupForHammering();
+  // The blow of a strike: its sound, the overlay more opaque, the steak bigger.
+  void LandBlow();
 
-  eng::Ref<Item> selectedItem;
-  bool showHelp = true;
   bool doneWithHammering = false;
-  Sfx* sfx = nullptr;
 };

@@ -4,12 +4,12 @@
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
@@ -19,10 +19,8 @@
 using eng::Vec2;
 using eng::Vec3;
 
-ENG_TYPE(MarinatingScene, eng::Behaviour) {
+ENG_TYPE(MarinatingScene, Station) {
   b.field("plate", &MarinatingScene::plate);
-  b.field("help", &MarinatingScene::help);
-  b.field("settingsButton", &MarinatingScene::settingsButton);
   b.field("nextScene", &MarinatingScene::nextScene);
   b.field("saltInPlate", &MarinatingScene::saltInPlate);
   b.field("pepperInPlate", &MarinatingScene::pepperInPlate);
@@ -33,17 +31,11 @@ ENG_TYPE(MarinatingScene, eng::Behaviour) {
   b.field("progressBar", &MarinatingScene::progressBar);
   b.field("progressBarFiller", &MarinatingScene::progressBarFiller);
   b.field("progressBarFillerItem", &MarinatingScene::progressBarFillerItem);
-  b.field("itemPickSound", &MarinatingScene::itemPickSound);
-  b.field("itemDropSound", &MarinatingScene::itemDropSound);
   b.field("saltSound", &MarinatingScene::saltSound);
   b.field("sauceSound", &MarinatingScene::sauceSound);
   b.field("marinatingSound", &MarinatingScene::marinatingSound);
   b.field("ingYPosOffset", &MarinatingScene::ingYPosOffset);
   b.field("offset", &MarinatingScene::offset);
-  b.op("SetSelectedItem", &MarinatingScene::SetSelectedItem);
-  b.op("ItemReleased", &MarinatingScene::ItemReleased);
-  b.op("ItemOnTriggerEnter", &MarinatingScene::ItemOnTriggerEnter);
-  b.op("ItemOnTriggerExit", &MarinatingScene::ItemOnTriggerExit);
   b.op("StartMarinatingChicken", &MarinatingScene::StartMarinatingChicken);
   b.op("StopMarinatingChicken", &MarinatingScene::StopMarinatingChicken);
   b.op("IsMarinatingChicken", &MarinatingScene::IsMarinatingChicken);
@@ -52,10 +44,11 @@ ENG_TYPE(MarinatingScene, eng::Behaviour) {
 
 namespace {
 constexpr float kBarWidth = 418;
-constexpr float kFirstHintDelay = 0.5f, kHintAgainDelay = 1, kIngredientHintDelay = 0.15f;
+constexpr float kFirstHintDelay = 0.5f, kIngredientHintDelay = 0.15f;
 const Vec3 kHintStartOffset{-0.75f, -0.75f, 0}, kHintEndOffset{-0.5f, -0.75f, 0};  // world units
 // Salt and pepper, from the contact: land, pause, tilt, then shake with two sprinkles.
 constexpr float kShakerLandX = 137, kShakerLandY = 172, kLandSeconds = 0.35f, kTiltPause = 0.1f;
+constexpr float kShakerAngle = 123, kShakerTurnSeconds = 0.45f;
 const Vec2 kShakeOffset{-36, -23};
 constexpr float kShakeLeg = 0.285f;
 constexpr int kShakeLoops = 2;
@@ -87,7 +80,7 @@ eng::ParticleSystem* particlesOf(eng::GameObject& go) { return go.GetComponentIn
 }  // namespace
 
 void MarinatingScene::Start() {
-  sfx = Sfx::FindInScene();
+  Station::Start();
   progressOffset = offset * 100 * kBarWidth / 100;
   eng::GameObject* first = ingredients.empty() ? nullptr : ingredients.front().get();
   eng::GameObject* dish = plate.get();
@@ -99,17 +92,9 @@ void MarinatingScene::Start() {
            kFirstHintDelay);
 }
 
-void MarinatingScene::SetSelectedItem(Item* item) {
-  selectedItem = item;
-  stopHelp();
-  if (sfx) sfx->PlaySoundEffect(itemPickSound);
-}
-
-void MarinatingScene::ItemReleased(Item*) {
-  if (showHelp)
-    if (Help* hand = help.get()) hand->ShowHelp(kHintAgainDelay);
+void MarinatingScene::ItemReleased(Item* item) {
+  Station::ItemReleased(item);
   if (eng::AudioSource* rubbing = marinatingAudio.get()) rubbing->Stop();
-  if (sfx) sfx->PlaySoundEffect(itemDropSound);
 }
 
 void MarinatingScene::ItemOnTriggerEnter(eng::GameObject*) {
@@ -118,8 +103,8 @@ void MarinatingScene::ItemOnTriggerEnter(eng::GameObject*) {
   Item* item = selectedItem.get();
   if (!item) return;
   const std::string& name = item->name();
-  if (name == "Salt") PutSalt();
-  else if (name == "Pepper") PutPepper();
+  if (name == "Salt") shake(saltInPlate.get());
+  else if (name == "Pepper") shake(pepperInPlate.get());
   else if (name == "BBQ Sauce") PourSauce();
   else return;
   isAddingIng = true;
@@ -127,8 +112,6 @@ void MarinatingScene::ItemOnTriggerEnter(eng::GameObject*) {
   stopHelp();
   if (Item* still = selectedItem.get()) still->EnableDrag(false);
 }
-
-void MarinatingScene::ItemOnTriggerExit(eng::GameObject*) {}
 
 void MarinatingScene::StartMarinatingChicken() {
   if (!canMarinate) return;
@@ -155,7 +138,7 @@ void MarinatingScene::IsMarinatingChicken() {
     DoneMarinating();
     return;
   }
-  const float dt = eng::Engine::current().time().deltaTime();
+  const float dt = time().deltaTime();
   look->setAlpha(a + offset * dt);
   eng::GameObject* fill = progressBarFiller.get();
   if (!fill || fill->transform().anchoredPosition().x >= 0) return;
@@ -169,75 +152,38 @@ void MarinatingScene::ShowNextButton() {
   if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(nextScene, true);
 }
 
-void MarinatingScene::PutSalt() { shake(saltInPlate.get()); }
-
-void MarinatingScene::PutPepper() { shake(pepperInPlate.get()); }
-
 void MarinatingScene::shake(eng::GameObject* layer) {
   Item* item = selectedItem.get();
   eng::GameObject* dish = plate.get();
   if (!item || !dish) return;
-  ShakeRecord rec;
-  rec.landing = {kShakerLandX, kShakerLandY + ingYPosOffset};
-  rec.particles = particlesOf(item->gameObject());
-  rec.shaker = item;
-  rec.layer = layer ? layer->GetComponent<eng::Graphic>() : nullptr;
   eng::Transform& t = item->transform();
   t.SetParent(&dish->transform(), true);
-  eng::Engine::current()
-      .tweens()
-      .LocalMove(t, {rec.landing.x, rec.landing.y, t.localPosition().z}, kLandSeconds)
-      .OnComplete([self = eng::Ref<MarinatingScene>(this), rec] {
-        if (MarinatingScene* station = self.get()) station->tiltShaker(rec);
-      });
+  const float z = t.localPosition().z;
+  const Vec2 landing{kShakerLandX, kShakerLandY + ingYPosOffset}, low = landing + kShakeOffset;
+  const eng::Ref<eng::ParticleSystem> particles = particlesOf(item->gameObject());
+  eng::TweenManager& tw = tweens();
+  // The shaking starts once the shaker has landed, paused and tilted; the layer fades in from the
+  // second sprinkle, and the shaker goes home when it is in.
+  const float shakeAt = kLandSeconds + kTiltPause + kShakerTurnSeconds;
+  const float fadeAt = shakeAt + kSecondSprinkle, doneAt = fadeAt + kLayerFadeSeconds;
+  eng::Sequence& seq = tw.CreateSequence(this);
+  seq.Append(tw.LocalMove(t, {landing.x, landing.y, z}, kLandSeconds))
+      .AppendInterval(kTiltPause)
+      .Append(tw.RotateZ(t, kShakerAngle, kShakerTurnSeconds))
+      .Append(tw.LocalMove(t, {low.x, low.y, z}, kShakeLeg).SetLoops(kShakeLoops, eng::LoopType::PingPong))
+      .InsertCallback(shakeAt + kFirstSprinkle, [this, particles] { sprinkle(particles); })
+      .InsertCallback(fadeAt, [this, particles] { sprinkle(particles); });
+  if (eng::Graphic* fading = layer ? layer->GetComponent<eng::Graphic>() : nullptr)
+    seq.Insert(fadeAt, tw.Alpha(*fading, 1, kLayerFadeSeconds));
+  seq.InsertCallback(doneAt, [this, shaker = eng::Ref<Item>(item)] {
+    if (Item* done = shaker.get()) done->Reset();
+    EnableNextItem();
+  });
 }
 
-void MarinatingScene::tiltShaker(const ShakeRecord& rec) {
-  Item* shaker = rec.shaker.get();
-  if (!shaker) return;
-  eng::Engine::current()
-      .tweens()
-      .RotateZ(shaker->transform(), rec.angle, rec.turnSeconds)
-      .SetDelay(kTiltPause)
-      .OnComplete([self = eng::Ref<MarinatingScene>(this), rec] {
-        if (MarinatingScene* station = self.get()) station->shakeShaker(rec);
-      });
-}
-
-void MarinatingScene::shakeShaker(const ShakeRecord& rec) {
-  Item* shaker = rec.shaker.get();
-  if (!shaker) return;
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
-  eng::Transform& t = shaker->transform();
-  const Vec2 low = rec.landing + kShakeOffset;
-  tweens.LocalMove(t, {low.x, low.y, t.localPosition().z}, kShakeLeg).SetLoops(kShakeLoops, eng::LoopType::PingPong);
-  const eng::Ref<MarinatingScene> self = this;
-  tweens.DelayedCall(
-      kFirstSprinkle,
-      [self, rec] {
-        if (MarinatingScene* station = self.get()) station->sprinkle(rec);
-      },
-      &shaker->gameObject());
-  tweens.DelayedCall(
-      kSecondSprinkle,
-      [self, rec] {
-        MarinatingScene* station = self.get();
-        if (!station) return;
-        station->sprinkle(rec);
-        auto done = [self, rec] {
-          if (Item* item = rec.shaker.get()) item->Reset();
-          if (MarinatingScene* s = self.get()) s->EnableNextItem();
-        };
-        eng::TweenManager& tw = eng::Engine::current().tweens();
-        if (eng::Graphic* layer = rec.layer.get()) tw.Alpha(*layer, 1, kLayerFadeSeconds).OnComplete(done);
-        else tw.DelayedCall(kLayerFadeSeconds, done, station);
-      },
-      &shaker->gameObject());
-}
-
-void MarinatingScene::sprinkle(const ShakeRecord& rec) {
-  if (eng::ParticleSystem* particles = rec.particles.get()) particles->Play();
-  if (sfx) sfx->PlaySoundEffect(saltSound);
+void MarinatingScene::sprinkle(const eng::Ref<eng::ParticleSystem>& particles) {
+  if (eng::ParticleSystem* p = particles.get()) p->Play();
+  playSound(saltSound);
 }
 
 void MarinatingScene::PourSauce() {
@@ -247,36 +193,26 @@ void MarinatingScene::PourSauce() {
   eng::Transform& t = item->transform();
   t.SetParent(&dish->transform(), true);
   t.setLocalPosition({sauceBottlePos.x, sauceBottlePos.y, 0});
-  eng::Engine::current()
-      .tweens()
-      .RotateZ(t, kPourAngle, kPourTiltSeconds)
-      .OnComplete([self = eng::Ref<MarinatingScene>(this), bottle = eng::Ref<Item>(item),
-                   particles = eng::Ref<eng::ParticleSystem>(particlesOf(item->gameObject()))] {
-        if (MarinatingScene* station = self.get()) station->pour(bottle, particles);
-      });
-}
-
-void MarinatingScene::pour(const eng::Ref<Item>& bottle, const eng::Ref<eng::ParticleSystem>& particles) {
-  if (eng::ParticleSystem* p = particles.get()) p->Play();
-  if (sfx) sfx->PlaySoundEffect(sauceSound);
-  auto poured = [self = eng::Ref<MarinatingScene>(this), bottle] {
-    if (MarinatingScene* station = self.get()) station->returnBottle(bottle);
-  };
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
+  const eng::Ref<eng::ParticleSystem> particles = particlesOf(item->gameObject());
+  const eng::Ref<Item> bottle = item;
+  eng::TweenManager& tw = tweens();
+  eng::Sequence& seq = tw.CreateSequence(this);
+  seq.Append(tw.RotateZ(t, kPourAngle, kPourTiltSeconds)).AppendCallback([this, particles] {
+    if (eng::ParticleSystem* p = particles.get()) p->Play();
+    playSound(sauceSound);
+  });
+  seq.AppendInterval(kSauceGrowDelay);
   if (eng::GameObject* layer = sauceInPlate.get())
-    tweens.Scale(layer->transform(), Vec3{1, 1, 1}, kSauceGrowSeconds).SetDelay(kSauceGrowDelay).OnComplete(poured);
-  else tweens.DelayedCall(kSauceGrowDelay + kSauceGrowSeconds, poured, this);
-}
-
-void MarinatingScene::returnBottle(const eng::Ref<Item>& bottle) {
-  if (Item* b = bottle.get()) b->Reset();
-  eng::Engine::current().tweens().DelayedCall(
-      kSecondResetDelay,
-      [self = eng::Ref<MarinatingScene>(this), bottle] {
+    seq.Append(tw.Scale(layer->transform(), Vec3{1, 1, 1}, kSauceGrowSeconds));
+  else seq.AppendInterval(kSauceGrowSeconds);
+  seq.AppendCallback([bottle] {
+       if (Item* b = bottle.get()) b->Reset();
+     })
+      .AppendInterval(kSecondResetDelay)
+      .AppendCallback([this, bottle] {
         if (Item* b = bottle.get()) b->Reset();
-        if (MarinatingScene* station = self.get()) station->EnableNextItem();
-      },
-      this);
+        EnableNextItem();
+      });
 }
 
 void MarinatingScene::EnableNextItem() {
@@ -334,8 +270,4 @@ void MarinatingScene::DoneMarinating() {
   stopHelp();
   showHelp = false;
   Invoke("ShowNextButton", kNextButtonDelay);
-}
-
-void MarinatingScene::stopHelp() {
-  if (Help* hand = help.get()) hand->StopHelp();
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "interaction/Station.h"
 #include "platform/core/Math.h"
-#include "platform/object/Behaviour.h"
 #include "platform/object/Value.h"
 
 namespace eng {
@@ -12,10 +12,6 @@ class Graphic;
 class Image;
 class ParticleSystem;
 }  // namespace eng
-class Help;
-class Item;
-class SettingsButton;
-class Sfx;
 
 // The marinating station of "SteakMarinatingScene", "ChickenBreastMarinatingScene" and
 // "ChickenLegMarinatingScene", on "SceneManager": the seasonings of `ingredients` are dragged onto
@@ -25,12 +21,10 @@ class Sfx;
 // on lifting) until the marinated look is opaque; the next button then leads to `nextScene`.
 // Contacts are ignored while a seasoning's chain runs. Positions are canvas units (in the plate's
 // space for the seasonings, anchored for the bar), angles degrees, times seconds of scaled game time.
-class MarinatingScene : public eng::Behaviour {
+class MarinatingScene : public Station {
   ENG_COMPONENT(MarinatingScene)
  public:
   eng::Ref<eng::GameObject> plate;  // the seasonings act in its space; the hints end on it
-  eng::Ref<Help> help;
-  eng::Ref<SettingsButton> settingsButton;
   std::string nextScene;
   eng::Ref<eng::GameObject> saltInPlate;               // salt layer; its picture fades in
   eng::Ref<eng::GameObject> pepperInPlate;             // pepper layer; its picture fades in
@@ -41,27 +35,24 @@ class MarinatingScene : public eng::Behaviour {
   eng::Ref<eng::GameObject> progressBar;
   eng::Ref<eng::GameObject> progressBarFiller;      // anchored x below 0 until full
   eng::Ref<eng::GameObject> progressBarFillerItem;  // the marker riding with the fill
-  eng::ClipPtr itemPickSound, itemDropSound;
-  eng::ClipPtr saltSound;  // shaking, salt and pepper alike
+  eng::ClipPtr saltSound;                           // shaking, salt and pepper alike
   eng::ClipPtr sauceSound;
   eng::ClipPtr marinatingSound;  // looped while rubbing
 
   int currentIngNum = 0;     // whose turn it is, an index into ingredients
   float ingYPosOffset = 0;   // added to the shakers' landing height
-  bool showHelp = false;     // a release replays the hint
   bool canMarinate = false;  // from the last seasoning until the marinade is opaque
   float offset = 0.15f;      // alpha gained per second of rubbing
   float progressOffset = 0;  // bar units per second, set at start from offset and the bar's 418
   bool isAddingIng = false;  // a seasoning's chain runs: contacts are ignored
 
-  // Finds "Sfx", sets progressOffset and shows the first hint from the first seasoning to the plate.
+  MarinatingScene() : Station(false) {}
+  // Sets progressOffset and shows the first hint from the first seasoning to the plate.
   void Start() override;
-
-  // The station messages of the items.
-  void SetSelectedItem(Item* item);
-  void ItemReleased(Item* item);
-  void ItemOnTriggerEnter(eng::GameObject* interactWith);
-  void ItemOnTriggerExit(eng::GameObject* interactWith);
+  // A release also silences the rubbing.
+  void ItemReleased(Item* item) override;
+  // The seasoning held on the meat runs its chain.
+  void ItemOnTriggerEnter(eng::GameObject* interactWith) override;
 
   // The rubbing gesture, bound by the scene: press, lift, and one frame of rubbing per call.
   void StartMarinatingChicken();
@@ -75,35 +66,17 @@ class MarinatingScene : public eng::Behaviour {
   eng::AudioSource* rubbingSound() const { return marinatingAudio.get(); }
 
  private:
-  void PutSalt();
-  void PutPepper();
+  // Salt and pepper: land on the plate, tilt, shake with two sprinkles while `layer` fades in.
+  void shake(eng::GameObject* layer);
+  // The sauce: tilt, pour while its layer grows, then the bottle home at once and again 1.1 s later.
   void PourSauce();
-  // The pour's steps: sauce out while its layer grows, then the bottle home at once and again 1.1 s later.
-  void pour(const eng::Ref<Item>& bottle, const eng::Ref<eng::ParticleSystem>& particles);
-  void returnBottle(const eng::Ref<Item>& bottle);
+  void sprinkle(const eng::Ref<eng::ParticleSystem>& particles);
   void EnableNextItem();
   void ShowIngredientHelp();
   void ShowMarinatingHelp();
   // The move hint from fromPos + fromOffset to `to` + toOffset (x and y; z of `to`), world space.
   void ShowHelp(eng::Vec3 fromPos, eng::Vec3 to, eng::Vec3 fromOffset, eng::Vec3 toOffset, float delay);
   void DoneMarinating();
-  // One use of salt or pepper, kept by its chain's callbacks until the chain ends.
-  struct ShakeRecord {
-    float angle = 123;  // degrees
-    float turnSeconds = 0.45f;
-    eng::Vec2 landing;  // in the plate's space
-    eng::Ref<eng::ParticleSystem> particles;
-    eng::Ref<Item> shaker;
-    eng::Ref<eng::Graphic> layer;
-  };
-  // The shake's steps: land, tilt, shake with two sprinkles and the layer's fade.
-  void shake(eng::GameObject* layer);
-  void tiltShaker(const ShakeRecord& rec);
-  void shakeShaker(const ShakeRecord& rec);
-  void sprinkle(const ShakeRecord& rec);
-  void stopHelp();
 
-  eng::Ref<Item> selectedItem;
   eng::Ref<eng::AudioSource> marinatingAudio;
-  Sfx* sfx = nullptr;
 };

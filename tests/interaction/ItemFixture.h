@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interaction/Item.h"
+#include "interaction/StationMessages.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/input/PointerFixture.h"
 #include "platform/object/Behaviour.h"
@@ -23,10 +24,14 @@ class ItemTestStation : public eng::Behaviour {
   std::vector<Message> received;
   std::function<void(const Message&)> onMessage;
 
-  void SetSelectedItem(Item* item) { record("SetSelectedItem", item ? item->name() : ""); }
-  void ItemReleased(Item* item) { record("ItemReleased", item ? item->name() : ""); }
-  void ItemOnTriggerEnter(eng::GameObject* other) { record("ItemOnTriggerEnter", other ? other->name() : ""); }
-  void ItemOnTriggerExit(eng::GameObject* other) { record("ItemOnTriggerExit", other ? other->name() : ""); }
+  void SetSelectedItem(Item* item) { record(StationMessage::kSetSelectedItem, item ? item->name() : ""); }
+  void ItemReleased(Item* item) { record(StationMessage::kItemReleased, item ? item->name() : ""); }
+  void ItemOnTriggerEnter(eng::GameObject* other) {
+    record(StationMessage::kItemOnTriggerEnter, other ? other->name() : "");
+  }
+  void ItemOnTriggerExit(eng::GameObject* other) {
+    record(StationMessage::kItemOnTriggerExit, other ? other->name() : "");
+  }
 
  private:
   void record(const char* name, std::string argument) {

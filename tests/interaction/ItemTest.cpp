@@ -10,10 +10,10 @@ using eng::Vec3;
 using Message = ItemTestStation::Message;
 
 ENG_TYPE(ItemTestStation, eng::Behaviour) {
-  b.op("SetSelectedItem", &ItemTestStation::SetSelectedItem);
-  b.op("ItemReleased", &ItemTestStation::ItemReleased);
-  b.op("ItemOnTriggerEnter", &ItemTestStation::ItemOnTriggerEnter);
-  b.op("ItemOnTriggerExit", &ItemTestStation::ItemOnTriggerExit);
+  b.op(StationMessage::kSetSelectedItem, &ItemTestStation::SetSelectedItem);
+  b.op(StationMessage::kItemReleased, &ItemTestStation::ItemReleased);
+  b.op(StationMessage::kItemOnTriggerEnter, &ItemTestStation::ItemOnTriggerEnter);
+  b.op(StationMessage::kItemOnTriggerExit, &ItemTestStation::ItemOnTriggerExit);
 }
 
 namespace {

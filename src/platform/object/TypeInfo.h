@@ -89,8 +89,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-  template <class M>
-  TypeBuilder& field(const char* name, M C::*member, std::vector<std::string> enumNames = {}) {
+  // A member of C or of one of its bases (a base's field under a name of C's own).
+  template <class M, class Owner>
+  requires std::is_base_of_v<Owner, C> TypeBuilder& field(const char* name, M Owner::*member,
+                                                          std::vector<std::string> enumNames = {}) {
     FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr};
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
