@@ -37,7 +37,7 @@ constexpr int kTableSiblingIndex = 2;
 }  // namespace
 
 void FinalScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   SetupTable();
   eng::Engine::current().prefs().SetInt("isFromGamePlay", 0);
   InvokeRepeating("AnimateMenu", kFirstWave, kWaveEvery);

@@ -62,7 +62,7 @@ void setActive(const eng::Ref<eng::GameObject>& go, bool on) {
 }  // namespace
 
 void GrillScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   ShowPlate();
   if (eng::Image* glow = coals.get())
     eng::Engine::current()

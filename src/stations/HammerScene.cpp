@@ -49,7 +49,7 @@ constexpr float kDoneDelay = 0.1f, kNextButtonDelay = 1;
 }  // namespace
 
 void HammerScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   Help* hand = help.get();
   eng::GameObject* steak = meat.get();
   if (hand && steak)

@@ -87,7 +87,7 @@ eng::ParticleSystem* particlesOf(eng::GameObject& go) { return go.GetComponentIn
 }  // namespace
 
 void MarinatingScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   progressOffset = offset * 100 * kBarWidth / 100;
   eng::GameObject* first = ingredients.empty() ? nullptr : ingredients.front().get();
   eng::GameObject* dish = plate.get();
@@ -134,7 +134,7 @@ void MarinatingScene::StartMarinatingChicken() {
   if (!canMarinate) return;
   if (eng::AudioSource* rubbing = marinatingAudio.get()) {
     // Played on its own source, so the sound switch is asked here as Sfx would.
-    if (Sfx::IsSoundOn()) rubbing->Play();
+    if (Sfx::IsSoundOn(*this)) rubbing->Play();
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }

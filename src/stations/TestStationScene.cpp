@@ -35,7 +35,7 @@ constexpr float kLandingSeconds = 0.35f;
 }  // namespace
 
 void TestStationScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   Help* hand = help.get();
   if (showHelp && hand && sausage && plate)
     hand->ShowHelp(sausage->transform(), plate->transform(), helpStartOffset, helpEndOffset);
