@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
-using eng::Engine;
 using eng::Vec3;
 
 ENG_TYPE(Help, eng::Behaviour) {
@@ -89,12 +87,11 @@ void Help::ShowHelp() {
   const eng::Transform* parent = self.parent();
   const Vec3 endInWorld = isLocal && parent ? parent->localToWorld().apply(helpEndPos) : helpEndPos;
   const float m = distance(self.position(), endInWorld) / kTravelSpeed;
-  eng::TweenManager& tweens = Engine::current().tweens();
-  eng::Sequence& seq = tweens.CreateSequence(&gameObject());
-  seq.Append(tweens.Scale(self, 1.f, kPopSeconds).From(kPopScale).SetEase(eng::Ease::InBack));
+  eng::Sequence& seq = tweens().CreateSequence(&gameObject());
+  seq.Append(tweens().Scale(self, 1.f, kPopSeconds).From(kPopScale).SetEase(eng::Ease::InBack));
   seq.AppendInterval(kPause);
-  seq.Append(isLocal ? tweens.LocalMove(self, helpEndPos, m) : tweens.Move(self, helpEndPos, m));
-  seq.Append(tweens.Scale(self, kTapScale, kTapSeconds).SetEase(eng::Ease::OutBounce));
+  seq.Append(isLocal ? tweens().LocalMove(self, helpEndPos, m) : tweens().Move(self, helpEndPos, m));
+  seq.Append(tweens().Scale(self, kTapScale, kTapSeconds).SetEase(eng::Ease::OutBounce));
   seq.AppendInterval(kHideAfterTap);
   seq.AppendCallback([this] { showHand(false); });
   seq.AppendInterval(m + kRestAfterHide);
@@ -104,7 +101,7 @@ void Help::ShowHelp() {
 
 void Help::ShowBlinkHelp() {
   if (!canShowHelp) return;
-  eng::Sequence& seq = Engine::current().tweens().CreateSequence(&gameObject());
+  eng::Sequence& seq = tweens().CreateSequence(&gameObject());
   bool on = true;
   for (float at : kBlinkTimes) {
     seq.InsertCallback(at, [this, on] { showHand(on); });
@@ -117,26 +114,22 @@ void Help::ShowBlinkHelp() {
 void Help::ShowBackNForthHelp() {
   if (!canShowHelp) return;
   showHand(true);
-  eng::TweenManager& tweens = Engine::current().tweens();
-  tweens.LocalMove(transform(), position, t)
-      .SetLoops(kBackNForthLoops, eng::LoopType::PingPong)
-      .OnComplete([this, &tweens] {
-        tweens.DelayedCall(
-            kBackNForthHide,
-            [this] {
-              showHand(false);
-              Invoke("ShowBackNForthHelp", kBackNForthRest);
-            },
-            &gameObject());
-      });
+  tweens().LocalMove(transform(), position, t).SetLoops(kBackNForthLoops, eng::LoopType::PingPong).OnComplete([this] {
+    tweens().DelayedCall(
+        kBackNForthHide,
+        [this] {
+          showHand(false);
+          Invoke("ShowBackNForthHelp", kBackNForthRest);
+        },
+        &gameObject());
+  });
 }
 
 void Help::StopHelp() {
   canShowHelp = false;
-  eng::TweenManager& tweens = Engine::current().tweens();
-  tweens.Kill(eng::TweenHandle{static_cast<std::uint64_t>(animID)});
-  if (eng::GameObject* hand = helpHand.get()) tweens.Kill(hand->transform());
-  tweens.Kill(transform());
+  tweens().Kill(eng::TweenHandle{static_cast<std::uint64_t>(animID)});
+  if (eng::GameObject* hand = helpHand.get()) tweens().Kill(hand->transform());
+  tweens().Kill(transform());
   CancelInvoke("ShowHelp");
   CancelInvoke("ShowBlinkHelp");
   CancelInvoke("ShowBackNForthHelp");

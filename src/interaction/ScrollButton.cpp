@@ -1,6 +1,5 @@
 #include "interaction/ScrollButton.h"
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -29,9 +28,8 @@ void ScrollButton::ItemClick() {
 }
 
 void ScrollButton::Animate() {
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
-  eng::Sequence& seq = tweens.CreateSequence(&gameObject());
-  seq.Append(tweens.Scale(transform(), kPressedScale, kStepSeconds));
+  eng::Sequence& seq = tweens().CreateSequence(&gameObject());
+  seq.Append(tweens().Scale(transform(), kPressedScale, kStepSeconds));
   seq.AppendInterval(kPause);
-  seq.Append(tweens.Scale(transform(), 1.f, kStepSeconds).SetEase(eng::Ease::OutBack));
+  seq.Append(tweens().Scale(transform(), 1.f, kStepSeconds).SetEase(eng::Ease::OutBack));
 }

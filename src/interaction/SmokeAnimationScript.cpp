@@ -1,6 +1,5 @@
 #include "interaction/SmokeAnimationScript.h"
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
@@ -30,17 +29,15 @@ void SmokeAnimationScript::Start() {
 }
 
 void SmokeAnimationScript::SmokeAnimation() {
-  eng::Engine& engine = eng::Engine::current();
-  eng::TweenManager& tweens = engine.tweens();
-  tweens.LocalMoveY(transform(), yPosTo, kRiseSeconds).From(yPosFrom);
-  tweens.Scale(transform(), scaleTo, kRiseSeconds).From(scaleFrom);
+  tweens().LocalMoveY(transform(), yPosTo, kRiseSeconds).From(yPosFrom);
+  tweens().Scale(transform(), scaleTo, kRiseSeconds).From(scaleFrom);
   if (eng::Graphic* picture = gameObject().GetComponent<eng::Graphic>()) {
     eng::Ref<eng::Graphic> faded(picture);
-    tweens.Alpha(*picture, 1, kFadeInSeconds).OnComplete([faded, &tweens] {
-      if (eng::Graphic* g = faded.get()) tweens.Alpha(*g, 0, kFadeOutSeconds).SetDelay(kFadeOutDelay);
+    tweens().Alpha(*picture, 1, kFadeInSeconds).OnComplete([faded] {
+      if (eng::Graphic* g = faded.get()) g->tweens().Alpha(*g, 0, kFadeOutSeconds).SetDelay(kFadeOutDelay);
     });
   }
-  const int r = engine.random().Range(delayMin, delayMax);
+  const int r = random().Range(delayMin, delayMax);
   // Whole seconds only: the sum is cut to its integer part, so r = 0 comes back after 5 s.
   Invoke("SmokeAnimation", static_cast<float>(static_cast<int>(static_cast<float>(r) + kExtraWait + kRiseSeconds)));
 }

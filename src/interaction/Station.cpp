@@ -22,7 +22,7 @@ namespace {
 constexpr float kHintAgainDelay = 1;
 }  // namespace
 
-void Station::Start() { sfx = Sfx::FindInScene(); }
+void Station::Start() { sfx = Sfx::FindInScene(*this); }
 
 void Station::SetSelectedItem(Item* item) {
   selectedItem = item;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Random.h"
 
@@ -52,8 +51,7 @@ void Wiggle::Update(float dt) {
 }
 
 void Wiggle::randomToPos() {
-  eng::Random& random = eng::Engine::current().random();
-  const float r1 = random.Range(-1.f, 1.f), r2 = random.Range(-1.f, 1.f), r3 = random.Range(-1.f, 1.f);
+  const float r1 = random().Range(-1.f, 1.f), r2 = random().Range(-1.f, 1.f), r3 = random().Range(-1.f, 1.f);
   toPos = startPos + Vec3{r1 * distance.x, r2 * distance.y, r3 * distance.z};
   timeStart = now_;
 }

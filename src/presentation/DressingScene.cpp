@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -43,15 +42,12 @@ void DressingScene::Start() {
   else eng::Log::error("DressingScene has no settings button to show the next button");
   placeDish();
   if (eng::Image* image = lights.get())
-    eng::Engine::current()
-        .tweens()
-        .PlayFrames(*image, lightsAnim, kLightsFramesPerSecond)
-        .SetLoops(-1, eng::LoopType::PingPong);
+    tweens().PlayFrames(*image, lightsAnim, kLightsFramesPerSecond).SetLoops(-1, eng::LoopType::PingPong);
   InvokeRepeating("AnimateItems", kFirstWave, kWaveEvery);
 }
 
 void DressingScene::placeDish() {
-  const std::string dish = eng::Engine::current().prefs().GetString("Item");
+  const std::string dish = prefs().GetString("Item");
   if (dish == "Steak") {
     if (eng::GameObject* g = steak.get()) g->SetActive(true);
   } else if (dish == "Drumstick") {
@@ -64,7 +60,7 @@ void DressingScene::placeDish() {
 }
 
 void DressingScene::placeStack(const char* name, eng::Vec2 anchoredPosition) {
-  eng::GameObject* stack = eng::Engine::current().world().Find(name);
+  eng::GameObject* stack = world().Find(name);
   eng::GameObject* leg = chickenLeg.get();
   if (!stack || !leg) {
     eng::Log::error(std::string("DressingScene has no carried-over ") + name + " or no plate area");
@@ -77,7 +73,7 @@ void DressingScene::placeStack(const char* name, eng::Vec2 anchoredPosition) {
 }
 
 void DressingScene::AnimateItems() {
-  if (eng::GameObject* container = items.get()) BounceChildren(container->transform());
+  if (eng::GameObject* container = items.get()) BounceChildren(tweens(), container->transform());
 }
 
 void DressingScene::OnNextClick() {
@@ -87,11 +83,10 @@ void DressingScene::OnNextClick() {
     return;
   }
   t->transform().SetParent(nullptr, true);
-  eng::Engine::current().world().DontDestroyOnLoad(t);
+  world().DontDestroyOnLoad(t);
 }
 
-void DressingScene::BounceChildren(eng::Transform& parent) {
-  eng::TweenManager& tweens = eng::Engine::current().tweens();
+void DressingScene::BounceChildren(eng::TweenManager& tweens, eng::Transform& parent) {
   float delay = 0;
   for (eng::Transform* child : parent.children()) {
     tweens.Scale(*child, 1, kBounceSeconds).From(kBounceFrom).SetEase(eng::Ease::OutBounce).SetDelay(delay);

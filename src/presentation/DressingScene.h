@@ -7,6 +7,7 @@
 namespace eng {
 class Image;
 class Transform;
+class TweenManager;
 }  // namespace eng
 class SettingsButton;
 
@@ -34,8 +35,9 @@ class DressingScene : public eng::Behaviour {
   void OnNextClick();
 
   // The bounce wave of both dressing scenes over the direct children of `parent`, in child order:
-  // a scale tween from 0.8 to 1 (all three axes) over 0.5 s, ease-out-bounce, delays 0, 0.1, 0.2...
-  static void BounceChildren(eng::Transform& parent);
+  // a scale tween of `tweens` from 0.8 to 1 (all three axes) over 0.5 s, ease-out-bounce, delays
+  // 0, 0.1, 0.2...
+  static void BounceChildren(eng::TweenManager& tweens, eng::Transform& parent);
 
  private:
   void placeDish();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -37,17 +36,16 @@ constexpr int kTableSiblingIndex = 2;
 }  // namespace
 
 void FinalScene::Start() {
-  sfx = Sfx::FindInScene();
+  sfx = Sfx::FindInScene(*this);
   SetupTable();
-  eng::Engine::current().prefs().SetInt("isFromGamePlay", 0);
+  prefs().SetInt("isFromGamePlay", 0);
   InvokeRepeating("AnimateMenu", kFirstWave, kWaveEvery);
   Invoke("ShowRateDialog", kRateDelay);
 }
 
 void FinalScene::SetupTable() {
-  eng::Engine& engine = eng::Engine::current();
-  engine.prefs().SetInt(engine.prefs().GetString("Item"), 1);
-  eng::GameObject* table = engine.world().Find("Table");
+  prefs().SetInt(prefs().GetString("Item"), 1);
+  eng::GameObject* table = world().Find("Table");
   eng::GameObject* place = refTable.get();
   if (!table || !place) {
     eng::Log::error("FinalScene has no carried-over Table or no refTable");
@@ -63,7 +61,7 @@ void FinalScene::SetupTable() {
 
 void FinalScene::AnimateMenu() {
   eng::GameObject* m = menu.get();
-  if (m && m->transform().childCount() > 0) DressingScene::BounceChildren(*m->transform().GetChild(0));
+  if (m && m->transform().childCount() > 0) DressingScene::BounceChildren(tweens(), *m->transform().GetChild(0));
 }
 
 void FinalScene::ShowRateDialog() {
@@ -73,7 +71,7 @@ void FinalScene::ShowRateDialog() {
 
 void FinalScene::HomeClicked() {
   if (sfx) sfx->PlayButtonSound();
-  eng::Engine::current().scenes().LoadScene("SelectionScene");
+  scenes().LoadScene("SelectionScene");
 }
 
 void FinalScene::RateClicked() {

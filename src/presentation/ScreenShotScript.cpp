@@ -41,7 +41,7 @@ constexpr float kPauseAfter = 1.f;
 constexpr int kJpegQuality = 100;
 }  // namespace
 
-void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(); }
+void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(*this); }
 
 void ScreenShotScript::ScreenshotButtonClicked() {
   if (sfx) sfx->PlaySoundEffect(cameraSound);

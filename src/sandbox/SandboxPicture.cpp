@@ -1,6 +1,5 @@
 #include "sandbox/SandboxPicture.h"
 
-#include "platform/Engine.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
@@ -29,7 +28,7 @@ void SandboxPicture::Awake() {
 void SandboxPicture::OnPointerDown(PointerEvent&) {
   if (placed_) return;
   held_ = true;
-  Engine::current().tweens().Kill(transform());
+  tweens().Kill(transform());
   transform().setLocalScale({liftScale, liftScale, 1});
   transform().SetAsLastSibling();  // drawn above everything it passes over
   body_ = gameObject().AddComponent<Rigidbody2D>();
@@ -46,7 +45,7 @@ void SandboxPicture::OnPointerUp(PointerEvent&) {
   if (!held_) return;
   held_ = false;
   transform().SetSiblingIndex(homeSibling_);
-  TweenManager& tw = Engine::current().tweens();
+  TweenManager& tw = tweens();
   tw.AnchorMove(transform(), home_, 0.35f).SetEase(Ease::OutBack);
   tw.Scale(transform(), 1.f, 0.2f);
 }
@@ -61,14 +60,14 @@ void SandboxPicture::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void SandboxPicture::dropBody() {
-  if (Rigidbody2D* b = body_.get()) Engine::current().world().Destroy(b);
+  if (Rigidbody2D* b = body_.get()) world().Destroy(b);
   body_ = nullptr;
 }
 
 void SandboxPicture::ResetPicture() {
   dropBody();
   held_ = placed_ = false;
-  TweenManager& tw = Engine::current().tweens();
+  TweenManager& tw = tweens();
   tw.Kill(transform());
   tw.AnchorMove(transform(), home_, 0.5f).SetEase(Ease::OutBack);
   tw.Scale(transform(), 1.f, 0.3f);

@@ -1,6 +1,5 @@
 #include "sandbox/SandboxScene.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/object/TypeRegistration.h"
@@ -38,15 +37,14 @@ ENG_TYPE(SandboxScene, Behaviour) {
 
 void SandboxScene::Start() {
   riseSun();
-  if (Image* f = flame.get(); f && !flameFrames.empty())
-    Engine::current().tweens().PlayFrames(*f, flameFrames, 8.f).SetLoops(-1);
+  if (Image* f = flame.get(); f && !flameFrames.empty()) tweens().PlayFrames(*f, flameFrames, 8.f).SetLoops(-1);
   say(idleText);
 }
 
 void SandboxScene::riseSun() {
   GameObject* s = sun.get();
   if (!s) return;
-  TweenManager& tw = Engine::current().tweens();
+  TweenManager& tw = tweens();
   Transform& t = s->transform();
   tw.Kill(t);
   const Vec2 rest = t.anchoredPosition();
@@ -65,7 +63,7 @@ void SandboxScene::say(const std::string& text) {
   Text* m = message.get();
   if (!m) return;
   m->text = text;
-  TweenManager& tw = Engine::current().tweens();
+  TweenManager& tw = tweens();
   tw.Kill(m->transform());
   tw.Scale(m->transform(), 1.f, 0.5f).From(0.6f).SetEase(Ease::OutBounce);
 }
@@ -73,7 +71,7 @@ void SandboxScene::say(const std::string& text) {
 void SandboxScene::PictureDropped(GameObject* pictureObject) {
   GameObject* tgt = target.get();
   if (!pictureObject || !tgt) return;
-  TweenManager& tw = Engine::current().tweens();
+  TweenManager& tw = tweens();
   Transform& pt = pictureObject->transform();
   tw.Kill(pt);
   pt.setPosition(pt.position());
@@ -111,7 +109,7 @@ void SandboxScene::AgainClicked() {
   if (SandboxPicture* p = picture.get()) {
     p->ResetPicture();
     if (Image* img = p->gameObject().GetComponent<Image>()) {
-      Engine::current().tweens().Kill(*img);
+      tweens().Kill(*img);
       img->color = {1, 1, 1, 1};
     }
   }

@@ -1,6 +1,5 @@
 #include "shell/DialogsScript.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebClient.h"
@@ -34,7 +33,7 @@ ENG_TYPE(DialogsScript, Behaviour) {
   b.op("Pause", &DialogsScript::Pause);
 }
 
-void DialogsScript::Start() { adsManager = Engine::current().world().Find("AdsManager"); }
+void DialogsScript::Start() { adsManager = world().Find("AdsManager"); }
 
 void DialogsScript::ShowMainMenuDialog() { open(mainMenuDialog.get()); }
 void DialogsScript::ShowRestartDialog() { open(restartDialog.get()); }
@@ -51,24 +50,22 @@ void DialogsScript::HomeClicked() {
   close();
   Constants::showAdOnLoad = true;
   Constants::sceneToLoad = "MainMenuScene";
-  Engine::current().scenes().LoadScene("LoadingScene");
+  scenes().LoadScene("LoadingScene");
 }
 
 void DialogsScript::RestartClicked() {
   close();
-  SceneManager& scenes = Engine::current().scenes();
-  scenes.LoadScene(scenes.activeSceneIndex());
+  scenes().LoadScene(scenes().activeSceneIndex());
 }
 
 void DialogsScript::ExitClicked() {
   close();
-  Engine::current().app().Quit();
+  app().Quit();
 }
 
 void DialogsScript::RateClicked() {
   close();
-  Engine& e = Engine::current();
-  e.app().OpenURL(e.config().get("rateUrl"));
+  app().OpenURL(config().get("rateUrl"));
 }
 
 void DialogsScript::WatchVideoClicked() {
@@ -78,7 +75,7 @@ void DialogsScript::WatchVideoClicked() {
 
 void DialogsScript::NoClicked() { close(); }
 
-void DialogsScript::Pause() { Engine::current().time().setTimeScale(0); }
+void DialogsScript::Pause() { time().setTimeScale(0); }
 
 void DialogsScript::open(GameObject* dialog) {
   // Without its panel nothing could close the dialog, so the sound is left running.
@@ -86,26 +83,25 @@ void DialogsScript::open(GameObject* dialog) {
     Log::error(gameObject().name() + ": DialogsScript has no panel for this dialog");
     return;
   }
-  Engine::current().audio().setPaused(true);
+  audio().setPaused(true);
   if (GameObject* shown = visibleDialog.get()) shown->SetActive(false);
   dialog->SetActive(true);
   visibleDialog = dialog;
 }
 
 void DialogsScript::close() {
-  Engine& e = Engine::current();
-  e.time().setTimeScale(1);
-  e.audio().setPaused(false);
+  time().setTimeScale(1);
+  audio().setPaused(false);
   if (GameObject* shown = visibleDialog.get()) shown->SetActive(false);
 }
 
 bool DialogsScript::CheckInternetConnection() {
   WebClient client;
-  switch (client.OpenRead(Engine::current().config().get("connectivityProbeUrl"))) {
+  switch (client.OpenRead(config().get("connectivityProbeUrl"))) {
     case WebClient::Result::Answered:
       return true;
     case WebClient::Result::WebError: {
-      GameObject* toastObject = Engine::current().world().Find("Toast");
+      GameObject* toastObject = world().Find("Toast");
       if (ShowToast* toast = toastObject ? toastObject->GetComponent<ShowToast>() : nullptr)
         toast->showToastOnUiThread("Error! Internet not Connected");
       else Log::error("no object \"Toast\" with ShowToast for the connection check's toast");

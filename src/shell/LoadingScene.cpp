@@ -1,6 +1,5 @@
 #include "shell/LoadingScene.h"
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -8,8 +7,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
-
-using eng::Engine;
 
 ENG_TYPE(LoadingScene, eng::Behaviour) {
   b.field("loading", &LoadingScene::loading);
@@ -23,12 +20,11 @@ constexpr float kAfterClearing = 0.05f;
 }  // namespace
 
 void LoadingScene::Start() {
-  Engine& engine = Engine::current();
-  adsManager = engine.world().Find("AdsManager");
+  adsManager = world().Find("AdsManager");
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
-    engine.tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
+    tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
-  engine.scenes().PreloadScene(Constants::sceneToLoad);
+  scenes().PreloadScene(Constants::sceneToLoad);
   StartCoroutine(ReplaceScene());
 }
 
@@ -36,5 +32,5 @@ eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};
-  Engine::current().scenes().LoadScene(Constants::sceneToLoad);
+  scenes().LoadScene(Constants::sceneToLoad);
 }

@@ -1,6 +1,5 @@
 #include "shell/MainMenuScene.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistration.h"
@@ -15,8 +14,6 @@
 #include "platform/ui/Image.h"
 #include "shell/DialogsScript.h"
 #include "shell/Sfx.h"
-
-using eng::Engine;
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("music", &MainMenuScene::music);
@@ -41,65 +38,59 @@ constexpr float kRateDialogDelay = 2.f;
 }  // namespace
 
 void MainMenuScene::Start() {
-  Engine& engine = Engine::current();
-  sfx = Sfx::FindInScene();
-  Sfx::ShowStoredSwitches(music, musicOffSprite, sound, soundOffSprite);
+  sfx = Sfx::FindInScene(*this);
+  Sfx::ShowStoredSwitches(prefs(), music, musicOffSprite, sound, soundOffSprite);
   takeMusic();
   takeAdsManager();
-  eng::Prefs& prefs = engine.prefs();
-  if (prefs.GetInt("isFromGamePlay") == 1) {
+  if (prefs().GetInt("isFromGamePlay") == 1) {
     eng::Ref<DialogsScript> d = dialogs;
-    engine.tweens().DelayedCall(
+    tweens().DelayedCall(
         kRateDialogDelay,
         [d] {
           if (DialogsScript* ds = d.get()) ds->ShowRateDialog();
         },
         this);
   }
-  prefs.SetInt("isFromGamePlay", 0);
+  prefs().SetInt("isFromGamePlay", 0);
 }
 
 void MainMenuScene::takeMusic() {
-  Engine& engine = Engine::current();
-  eng::GameObject* musicObject = engine.world().FindWithTag("Music");
+  eng::GameObject* musicObject = world().FindWithTag("Music");
   if (!musicObject) {
-    musicObject = engine.scenes().Instantiate("Prefabs/Music");
+    musicObject = scenes().Instantiate("Prefabs/Music");
     if (!musicObject) return;
-    engine.world().DontDestroyOnLoad(musicObject);
+    world().DontDestroyOnLoad(musicObject);
     musicObject->setName("Music");
-    if (auto* source = musicObject->GetComponent<eng::AudioSource>(); source && engine.prefs().GetInt("Mfx") == 0)
+    if (auto* source = musicObject->GetComponent<eng::AudioSource>(); source && prefs().GetInt("Mfx") == 0)
       source->Play();
   }
   gameMusic = musicObject->GetComponent<eng::AudioSource>();
 }
 
 void MainMenuScene::takeAdsManager() {
-  Engine& engine = Engine::current();
-  eng::GameObject* found = engine.world().Find("AdsManager");
+  eng::GameObject* found = world().Find("AdsManager");
   if (!found) {
-    found = engine.scenes().Instantiate("Prefabs/AdsManager");
+    found = scenes().Instantiate("Prefabs/AdsManager");
     if (!found) return;
-    engine.world().DontDestroyOnLoad(found);
+    world().DontDestroyOnLoad(found);
     found->setName("AdsManager");
   }
   adsManager = found;
 }
 
 void MainMenuScene::Update(float) {
-  Engine& engine = Engine::current();
-  if (!engine.input().backPressed() || engine.time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
+  if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
   if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
 }
 
 void MainMenuScene::PlayClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  Engine::current().scenes().LoadScene("SelectionScene");
+  scenes().LoadScene("SelectionScene");
 }
 
 void MainMenuScene::MoreGamesClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  Engine& engine = Engine::current();
-  engine.app().OpenURL(engine.config().get("moreGamesUrl"));
+  app().OpenURL(config().get("moreGamesUrl"));
 }
 
 void MainMenuScene::RateClicked() {
@@ -107,6 +98,6 @@ void MainMenuScene::RateClicked() {
   if (DialogsScript* d = dialogs.get()) d->RateClicked();
 }
 
-void MainMenuScene::MusicClicked() { Sfx::MusicSwitch(sfx, music, musicOnSprite, musicOffSprite, gameMusic); }
+void MainMenuScene::MusicClicked() { Sfx::MusicSwitch(prefs(), sfx, music, musicOnSprite, musicOffSprite, gameMusic); }
 
-void MainMenuScene::SoundClicked() { Sfx::SoundSwitch(sfx, sound, soundOnSprite, soundOffSprite); }
+void MainMenuScene::SoundClicked() { Sfx::SoundSwitch(prefs(), sfx, sound, soundOnSprite, soundOffSprite); }

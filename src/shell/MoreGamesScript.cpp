@@ -1,6 +1,5 @@
 #include "shell/MoreGamesScript.h"
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
@@ -24,7 +23,7 @@ ENG_TYPE(MoreGamesScript, Behaviour) {
 }
 
 void MoreGamesScript::Start() {
-  if (GameObject* s = Engine::current().world().Find("Sfx")) sfx = s->GetComponent<Sfx>();
+  if (GameObject* s = world().Find("Sfx")) sfx = s->GetComponent<Sfx>();
   InvokeRepeating("ChangeButtonIcon", 0, kIconSeconds);
 }
 
@@ -38,14 +37,13 @@ void MoreGamesScript::ChangeButtonIcon() {
 
 void MoreGamesScript::MoreGamesClicked() {
   playButtonSound();
-  Engine& e = Engine::current();
-  e.app().OpenURL(e.config().get("moreGamesUrl"));
+  app().OpenURL(config().get("moreGamesUrl"));
 }
 
 void MoreGamesScript::GameClicked(const std::string& link) {
   playButtonSound();
-  Engine& e = Engine::current();
-  e.app().OpenURL(e.config().has(link) ? e.config().get(link) : link);
+  const Config& settings = config();
+  app().OpenURL(settings.has(link) ? settings.get(link) : link);
 }
 
 void MoreGamesScript::CloseClicked() {
@@ -54,8 +52,7 @@ void MoreGamesScript::CloseClicked() {
   if (!panel) return;
   Ref<GameObject> ui = panel, content = scroll;
   const Vec2 rest = scrollRectPos;
-  Engine::current()
-      .tweens()
+  tweens()
       .LocalMoveY(panel->transform(), kCloseY, kCloseSeconds)
       .SetEase(Ease::OutExpo)
       .OnComplete([ui, content, rest] {

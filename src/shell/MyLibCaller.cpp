@@ -1,6 +1,5 @@
 #include "shell/MyLibCaller.h"
 
-#include "platform/Engine.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Config.h"
@@ -10,7 +9,4 @@ using namespace eng;
 
 ENG_TYPE(MyLibCaller, Behaviour) { b.field("txt", &MyLibCaller::txt); }
 
-void MyLibCaller::Start() {
-  Engine& e = Engine::current();
-  e.bridge().callPlugin(e.config().get("pluginClassName"), "InitDagger");
-}
+void MyLibCaller::Start() { bridge().callPlugin(config().get("pluginClassName"), "InitDagger"); }

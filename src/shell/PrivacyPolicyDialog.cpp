@@ -1,6 +1,5 @@
 #include "shell/PrivacyPolicyDialog.h"
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/App.h"
 #include "platform/services/Config.h"
@@ -15,17 +14,13 @@ ENG_TYPE(PrivacyPolicyDialog, Behaviour) {
 }
 
 void PrivacyPolicyDialog::Awake() {
-  if (Engine::current().prefs().GetInt("PP Accepted") == 1) gameObject().SetActive(false);
+  if (prefs().GetInt("PP Accepted") == 1) gameObject().SetActive(false);
 }
 
 void PrivacyPolicyDialog::AcceptClicked() {
-  Engine& e = Engine::current();
-  e.time().setTimeScale(1);
+  time().setTimeScale(1);
   gameObject().SetActive(false);
-  e.prefs().SetInt("PP Accepted", 1);
+  prefs().SetInt("PP Accepted", 1);
 }
 
-void PrivacyPolicyDialog::PrivacyPolicyClicked() {
-  Engine& e = Engine::current();
-  e.app().OpenURL(e.config().get("privacyPolicyUrl"));
-}
+void PrivacyPolicyDialog::PrivacyPolicyClicked() { app().OpenURL(config().get("privacyPolicyUrl")); }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
@@ -14,8 +13,6 @@
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
 #include "shell/Sfx.h"
-
-using eng::Engine;
 
 ENG_TYPE(SelectionScene, eng::Behaviour) {
   b.field("menu", &SelectionScene::menu);
@@ -45,13 +42,12 @@ const SelectionScene::Dish* SelectionScene::DishOf(int num) {
 }
 
 void SelectionScene::Start() {
-  Engine& engine = Engine::current();
-  sfx = Sfx::FindInScene();
-  adsManager = engine.world().Find("AdsManager");
-  engine.prefs().SetInt("isFromGamePlay", 1);
+  sfx = Sfx::FindInScene(*this);
+  adsManager = world().Find("AdsManager");
+  prefs().SetInt("isFromGamePlay", 1);
   if (eng::GameObject* m = menu.get()) {
     for (eng::Transform* dish : m->transform().children())
-      if (engine.prefs().GetInt(dish->gameObject().name()) == 1 && dish->childCount() > 0)
+      if (prefs().GetInt(dish->gameObject().name()) == 1 && dish->childCount() > 0)
         dish->GetChild(0)->gameObject().SetActive(true);
   }
   AnimateMenu();
@@ -61,13 +57,12 @@ void SelectionScene::AnimateMenu() {
   eng::GameObject* m = menu.get();
   const int count = m ? m->transform().childCount() : 0;
   if (count == 0) return;
-  Engine& engine = Engine::current();
-  int num = engine.random().Range(0, count);
+  int num = random().Range(0, count);
   // With a single button there is no other one to pick: it pops every time.
-  while (count > 1 && num == prevNum) num = engine.random().Range(0, count);
+  while (count > 1 && num == prevNum) num = random().Range(0, count);
   prevNum = num;
   eng::Transform& dish = *m->transform().GetChild(num);
-  engine.tweens()
+  tweens()
       .Scale(dish, eng::Vec3{1, 1, 1}, kPopSeconds)
       .From(eng::Vec3{kPopFromScale, kPopFromScale, kPopFromScale})
       .SetEase(eng::Ease::OutBounce)
@@ -81,11 +76,10 @@ void SelectionScene::MenuButtonClicked(int num) {
     eng::Log::error("MenuButtonClicked: no dish has the number " + std::to_string(num));
     return;
   }
-  Engine& engine = Engine::current();
-  engine.prefs().SetInt("isFromGamePlay", 1);
-  engine.prefs().SetString("Item", dish->name);
+  prefs().SetInt("isFromGamePlay", 1);
+  prefs().SetString("Item", dish->name);
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
   Constants::showAdOnLoad = true;
   Constants::sceneToLoad = dish->firstScene;
-  engine.scenes().LoadScene("LoadingScene");
+  scenes().LoadScene("LoadingScene");
 }

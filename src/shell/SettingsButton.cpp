@@ -1,6 +1,5 @@
 #include "shell/SettingsButton.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
@@ -19,8 +18,6 @@
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
 #include "shell/Sfx.h"
-
-using eng::Engine;
 
 ENG_TYPE(SettingsButton, eng::Behaviour) {
   b.field("xFactor", &SettingsButton::xFactor);
@@ -80,7 +77,7 @@ void SettingsButton::Awake() {
   }
   eng::Ref<eng::GameObject> coverRef = cover;
   eng::Ref<eng::Image> imageRef = image;
-  Engine::current().tweens().Alpha(*image, 0, kCoverFadeSeconds).OnComplete([coverRef, imageRef] {
+  tweens().Alpha(*image, 0, kCoverFadeSeconds).OnComplete([coverRef, imageRef] {
     if (eng::GameObject* c = coverRef.get()) c->SetActive(false);
     // Opaque again, so that the next time it shows it covers the screen at once.
     if (eng::Image* i = imageRef.get()) i->color = eng::Color{1, 1, 1, 1};
@@ -88,15 +85,13 @@ void SettingsButton::Awake() {
 }
 
 void SettingsButton::Start() {
-  Engine& engine = Engine::current();
-  sfx = Sfx::FindInScene();
-  Sfx::ShowStoredSwitches(music.get(), musicOffSprite, sound.get(), soundOffSprite);
+  sfx = Sfx::FindInScene(*this);
+  Sfx::ShowStoredSwitches(prefs(), music.get(), musicOffSprite, sound.get(), soundOffSprite);
   if (eng::GameObject* next = nextButton.get()) {
     const eng::Vec3 p = transform().position();
     next->transform().setPosition(eng::Vec3{-p.x, p.y, p.z});
   }
-  if (eng::GameObject* musicObject = engine.world().Find("Music"))
-    gameMusic = musicObject->GetComponent<eng::AudioSource>();
+  if (eng::GameObject* musicObject = world().Find("Music")) gameMusic = musicObject->GetComponent<eng::AudioSource>();
 }
 
 void SettingsButton::SettingsClicked() {
@@ -104,7 +99,6 @@ void SettingsButton::SettingsClicked() {
   if (sfx) sfx->PlayButtonSound();
   float ox = xFactor, oy = yFactor;
   canClick = false;
-  eng::TweenManager& tweens = Engine::current().tweens();
   const int n = transform().childCount() - kTrailingChildren;
   for (int i = 0; i < n; ++i) {
     eng::GameObject& child = transform().GetChild(i)->gameObject();
@@ -124,15 +118,15 @@ void SettingsButton::SettingsClicked() {
       hash["oncompletetarget"] = &gameObject();
       hash["oncompleteparams"] = &child;
     }
-    tweens.MoveByHash(child, hash);
+    tweens().MoveByHash(child, hash);
   }
   if (eng::GameObject* back = backButton.get()) {
     const float b = back->transform().localPosition().y;
     const float y = isMenuOpen ? oy + b - yFactor + kBackButtonGap : yFactor + (b - oy) - kBackButtonGap;
-    tweens.MoveByHash(*back, eng::Hash{{"y", y},
-                                       {"islocal", true},
-                                       {"time", kFlySeconds},
-                                       {"easetype", std::string(isMenuOpen ? "easeInBack" : "easeOutBack")}});
+    tweens().MoveByHash(*back, eng::Hash{{"y", y},
+                                         {"islocal", true},
+                                         {"time", kFlySeconds},
+                                         {"easetype", std::string(isMenuOpen ? "easeInBack" : "easeOutBack")}});
   }
   isMenuOpen = !isMenuOpen;
   if (eng::Image* image = settingsButtonImage.get())
@@ -183,15 +177,14 @@ void SettingsButton::RateClicked() {
 
 void SettingsButton::FBLikeClicked() {
   if (sfx) sfx->PlayButtonSound("FbLike Clicked");
-  Engine& engine = Engine::current();
-  engine.app().OpenURL(engine.config().get("likeUrl"));
+  app().OpenURL(config().get("likeUrl"));
 }
 
 void SettingsButton::MusicClicked() {
-  Sfx::MusicSwitch(sfx, music.get(), musicOnSprite, musicOffSprite, gameMusic.get());
+  Sfx::MusicSwitch(prefs(), sfx, music.get(), musicOnSprite, musicOffSprite, gameMusic.get());
 }
 
-void SettingsButton::SoundClicked() { Sfx::SoundSwitch(sfx, sound.get(), soundOnSprite, soundOffSprite); }
+void SettingsButton::SoundClicked() { Sfx::SoundSwitch(prefs(), sfx, sound.get(), soundOnSprite, soundOffSprite); }
 
 void SettingsButton::HideBackButton() {
   if (eng::GameObject* back = backButton.get()) back->SetActive(false);
@@ -215,7 +208,7 @@ void SettingsButton::ShowNextButton(const std::string& scene, bool doAnimate) {
 void SettingsButton::BackClicked() {
   if (sfx) sfx->PlayButtonSound();
   additionalEventOnBackClick->Invoke();
-  Engine::current().scenes().LoadScene(prevScene);
+  scenes().LoadScene(prevScene);
 }
 
 void SettingsButton::NextClicked() {
@@ -224,5 +217,5 @@ void SettingsButton::NextClicked() {
   if (eng::GameObject* cover = blackBg.get()) cover->SetActive(true);
   additionalEventOnNextClick->Invoke();
   Constants::sceneToLoad = nextScene;
-  Engine::current().scenes().LoadScene("LoadingScene");
+  scenes().LoadScene("LoadingScene");
 }

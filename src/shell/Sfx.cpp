@@ -1,6 +1,5 @@
 #include "shell/Sfx.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
@@ -12,7 +11,6 @@
 
 using eng::AudioSource;
 using eng::ClipPtr;
-using eng::Engine;
 
 ENG_TYPE(Sfx, eng::Behaviour) {
   b.field("buttonSound", &Sfx::buttonSound);
@@ -28,10 +26,10 @@ namespace {
 constexpr float kFadeOutSeconds = 0.15f;
 }
 
-bool Sfx::IsSoundOn() { return Engine::current().prefs().GetInt("Sfx") == 0; }
+bool Sfx::IsSoundOn(const eng::Component& asker) { return asker.prefs().GetInt("Sfx") == 0; }
 
-Sfx* Sfx::FindInScene() {
-  eng::GameObject* go = Engine::current().world().Find("Sfx");
+Sfx* Sfx::FindInScene(const eng::Component& asker) {
+  eng::GameObject* go = asker.world().Find("Sfx");
   Sfx* sfx = go ? go->GetComponent<Sfx>() : nullptr;
   if (!sfx) eng::Log::error("the scene has no object \"Sfx\" with an Sfx sound player");
   return sfx;
@@ -46,7 +44,7 @@ AudioSource* Sfx::mainSource() {
 }
 
 void Sfx::PlayButtonSound() {
-  if (!IsSoundOn()) return;
+  if (!IsSoundOn(*this)) return;
   if (AudioSource* s = mainSource()) s->PlayOneShot(buttonSound);
 }
 
@@ -56,14 +54,14 @@ void Sfx::PlaySoundEffect(const ClipPtr& clip) {
   AudioSource* s = mainSource();
   if (!s) return;
   s->volume = 1;
-  if (IsSoundOn()) s->PlayOneShot(clip);
+  if (IsSoundOn(*this)) s->PlayOneShot(clip);
 }
 
 void Sfx::PlaySoundEffect(const ClipPtr& clip, float delay) {
-  if (!IsSoundOn()) return;
+  if (!IsSoundOn(*this)) return;
   // The switch is decided now: turning sound off during the delay does not stop this sound.
   eng::Ref<Sfx> self(this);
-  Engine::current().tweens().DelayedCall(
+  tweens().DelayedCall(
       delay,
       [self, clip] {
         if (Sfx* sfx = self.get())
@@ -74,7 +72,7 @@ void Sfx::PlaySoundEffect(const ClipPtr& clip, float delay) {
 
 AudioSource* Sfx::PlaySoundEffect(const ClipPtr& clip, bool loop) {
   auto* added = gameObject().AddComponent<AudioSource>();
-  if (!IsSoundOn()) return added;
+  if (!IsSoundOn(*this)) return added;
   if (loop) {
     added->loop = true;
     added->clip = clip;
@@ -86,13 +84,13 @@ AudioSource* Sfx::PlaySoundEffect(const ClipPtr& clip, bool loop) {
 }
 
 void Sfx::PlaySoundEffect(const std::string&, const ClipPtr& clip) {
-  if (!IsSoundOn()) return;
+  if (!IsSoundOn(*this)) return;
   if (AudioSource* s = mainSource()) s->PlayOneShot(clip);
 }
 
 void Sfx::PlaySoundEffectFade(const ClipPtr& clip, float startVal, float endVal, float duration, bool loop) {
   auto* newAudioSource = gameObject().AddComponent<AudioSource>();
-  if (!IsSoundOn()) return;
+  if (!IsSoundOn(*this)) return;
   newAudioSource->volume = startVal;
   if (loop) {
     newAudioSource->loop = true;
@@ -102,7 +100,7 @@ void Sfx::PlaySoundEffectFade(const ClipPtr& clip, float startVal, float endVal,
     newAudioSource->PlayOneShot(clip);
   }
   eng::Ref<AudioSource> fading(newAudioSource);
-  Engine::current().tweens().Value(
+  tweens().Value(
       startVal, endVal, duration,
       [fading](float v) {
         if (AudioSource* s = fading.get()) s->volume = v;
@@ -130,8 +128,7 @@ void Sfx::FadeOutSoundEffect() {
   AudioSource* s = mainSource();
   if (!s) return;
   eng::Ref<AudioSource> main(s);
-  Engine::current()
-      .tweens()
+  tweens()
       .Value(
           1.f, 0.f, kFadeOutSeconds,
           [main](float v) {
@@ -143,10 +140,9 @@ void Sfx::FadeOutSoundEffect() {
       });
 }
 
-void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite,
-                      AudioSource* music) {
+void Sfx::MusicSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                      const eng::SpritePtr& offSprite, AudioSource* music) {
   if (sfx) sfx->PlayButtonSound();
-  eng::Prefs& prefs = Engine::current().prefs();
   prefs.SetInt("Mfx", prefs.GetInt("Mfx") == 0 ? 1 : 0);
   const bool off = prefs.GetInt("Mfx") != 0;
   if (image) image->setSprite(off ? offSprite : onSprite);
@@ -155,16 +151,15 @@ void Sfx::MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprit
   else music->Play();
 }
 
-void Sfx::SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite) {
-  eng::Prefs& prefs = Engine::current().prefs();
+void Sfx::SoundSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                      const eng::SpritePtr& offSprite) {
   prefs.SetInt("Sfx", prefs.GetInt("Sfx") == 0 ? 1 : 0);
   if (image) image->setSprite(prefs.GetInt("Sfx") != 0 ? offSprite : onSprite);
   if (sfx) sfx->PlayButtonSound();
 }
 
-void Sfx::ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite, eng::Image* soundImage,
-                             const eng::SpritePtr& soundOffSprite) {
-  eng::Prefs& prefs = Engine::current().prefs();
+void Sfx::ShowStoredSwitches(const eng::Prefs& prefs, eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
+                             eng::Image* soundImage, const eng::SpritePtr& soundOffSprite) {
   if (musicImage && prefs.GetInt("Mfx") == 1) musicImage->setSprite(musicOffSprite);
   if (soundImage && prefs.GetInt("Sfx") == 1) soundImage->setSprite(soundOffSprite);
 }

@@ -7,6 +7,7 @@
 namespace eng {
 class AudioSource;
 class Image;
+class Prefs;
 }  // namespace eng
 
 // The scene's sound player, on the scene object "Sfx": every short sound of a scene plays through
@@ -17,10 +18,11 @@ class Sfx : public eng::Behaviour {
  public:
   eng::ClipPtr buttonSound;
 
-  // True when the stored "Sfx" is 0.
-  static bool IsSoundOn();
-  // The `Sfx` of the scene object "Sfx"; null, with one error in the log, when the scene has none.
-  static Sfx* FindInScene();
+  // True when the stored "Sfx" is 0, in the settings of `asker`'s engine.
+  static bool IsSoundOn(const eng::Component& asker);
+  // The `Sfx` of the object "Sfx" in `asker`'s world; null, with one error in the log, when there
+  // is none.
+  static Sfx* FindInScene(const eng::Component& asker);
   // Takes the object's first sound source as the main source.
   void Start() override;
 
@@ -50,20 +52,21 @@ class Sfx : public eng::Behaviour {
   // Ramps the main source's volume from 1 to 0 over 0.15 s, then sets it back to 1.
   void FadeOutSoundEffect();
 
-  // The music switch of a menu: plays the button sound (through `sfx`, if any), flips the stored
-  // "Mfx" between 0 and 1, shows `offSprite` on `image` when music is now off (`onSprite`
+  // The music switch of a menu: plays the button sound (through `sfx`, if any), flips "Mfx" in
+  // `prefs` between 0 and 1, shows `offSprite` on `image` when music is now off (`onSprite`
   // otherwise), and stops `music` when off or plays it from the start when on (`music` may be null:
   // the stop or play is then skipped).
-  static void MusicSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite,
-                          eng::AudioSource* music);
-  // The sound switch of a menu: flips the stored "Sfx" between 0 and 1, shows `offSprite` on
+  static void MusicSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                          const eng::SpritePtr& offSprite, eng::AudioSource* music);
+  // The sound switch of a menu: flips "Sfx" in `prefs` between 0 and 1, shows `offSprite` on
   // `image` when sound is now off (`onSprite` otherwise), then plays the button sound (heard only
   // when sound has just been switched on).
-  static void SoundSwitch(Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite, const eng::SpritePtr& offSprite);
-  // A menu's start: the off sprite on `musicImage` when the stored "Mfx" is exactly 1, and on
-  // `soundImage` when the stored "Sfx" is exactly 1; either image may be null.
-  static void ShowStoredSwitches(eng::Image* musicImage, const eng::SpritePtr& musicOffSprite, eng::Image* soundImage,
-                                 const eng::SpritePtr& soundOffSprite);
+  static void SoundSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
+                          const eng::SpritePtr& offSprite);
+  // A menu's start: the off sprite on `musicImage` when "Mfx" in `prefs` is exactly 1, and on
+  // `soundImage` when "Sfx" there is exactly 1; either image may be null.
+  static void ShowStoredSwitches(const eng::Prefs& prefs, eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
+                                 eng::Image* soundImage, const eng::SpritePtr& soundOffSprite);
 
   // The main sound source: the object's first one (null if it has none).
   eng::AudioSource* mainSource();

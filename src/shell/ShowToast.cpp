@@ -1,6 +1,5 @@
 #include "shell/ShowToast.h"
 
-#include "platform/Engine.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
@@ -20,7 +19,7 @@ void ShowToast::showToastOnUiThread(const std::string& text) {
 }
 
 void ShowToast::ToAndroidClipBoard(Text* txtField) {
-  if (!Engine::current().app().isAndroid()) return;
+  if (!app().isAndroid()) return;
   input = txtField ? txtField->text : std::string();
   toClipBoardOnUiThread();
 }
@@ -28,12 +27,12 @@ void ShowToast::ToAndroidClipBoard(Text* txtField) {
 // The bridge takes the text with the request, so a second request never rewrites the first one's.
 void ShowToast::showToast() {
   logUiThread();
-  Engine::current().bridge().showToast(toastString);
+  bridge().showToast(toastString);
 }
 
 void ShowToast::toClipBoardOnUiThread() {
   logUiThread();
-  Engine::current().bridge().copyToClipboard("tarnWick", input);
+  bridge().copyToClipboard("tarnWick", input);
   showToastOnUiThread("Copied to clipboard: " + input);
 }
 

@@ -8,7 +8,7 @@ class Text;
 }
 
 // Short system messages (toasts) and the clipboard copy, through the engine's Android bridge
-// (`eng::Engine::bridge()`), which hands the work to the platform's UI thread. Away from Android
+// (`bridge()`), which hands the work to the platform's UI thread. Away from Android
 // the bridge shows the toast as an in-game overlay.
 class ShowToast : public eng::Behaviour {
   ENG_COMPONENT(ShowToast)

@@ -1,14 +1,11 @@
 #include "shell/SplashScene.h"
 
-#include "platform/Engine.h"
 #include "platform/fx/Animator.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
 #include "shell/Sfx.h"
-
-using eng::Engine;
 
 ENG_TYPE(SplashScene, eng::Behaviour) {
   b.field("logo", &SplashScene::logo);
@@ -29,14 +26,13 @@ constexpr int kBlinks = 3;
 }  // namespace
 
 void SplashScene::Awake() {
-  eng::App& app = Engine::current().app();
-  app.setVSyncCount(0);
-  app.setTargetFrameRate(60);
+  app().setVSyncCount(0);
+  app().setTargetFrameRate(60);
 }
 
 void SplashScene::Start() {
-  sfx = Sfx::FindInScene();
-  Engine::current().prefs().SetInt("isFromGamePlay", 0);
+  sfx = Sfx::FindInScene(*this);
+  prefs().SetInt("isFromGamePlay", 0);
   Invoke("StopAnimation", kStopAnimationAt);
   StartCoroutine(Bounce());
   StartCoroutine(Blink(kFirstBlinkDelay));
@@ -67,7 +63,7 @@ void SplashScene::StopAnimation() {
   if (eng::Animator* a = logoShadow.get()) a->setEnabled(false);
 }
 
-void SplashScene::ReplaceScene() { Engine::current().scenes().LoadScene("MainMenuScene"); }
+void SplashScene::ReplaceScene() { scenes().LoadScene("MainMenuScene"); }
 
 void SplashScene::play(const eng::ClipPtr& clip) {
   if (Sfx* s = sfx.get()) s->PlaySoundEffect(clip);

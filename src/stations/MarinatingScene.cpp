@@ -117,7 +117,7 @@ void MarinatingScene::StartMarinatingChicken() {
   if (!canMarinate) return;
   if (eng::AudioSource* rubbing = marinatingAudio.get()) {
     // Played on its own source, so the sound switch is asked here as Sfx would.
-    if (Sfx::IsSoundOn()) rubbing->Play();
+    if (Sfx::IsSoundOn(*this)) rubbing->Play();
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }

@@ -30,6 +30,6 @@ TEST_F(DeviceCheckTest, TabletsAreLargeAndNotTooLong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart("", c.width, c.height, c.dpi);
-    EXPECT_EQ(DeviceCheck::isTable(), c.tablet);
+    EXPECT_EQ(DeviceCheck::isTable(engine->app()), c.tablet);
   }
 }

@@ -176,12 +176,12 @@ class SfxSwitchTest : public SfxTest {
 
 TEST_F(SfxSwitchTest, MusicSwitchStopsThenRestartsTheMusicFromTheBeginning) {
   run(1.f);
-  Sfx::MusicSwitch(sfx, image, on, off, music);
+  Sfx::MusicSwitch(engine->prefs(), sfx, image, on, off, music);
   EXPECT_EQ(engine->prefs().GetInt("Mfx"), 1);
   EXPECT_EQ(image->sprite, off);
   EXPECT_FALSE(music->isPlaying());
   run(0.5f);
-  Sfx::MusicSwitch(sfx, image, on, off, music);
+  Sfx::MusicSwitch(engine->prefs(), sfx, image, on, off, music);
   EXPECT_EQ(engine->prefs().GetInt("Mfx"), 0);
   EXPECT_EQ(image->sprite, on);
   EXPECT_TRUE(music->isPlaying());
@@ -190,18 +190,18 @@ TEST_F(SfxSwitchTest, MusicSwitchStopsThenRestartsTheMusicFromTheBeginning) {
 }
 
 TEST_F(SfxSwitchTest, MusicSwitchWithoutAMusicSourceStillStoresAndShows) {
-  Sfx::MusicSwitch(sfx, image, on, off, nullptr);
+  Sfx::MusicSwitch(engine->prefs(), sfx, image, on, off, nullptr);
   EXPECT_EQ(engine->prefs().GetInt("Mfx"), 1);
   EXPECT_EQ(image->sprite, off);
   EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(SfxSwitchTest, SoundSwitchClicksOnlyWhenSwitchedOn) {
-  Sfx::SoundSwitch(sfx, image, on, off);
+  Sfx::SoundSwitch(engine->prefs(), sfx, image, on, off);
   EXPECT_EQ(engine->prefs().GetInt("Sfx"), 1);
   EXPECT_EQ(image->sprite, off);
   EXPECT_EQ(soundCount("Test/button"), 0);
-  Sfx::SoundSwitch(sfx, image, on, off);
+  Sfx::SoundSwitch(engine->prefs(), sfx, image, on, off);
   EXPECT_EQ(engine->prefs().GetInt("Sfx"), 0);
   EXPECT_EQ(image->sprite, on);
   EXPECT_EQ(soundCount("Test/button"), 1);
@@ -209,7 +209,7 @@ TEST_F(SfxSwitchTest, SoundSwitchClicksOnlyWhenSwitchedOn) {
 
 TEST_F(SfxSwitchTest, ANonzeroStoredValueSwitchesBackToZero) {
   engine->prefs().SetInt("Sfx", 5);
-  Sfx::SoundSwitch(sfx, image, on, off);
+  Sfx::SoundSwitch(engine->prefs(), sfx, image, on, off);
   EXPECT_EQ(engine->prefs().GetInt("Sfx"), 0);
   EXPECT_EQ(image->sprite, on);
 }
@@ -225,7 +225,7 @@ TEST_P(SfxStartSpritesTest, MenusShowTheOffSpriteOnlyForAStoredOne) {
   engine->prefs().SetInt("Sfx", GetParam().stored);
   eng::Image* soundImage = makeUi("SoundButton", nullptr)->AddComponent<eng::Image>();
   soundImage->sprite = on;
-  Sfx::ShowStoredSwitches(image, off, soundImage, off);
+  Sfx::ShowStoredSwitches(engine->prefs(), image, off, soundImage, off);
   EXPECT_EQ(image->sprite == off, GetParam().showsOff);
   EXPECT_EQ(soundImage->sprite == off, GetParam().showsOff);
 }
@@ -234,10 +234,11 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, SfxStartSpritesTest,
                          ::testing::Values(StartCase{0, false}, StartCase{1, true}, StartCase{2, false}));
 
 TEST_F(SfxTest, FindInSceneLogsOneErrorWithoutAnSfxObject) {
-  EXPECT_EQ(Sfx::FindInScene(), sfx);
+  const eng::Component& asker = *world().CreateObject("Asker")->AddComponent<AudioSource>();
+  EXPECT_EQ(Sfx::FindInScene(asker), sfx);
   world().Destroy(&sfx->gameObject());
   step();
-  EXPECT_EQ(Sfx::FindInScene(), nullptr);
+  EXPECT_EQ(Sfx::FindInScene(asker), nullptr);
   EXPECT_EQ(logged(eng::Log::Level::Error).size(), 1u);
 }
 
