@@ -65,10 +65,11 @@ void GrillScene::ShowPlate() {
     return;
   }
   eng::TweenManager& tw = tweens();
-  tw.CreateSequence(this)
-      .AppendInterval(kPlateDelay)
-      .Append(tw.LocalMoveX(p->transform(), kPlateInX, kPlateSeconds).SetEase(eng::Ease::OutBack))
-      .AppendCallback([this] { SetupScreen(); });
+  plateArrival = tw.CreateSequence(this)
+                     .AppendInterval(kPlateDelay)
+                     .Append(tw.LocalMoveX(p->transform(), kPlateInX, kPlateSeconds).SetEase(eng::Ease::OutBack))
+                     .AppendCallback([this] { SetupScreen(); })
+                     .handle();
 }
 
 void GrillScene::SetupScreen() {
@@ -90,6 +91,8 @@ void GrillScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
 }
 
 void GrillScene::PutItemOnGrill() {
+  // Taken off the plate while it was still coming in: it arrives no more, and its hint never shows.
+  tweens().Kill(plateArrival);
   showHelp = false;
   stopHelp();
   if (Help* hand = help.get()) hand->gameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "interaction/Station.h"
 #include "platform/core/Math.h"
 #include "platform/object/Value.h"
+#include "platform/tween/Playable.h"
 
 namespace eng {
 class Image;
@@ -48,4 +49,6 @@ class GrillScene : public Station {
   void ShowRoastedSide();
   void ShowNextButton();
   void setFlipButton(bool on);
+
+  eng::TweenHandle plateArrival;  // the plate coming in, until it has arrived
 };

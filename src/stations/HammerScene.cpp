@@ -1,5 +1,7 @@
 #include "stations/HammerScene.h"
 
+#include <algorithm>
+
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/object/TypeRegistration.h"
@@ -95,10 +97,15 @@ void HammerScene::HammerMeat() {
 
 void HammerScene::LandBlow() {
   playSound(hammerSound);
-  if (eng::Image* overlay = hammeredMeat.get()) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
+  eng::Image* overlay = hammeredMeat.get();
+  if (overlay) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
   if (eng::GameObject* steak = meat.get()) {
     eng::Transform& st = steak->transform();
     st.setLocalScale(st.localScale() + Vec3{kGrowthPerStrike, kGrowthPerStrike, kGrowthPerStrike});
+    // The raw steak fades out over the second half of the overlay's fade-in, so that once the
+    // hammered picture is fully in, the raw rim no longer shows around it.
+    if (eng::Image* raw = steak->GetComponent<eng::Image>(); raw && overlay)
+      raw->setAlpha(std::clamp(2 * (1 - overlay->alpha()), 0.f, 1.f));
   }
 }
 

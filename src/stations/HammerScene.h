@@ -9,10 +9,10 @@ class Image;
 // The hammering station of "HammerScene", on "SceneManager": the hand shows the way from where it
 // stands to the steak; when the item named "Hammer" touches its target the hammer is locked and
 // put away, an animated hammer strikes the steak every 1.5 s at a random spot while the progress
-// bar slides full over 15 s, each strike making the hammered overlay 0.1 more opaque and the steak
-// 0.01 bigger; when the bar is full the hammer comes back and, 1.1 s after that, the next button
-// (with an interstitial on the way) leads to "SteakMarinatingScene". Positions are the parent's
-// local units (canvas units), angles degrees, times seconds of scaled game time.
+// bar slides full over 15 s, each strike making the hammered overlay 0.1 more opaque (the raw
+// steak fading out over the second half of it) and the steak 0.01 bigger; when the bar is full the hammer comes back
+// and, 1.1 s after that, the next button (with an interstitial on the way) leads to "SteakMarinatingScene". Positions
+// are the parent's local units (canvas units), angles degrees, times seconds of scaled game time.
 class HammerScene : public Station {
   ENG_COMPONENT(HammerScene)
  public:

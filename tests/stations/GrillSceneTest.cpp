@@ -82,10 +82,10 @@ class GrillSceneTest : public ShellTest {
     pointer(eng::PointerPhase::Down, at);
     pointer(eng::PointerPhase::Up, at);
   }
-  // Picks the raw meat up from the arrived plate, moves it onto the grill in one frame (the
+  // Picks the raw meat up from the plate where it stands, moves it onto the grill in one frame (the
   // contact comes in that frame) and lifts the finger in the next.
   void dropMeatOnGrill() {
-    pointer(eng::PointerPhase::Down, {247, 150});
+    pointer(eng::PointerPhase::Down, {x(plate), 150});
     pointer(eng::PointerPhase::Move, {-200, -120});
     pointer(eng::PointerPhase::Up, {-200, -120});
   }
@@ -119,6 +119,25 @@ TEST_F(GrillSceneTest, TheHandComesBackAfterADropOnlyOnceThePlateHasArrived) {
   EXPECT_TRUE(help->isShowingHelp);
   EXPECT_EQ(soundCount("Test/pick"), 2);
   EXPECT_EQ(soundCount("Test/drop"), 2);
+}
+
+TEST_F(GrillSceneTest, MeatTakenFromThePlateOnItsWayInLeavesNoDragHintBehind) {
+  run(0.8f);  // the plate is sliding in, the meat on it can already be taken
+  const float plateX = x(plate);
+  dropMeatOnGrill();
+  run(1.0f);  // past the moment the plate would have arrived
+  EXPECT_FALSE(station->helpShown());
+  EXPECT_FALSE(help->isShowingHelp);
+  EXPECT_LT(x(plate), 247);  // it never arrives: it turns and leaves
+  EXPECT_GT(x(plate), plateX - 1);
+  run(13.0f);  // the first side is done: only the flip blink shows
+  EXPECT_NEAR(x(plate), 800, 1e-3f);
+  EXPECT_TRUE(help->isShowingHelp);
+  EXPECT_TRUE(flipButton->interactable);
+  station->FlipItem();
+  run(13.0f);
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_FALSE(help->isShowingHelp);
 }
 
 TEST_F(GrillSceneTest, TheMeatOnTheGrillSendsThePlateAwayGrillsTwelveSecondsAndThenBlinksTheHandOnIt) {

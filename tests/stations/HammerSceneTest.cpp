@@ -8,13 +8,13 @@ namespace {
 
 // The hammer (an item reporting contacts with "SteakArea", the steak's collider) and a spoon that
 // touches the steak too; the animated hammer, the bar with its filling (from local x -209) and its
-// marker (from 0), and the steak with its overlay at alpha 0.2.
+// marker (from 0), and the steak's raw picture with its overlay at alpha 0.2.
 class HammerSceneTest : public StationFixture {
  protected:
   void SetUp() override {
     StationFixture::SetUp();
     station = makeStation<HammerScene>();
-    steak = makeUi("Steak", canvas, {150, -50}, {300, 200});
+    steak = picture("Steak", canvas, {150, -50}, {300, 200});
     steakArea = makeTarget("SteakArea", steak, {}, {300, 200});
     overlay = picture("Hammered", steak, {}, {300, 200})->GetComponent<eng::Image>();
     overlay->setAlpha(0.2f);
@@ -101,6 +101,9 @@ TEST_P(HammerTimingTest, StrikesEveryOneAndAHalfSecondsUntilTheBarIsFullThenOffe
       EXPECT_LE(at.x, 184 + 1e-3f);
       EXPECT_NEAR(at.y, 103, 1e-3f);
       EXPECT_NEAR(striker->transform().localRotation(), 0, 1e-3f);
+      if (lastAlpha <= 0.5f) {
+        EXPECT_EQ(steak->GetComponent<eng::Image>()->alpha(), 1);
+      }
     }
     if (!barHiddenAt && !bar->activeSelf()) barHiddenAt = now();
   }
@@ -128,6 +131,7 @@ TEST_P(HammerTimingTest, StrikesEveryOneAndAHalfSecondsUntilTheBarIsFullThenOffe
   EXPECT_NEAR(filler->transform().localPosition().x, 0, 1e-3f);
   EXPECT_NEAR(marker->transform().localPosition().x, 209, 1e-3f);
   EXPECT_NEAR(overlay->alpha(), 0.2f + 0.1f * strikes, 1e-4f);
+  EXPECT_EQ(steak->GetComponent<eng::Image>()->alpha(), 0);  // no raw rim around the hammered steak
   EXPECT_NEAR(steak->transform().localScale().x, startScale.x + 0.01f * strikes, 1e-4f);
   EXPECT_NEAR(steak->transform().localScale().y, startScale.y + 0.01f * strikes, 1e-4f);
   EXPECT_FALSE(station->IsInvoking("HammerMeat"));
