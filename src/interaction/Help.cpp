@@ -114,15 +114,15 @@ void Help::ShowBlinkHelp() {
 void Help::ShowBackNForthHelp() {
   if (!canShowHelp) return;
   showHand(true);
-  tweens().LocalMove(transform(), position, t).SetLoops(kBackNForthLoops, eng::LoopType::PingPong).OnComplete([this] {
-    tweens().DelayedCall(
-        kBackNForthHide,
-        [this] {
-          showHand(false);
-          Invoke("ShowBackNForthHelp", kBackNForthRest);
-        },
-        &gameObject());
-  });
+  // Slide there and back twice, rest hidden for a moment, then start again.
+  eng::TweenManager& tw = tweens();
+  tw.CreateSequence(&gameObject())
+      .Append(tw.LocalMove(transform(), position, t).SetLoops(kBackNForthLoops, eng::LoopType::PingPong))
+      .AppendInterval(kBackNForthHide)
+      .AppendCallback([this] {
+        showHand(false);
+        Invoke("ShowBackNForthHelp", kBackNForthRest);
+      });
 }
 
 void Help::StopHelp() {

@@ -2,6 +2,7 @@
 
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Random.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
@@ -32,10 +33,11 @@ void SmokeAnimationScript::SmokeAnimation() {
   tweens().LocalMoveY(transform(), yPosTo, kRiseSeconds).From(yPosFrom);
   tweens().Scale(transform(), scaleTo, kRiseSeconds).From(scaleFrom);
   if (eng::Graphic* picture = gameObject().GetComponent<eng::Graphic>()) {
-    eng::Ref<eng::Graphic> faded(picture);
-    tweens().Alpha(*picture, 1, kFadeInSeconds).OnComplete([faded] {
-      if (eng::Graphic* g = faded.get()) g->tweens().Alpha(*g, 0, kFadeOutSeconds).SetDelay(kFadeOutDelay);
-    });
+    eng::TweenManager& tw = tweens();
+    tw.CreateSequence(picture)
+        .Append(tw.Alpha(*picture, 1, kFadeInSeconds))
+        .AppendInterval(kFadeOutDelay)
+        .Append(tw.Alpha(*picture, 0, kFadeOutSeconds));
   }
   const int r = random().Range(delayMin, delayMax);
   // Whole seconds only: the sum is cut to its integer part, so r = 0 comes back after 5 s.
