@@ -2,7 +2,19 @@
 
 namespace eng {
 
-void Input::pushPointer(PointerPhase phase, int id, Vec2 position) { queue_.push_back({phase, id, position}); }
+void Input::pushPointer(PointerPhase phase, int id, Vec2 position) {
+  // Moves of one pointer within a frame merge into one at the latest position, so that what
+  // follows a drag (rubbing, stirring) advances with game time, not with the device's event rate.
+  for (auto it = queue_.rbegin(); phase == PointerPhase::Move && it != queue_.rend(); ++it) {
+    if (it->id != id) continue;
+    if (it->phase == PointerPhase::Move) {
+      it->position = position;
+      return;
+    }
+    break;
+  }
+  queue_.push_back({phase, id, position});
+}
 
 std::vector<PointerInput> Input::beginFrame() {
   back_ = backQueued_;

@@ -19,6 +19,8 @@ struct PointerInput {
 // The runner feeds it from the window; scripts and tests feed it directly.
 class Input {
  public:
+  // Queues a change for the next frame; a move of a pointer whose latest queued change is a move
+  // replaces that one's position (at most one move a pointer between its presses and lifts).
   void pushPointer(PointerPhase phase, int id, Vec2 position);
   void pushBackKey() { backQueued_ = true; }
 

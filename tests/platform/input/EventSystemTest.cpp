@@ -137,3 +137,26 @@ TEST_F(EventSystemTest, DragStartsBeyondTheThresholdAndEnterExitFollowThePointer
   moveTo({80, 0});  // off the pad: still its drag
   EXPECT_EQ(journal, (Journal{"Pad.enter", "Pad.down", "Pad.drag", "Pad.exit", "Pad.drag"}));
 }
+
+// A fast mouse or a busy touch screen sends many moves a frame: the frame makes one drag of them,
+// at the latest position, for each pointer, while presses and lifts between them stay apart.
+TEST_F(EventSystemTest, ManyMovesInOneFrameMakeOneDragAtTheLatestPosition) {
+  GameObject* pad = picture("Pad", canvas, {0, 0}, {400, 400});
+  listen(pad, kPointerDown | kPointerUp | kPointerDrag);
+  press({0, 0});
+  for (int i = 1; i <= 16; ++i) engine->input().pushPointer(PointerPhase::Move, 0, Vec2{640.f + 5 * i, 360});
+  step();
+  EXPECT_EQ(journal, (Journal{"Pad.down", "Pad.drag"}));
+  EXPECT_EQ(engine->input().pointerPosition(), (Vec2{720, 360}));
+
+  journal.clear();
+  Input& in = engine->input();
+  in.pushPointer(PointerPhase::Move, 0, {700, 360});
+  in.pushPointer(PointerPhase::Up, 0, {700, 360});
+  in.pushPointer(PointerPhase::Down, 0, {640, 360});
+  in.pushPointer(PointerPhase::Move, 0, {600, 360});
+  in.pushPointer(PointerPhase::Move, 0, {560, 360});
+  step();
+  EXPECT_EQ(journal, (Journal{"Pad.drag", "Pad.up", "Pad.down", "Pad.drag"}));
+  EXPECT_EQ(in.pointerPosition(), (Vec2{560, 360}));
+}
