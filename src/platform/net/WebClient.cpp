@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 
 namespace eng {
 
@@ -49,7 +50,13 @@ WebClient::Result WebClient::OpenRead(const std::string& url) {
   const CURLcode code = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status_);
   // A refused body still means the page answered; the status line came first.
-  if (status_ > 0 && (code == CURLE_OK || code == CURLE_WRITE_ERROR)) return Result::Answered;
+  const bool answered = status_ > 0 && (code == CURLE_OK || code == CURLE_WRITE_ERROR);
+  // An error status opens no page: the web client fails as it does without any answer.
+  if (answered && status_ < kFirstErrorStatus) return Result::Answered;
+  if (answered) {
+    error_ = "the page answered with HTTP status " + std::to_string(status_);
+    return Result::WebError;
+  }
   status_ = 0;
   error_ = message[0] ? message : curl_easy_strerror(code);
   return isWebError(code) ? Result::WebError : Result::OtherError;

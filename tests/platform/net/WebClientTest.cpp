@@ -7,16 +7,27 @@ using eng::WebClient;
 
 static_assert(WebClient::kTimeoutMs > 0 && WebClient::kTimeoutMs <= 3000, "the probe may block 3 s at most");
 
-TEST(WebClientTest, AnHttpAnswerOpensTheStreamWhateverItsStatus) {
-  for (const char* response : {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello",
-                               "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n",
-                               "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!"}) {
-    SCOPED_TRACE(response);
-    LoopbackServer server(LoopbackServer::Mode::Answering, response);
+TEST(WebClientTest, AnAnswerOpensThePageUnlessItsStatusIsAnError) {
+  struct Case {
+    const char* response;
+    WebClient::Result result;
+    long status;
+  };
+  for (const Case& c : {
+           Case{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", WebClient::Result::Answered,
+                200},
+           Case{"HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n", WebClient::Result::Answered, 204},
+           Case{"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!",
+                WebClient::Result::WebError, 404},
+           Case{"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+                WebClient::Result::WebError, 503},
+       }) {
+    SCOPED_TRACE(c.response);
+    LoopbackServer server(LoopbackServer::Mode::Answering, c.response);
     WebClient client;
-    EXPECT_EQ(client.OpenRead(server.url()), WebClient::Result::Answered);
-    EXPECT_GT(client.status(), 0);
-    EXPECT_TRUE(client.error().empty());
+    EXPECT_EQ(client.OpenRead(server.url()), c.result);
+    EXPECT_EQ(client.status(), c.status);
+    EXPECT_EQ(client.error().empty(), c.result == WebClient::Result::Answered) << client.error();
   }
 }
 
