@@ -13,8 +13,33 @@ namespace {
 bool threw(JNIEnv* env, const std::string& what) {
   if (!env->ExceptionCheck()) return false;
   env->ExceptionClear();
-  Log::error("plug-in call failed: " + what);
+  Log::error("Android call failed: " + what);
   return true;
+}
+
+// A plain-text clip with its label, through the system's clipboard service; false when it failed.
+bool copyWithLabel(JNIEnv* env, jobject activity, const std::string& label, const std::string& text) {
+  env->PushLocalFrame(16);
+  bool copied = false;
+  jclass contextClass = env->FindClass("android/content/Context");
+  jmethodID getSystemService =
+      env->GetMethodID(contextClass, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;");
+  jobject manager = env->CallObjectMethod(activity, getSystemService, env->NewStringUTF("clipboard"));
+  if (!threw(env, "no clipboard service") && manager) {
+    jclass clipDataClass = env->FindClass("android/content/ClipData");
+    jmethodID newPlainText = env->GetStaticMethodID(
+        clipDataClass, "newPlainText", "(Ljava/lang/CharSequence;Ljava/lang/CharSequence;)Landroid/content/ClipData;");
+    jobject clip = env->CallStaticObjectMethod(clipDataClass, newPlainText, env->NewStringUTF(label.c_str()),
+                                               env->NewStringUTF(text.c_str()));
+    if (!threw(env, "no clip for the clipboard") && clip) {
+      jclass managerClass = env->FindClass("android/content/ClipboardManager");
+      jmethodID setPrimaryClip = env->GetMethodID(managerClass, "setPrimaryClip", "(Landroid/content/ClipData;)V");
+      env->CallVoidMethod(manager, setPrimaryClip, clip);
+      copied = !threw(env, "the clipboard refused the copy");
+    }
+  }
+  env->PopLocalFrame(nullptr);
+  return copied;
 }
 }  // namespace
 
@@ -24,6 +49,12 @@ void AndroidSystemBridge::showToast(const std::string& text) {
 }
 
 void AndroidSystemBridge::copyToClipboard(const std::string& label, const std::string& text) {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  const bool copied = env && activity && copyWithLabel(env, activity, label, text);
+  if (env && activity) env->DeleteLocalRef(activity);
+  if (copied) return;
+  // Without the clipboard service SDL's copy still keeps the text, under SDL's own label.
   if (SDL_SetClipboardText(text.c_str()) != 0)
     Log::error("could not copy to the clipboard (" + label + "): " + SDL_GetError());
 }

@@ -6,9 +6,10 @@
 
 namespace eng {
 
-// The bridge on Android, through SDL's Java side: SDL posts the toast and the clipboard copy to
-// the UI thread itself; the plug-in's static method is found through the activity's class loader.
-// SDL's clipboard copy does not take a label, so the clip carries SDL's own.
+// The bridge on Android, through SDL's Java side: SDL posts the toast to the UI thread itself; the
+// clipboard copy is a labelled plain-text clip through the system's clipboard service (SDL's own
+// unlabelled copy if that fails); the plug-in's static method is found through the activity's
+// class loader.
 class AndroidSystemBridge : public AndroidBridge {
  public:
   void showToast(const std::string& text) override;
