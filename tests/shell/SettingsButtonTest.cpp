@@ -249,6 +249,31 @@ TEST_F(SettingsButtonTest, TheCameraHidesTheSettingsButtonUntilTheCross) {
   EXPECT_TRUE(root->activeSelf());
 }
 
+TEST_F(SettingsButtonTest, TheGateReopensFourTenthsAfterATapEvenWhenTheCameraHidMeanwhile) {
+  const struct {
+    float crossAt;  // seconds after the tap; the camera is tapped at 0.1 s
+    float tapAt;
+    bool accepted;
+  } cases[] = {{0.2f, 0.3f, false}, {0.2f, 0.45f, true}, {0.7f, 0.75f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cross at " << c.crossAt << " tap at " << c.tapAt);
+    restart();
+    SettingsButton* s = makeSettings();
+    auto* shot = world().CreateObject("Snapshot")->AddComponent<ScreenShotScript>();
+    shot->clock = [] { return std::tm{}; };
+    s->screenShot = shot;
+    s->SettingsClicked();
+    run(0.1f);
+    s->CamerClicked();
+    run(c.crossAt - 0.1f);
+    shot->CrossClicked();
+    run(c.tapAt - c.crossAt);
+    ASSERT_TRUE(root->activeSelf());
+    s->SettingsClicked();
+    EXPECT_EQ(s->menuOpen(), !c.accepted);
+  }
+}
+
 // The template as built into the resources: the fly-out order, the trailing children and the
 // wiring of its buttons.
 class SettingsButtonTemplateTest : public EngineTest {
