@@ -1,5 +1,7 @@
 #include "shell/LoadingScene.h"
 
+#include <string>
+
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +19,10 @@ ENG_TYPE(LoadingScene, eng::Behaviour) {
 namespace {
 constexpr float kShowFor = 4.f;
 constexpr float kAfterClearing = 0.05f;
+constexpr float kBackAfterFailedLoad = 1.f;
+
+// Started with no next scene set (straight from the runner), the screen leads to the main menu.
+std::string sceneToLoad() { return Constants::sceneToLoad.empty() ? "MainMenuScene" : Constants::sceneToLoad; }
 }  // namespace
 
 void LoadingScene::Start() {
@@ -24,7 +30,7 @@ void LoadingScene::Start() {
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
-  scenes().PreloadScene(Constants::sceneToLoad);
+  scenes().PreloadScene(sceneToLoad());
   StartCoroutine(ReplaceScene());
 }
 
@@ -32,5 +38,9 @@ eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};
-  scenes().LoadScene(Constants::sceneToLoad);
+  scenes().LoadScene(sceneToLoad());
+  // A load that works ends this screen, and this routine with it: still running, the load failed
+  // (the log says why), and the child goes back to the dishes instead of waiting here for ever.
+  co_await eng::WaitForSeconds{kBackAfterFailedLoad};
+  scenes().LoadScene("SelectionScene");
 }

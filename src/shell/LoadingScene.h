@@ -10,7 +10,8 @@ class Image;
 
 // The loading screen's behaviour, on "SceneManager": plays the loading indicator, decodes the
 // coming scene's art ahead of its load, waits 4 s, clears `Constants::showAdOnLoad`, waits 0.05 s
-// and loads `Constants::sceneToLoad`. Seconds of scaled game time.
+// and loads `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it
+// loads "SelectionScene" 1 s later. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:

@@ -13,6 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/DialogsScript.h"
+#include "shell/PrivacyPolicyDialog.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
@@ -80,6 +81,8 @@ void MainMenuScene::takeAdsManager() {
 
 void MainMenuScene::Update(float) {
   if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
+  // Under the privacy panel the exit dialog would open unseen and only silence the game.
+  if (world().FindObjectOfType<PrivacyPolicyDialog>()) return;
   if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
 }
 

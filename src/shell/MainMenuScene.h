@@ -13,7 +13,8 @@ class Sfx;
 // "Prefabs/Music", started only when the stored "Mfx" is 0) and "AdsManager" (from
 // "Prefabs/AdsManager") objects when absent, shows the rate dialog 2 s later when the player came
 // back from the selection menu (stored "isFromGamePlay" 1) and clears that flag. The back key
-// shows the exit dialog once more than 3.5 s have passed since the scene was loaded.
+// shows the exit dialog once more than 3.5 s have passed since the scene was loaded, except while
+// the privacy panel (`PrivacyPolicyDialog`) is up.
 class MainMenuScene : public eng::Behaviour {
   ENG_COMPONENT(MainMenuScene)
  public:

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Config.h"
+#include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -95,10 +96,12 @@ void SettingsButton::Start() {
 }
 
 void SettingsButton::SettingsClicked() {
-  if (!canClick) return;
+  if (!clickable()) return;
   if (sfx) sfx->PlayButtonSound();
   float ox = xFactor, oy = yFactor;
-  canClick = false;
+  // A time stamp rather than a flag reset by a routine: hiding this object (the camera does)
+  // ends its routines, which would leave the gate shut for the rest of the scene.
+  canClickFrom = time().time() + kClickGate;
   const int n = transform().childCount() - kTrailingChildren;
   for (int i = 0; i < n; ++i) {
     eng::GameObject& child = transform().GetChild(i)->gameObject();
@@ -131,13 +134,9 @@ void SettingsButton::SettingsClicked() {
   isMenuOpen = !isMenuOpen;
   if (eng::Image* image = settingsButtonImage.get())
     image->setSprite(isMenuOpen ? settingsPressedSprite : settingsDisabledSprite);
-  StartCoroutine(AllowClickLater());
 }
 
-eng::Routine SettingsButton::AllowClickLater() {
-  co_await eng::WaitForSeconds{kClickGate};
-  canClick = true;
-}
+bool SettingsButton::clickable() const { return time().time() >= canClickFrom; }
 
 void SettingsButton::HideButton(eng::GameObject* btn) {
   if (btn) btn->SetActive(false);

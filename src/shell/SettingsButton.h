@@ -71,14 +71,13 @@ class SettingsButton : public eng::Behaviour {
   void NextClicked();
 
   bool menuOpen() const { return isMenuOpen; }
-  bool clickable() const { return canClick; }
+  // False within 0.4 s of scaled game time after an accepted tap.
+  bool clickable() const;
   const std::string& nextSceneName() const { return nextScene; }
   const std::string& prevSceneName() const { return prevScene; }
 
  private:
-  eng::Routine AllowClickLater();
-
-  bool canClick = true;
+  double canClickFrom = 0;  // scaled game time (seconds) from which a tap is accepted again
   bool isMenuOpen = false;
   Sfx* sfx = nullptr;
   std::string prevScene;

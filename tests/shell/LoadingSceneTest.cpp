@@ -51,15 +51,38 @@ TEST_F(LoadingSceneTest, AStepThatAsksForNoAdAfterOneThatDidGetsNone) {
   EXPECT_FALSE(Constants::showAdOnLoad);
 }
 
-TEST_F(LoadingSceneTest, AMissingTargetLogsOneErrorAndLeavesTheLoadingScreen) {
-  load("NoSuchStationScene", true);
-  run(4.5f);
-  EXPECT_EQ(engine->scenes().activeSceneName(), "LoadingScene");
-  int errors = 0;
-  for (const auto& line : logged(eng::Log::Level::Error))
-    errors += line.find("NoSuchStationScene") != std::string::npos;
-  EXPECT_EQ(errors, 1);
-  EXPECT_FALSE(Constants::showAdOnLoad);
+TEST_F(LoadingSceneTest, AMissingOrUnsetTargetLeadsBackToAMenuInsteadOfADeadEnd) {
+  const struct {
+    const char* target;
+    const char* goesTo;
+    double at;  // seconds after the loading screen starts
+    int failedLoads;
+  } cases[] = {
+      // The error line at 4.05 s, then back to the dishes a second later.
+      {"NoSuchStationScene", "SelectionScene", 5.05, 1},
+      // No next scene set: started on its own, the screen leads to the main menu.
+      {"", "MainMenuScene", 4.05, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    restartEngine();
+    logLines.clear();
+    load(c.target, true);
+    runUntil(c.at - 0.1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "LoadingScene");
+    runUntil(c.at + 0.1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), c.goesTo);
+    const auto loads = events("scene");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_NEAR(loads[1]["t"].get<double>(), c.at, 3 * kFrame);
+    int failedLoads = 0;
+    for (const auto& line : logged(eng::Log::Level::Error))
+      failedLoads += line.find("could not be loaded") != std::string::npos;
+    EXPECT_EQ(failedLoads, c.failedLoads);
+    EXPECT_FALSE(Constants::showAdOnLoad);
+    run(1.5f);  // where it went, it stays
+    EXPECT_EQ(events("scene").size(), 2u);
+  }
 }
 
 TEST_F(LoadingSceneTest, TheIndicatorCyclesItsEightFramesAtThreeASecond) {

@@ -1,3 +1,4 @@
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/render/Texture.h"
@@ -9,6 +10,7 @@
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
 #include "shell/MainMenuScene.h"
+#include "shell/PrivacyPolicyDialog.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -144,9 +146,26 @@ TEST_F(MainMenuFileTest, OneAdsManagerObjectIsKeptAcrossReturns) {
 }
 
 TEST_F(MainMenuFileTest, TheSceneBindsTheBackKeyToItsExitDialog) {
+  engine->prefs().SetInt("PP Accepted", 1);
   load("MainMenuScene");
   eng::GameObject* exit = &world().Find("Dialogs")->transform().Find("ExitDialog")->gameObject();
   runUntil(3.6);
+  engine->input().pushBackKey();
+  step();
+  EXPECT_TRUE(exit->activeSelf());
+}
+
+TEST_F(MainMenuFileTest, OnAFirstStartTheBackKeyDoesNothingUntilThePrivacyPanelIsAccepted) {
+  load("MainMenuScene");
+  eng::GameObject* exit = &world().Find("Dialogs")->transform().Find("ExitDialog")->gameObject();
+  eng::GameObject* panel = world().Find("PrivacyPolicyPanel");
+  ASSERT_NE(panel, nullptr);
+  runUntil(3.6);
+  engine->input().pushBackKey();
+  step();
+  EXPECT_FALSE(exit->activeSelf());
+  EXPECT_FALSE(engine->audio().paused());  // the music plays on
+  panel->GetComponent<PrivacyPolicyDialog>()->AcceptClicked();
   engine->input().pushBackKey();
   step();
   EXPECT_TRUE(exit->activeSelf());

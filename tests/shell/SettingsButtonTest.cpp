@@ -4,9 +4,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/input/PointerFixture.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "presentation/ScreenShotScript.h"
 #include "shell/Constants.h"
@@ -249,15 +251,40 @@ TEST_F(SettingsButtonTest, TheCameraHidesTheSettingsButtonUntilTheCross) {
   EXPECT_TRUE(root->activeSelf());
 }
 
+TEST_F(SettingsButtonTest, TheGateReopensFourTenthsAfterATapEvenWhenTheCameraHidMeanwhile) {
+  const struct {
+    float crossAt;  // seconds after the tap; the camera is tapped at 0.1 s
+    float tapAt;
+    bool accepted;
+  } cases[] = {{0.2f, 0.3f, false}, {0.2f, 0.45f, true}, {0.7f, 0.75f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cross at " << c.crossAt << " tap at " << c.tapAt);
+    restart();
+    SettingsButton* s = makeSettings();
+    auto* shot = world().CreateObject("Snapshot")->AddComponent<ScreenShotScript>();
+    shot->clock = [] { return std::tm{}; };
+    s->screenShot = shot;
+    s->SettingsClicked();
+    run(0.1f);
+    s->CamerClicked();
+    run(c.crossAt - 0.1f);
+    shot->CrossClicked();
+    run(c.tapAt - c.crossAt);
+    ASSERT_TRUE(root->activeSelf());
+    s->SettingsClicked();
+    EXPECT_EQ(s->menuOpen(), !c.accepted);
+  }
+}
+
 // The template as built into the resources: the fly-out order, the trailing children and the
 // wiring of its buttons.
-class SettingsButtonTemplateTest : public EngineTest {
+class SettingsButtonTemplateTest : public PointerFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    PointerFixture::SetUp();
     engine->setDrawing(false);
     makeSfxObject(world());
-    root = engine->scenes().Instantiate("Prefabs/SettingsButton", &makeCanvas()->transform());
+    root = engine->scenes().Instantiate("Prefabs/SettingsButton", &canvas->transform());
     step();
   }
   GameObject* root = nullptr;
@@ -304,6 +331,29 @@ TEST_F(SettingsButtonTemplateTest, TheSevenButtonMenuOpensLeftAndDownAndTheBackB
   const float backBottom = back.position().y * 72 - 44;
   EXPECT_GE(backBottom, -320.f);
   EXPECT_LT(backBottom, -300.f);  // the menu does use the height
+}
+
+TEST_F(SettingsButtonTemplateTest, TheFadingCoverSwallowsTapsAndOnceGoneBlocksNothing) {
+  // A station's button in the middle of the screen, drawn under the settings button and its cover.
+  GameObject* station = picture("StationButton", canvas, {0, 0}, {200, 200});
+  station->transform().SetSiblingIndex(0);
+  int stationTaps = 0;
+  station->AddComponent<Button>()->onClick->AddListener([&stationTaps] { ++stationTaps; });
+  auto* s = root->GetComponent<SettingsButton>();
+  const Vec2 middle{0, 0}, settings{640 - 88, 360 - 88};
+  const struct {
+    float at;  // seconds since the template was placed; the cover fades out over the first 0.5 s
+    Vec2 where;
+    int stationTaps;
+    bool menuOpen;
+  } cases[] = {{0.1f, middle, 0, false}, {0.4f, middle, 0, false}, {0.6f, middle, 1, false}, {0.7f, settings, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tap at " << c.at << " s");
+    while (engine->time().time() < c.at) step();
+    tap(c.where);
+    EXPECT_EQ(stationTaps, c.stationTaps);
+    EXPECT_EQ(s->menuOpen(), c.menuOpen);
+  }
 }
 
 TEST_F(SettingsButtonTest, MenuButtonsOpenTheirDialogOrTheirLink) {
