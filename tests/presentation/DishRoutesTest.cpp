@@ -2,6 +2,8 @@
 // trace: from start-up to the final table, a snapshot, and home to the selection menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -28,12 +30,13 @@ class DishRoutesTest : public EngineTest, public ::testing::WithParamInterface<R
     EngineTest::SetUp();
     engine.reset();  // the runner makes its own engine
   }
-  int runner(const std::vector<std::string>& args, std::string& out) {
+  int runner(const std::vector<std::string>& args, std::string& out, bool ownSnapshots = true) {
     std::vector<std::string> all = args;
     for (const std::string& a :
-         std::vector<std::string>{"--headless", "--seed", "5", "--prefs", (dir / "prefs.json").string(), "--snapshots",
-                                  (dir / "snaps").string(), "--trace", (dir / "trace.jsonl").string()})
+         std::vector<std::string>{"--headless", "--seed", "5", "--prefs", (dir / "prefs.json").string(), "--trace",
+                                  (dir / "trace.jsonl").string()})
       all.push_back(a);
+    if (ownSnapshots) all.insert(all.end(), {"--snapshots", (dir / "snaps").string()});
     std::ostringstream o, err;
     const int code = eng::runWithArgs(all, o, err);
     out = o.str();
@@ -94,6 +97,28 @@ TEST_P(DishRoutesTest, PlaysFromStartUpToTheFinalTableAndMarksTheDishDone) {
     const bool mine = d["object"] == "Menu/" + r.item + "/Done";
     EXPECT_EQ(d["active"].get<bool>(), mine) << d["object"];
   }
+}
+
+// Without --snapshots the demo's snapshot goes to a folder of its own in the temporary folder,
+// never into the player's pictures.
+TEST_F(DishRoutesTest, TheDemoKeepsItsSnapshotsOutOfTheGallery) {
+  const std::string home = (dir / "home").string();
+  const char* old = std::getenv("HOME");
+  const std::string saved = old ? old : "";
+  setenv("HOME", home.c_str(), 1);
+  std::string out;
+  const int code = runner({"demo", "--dish", "drumstick"}, out, false);
+  setenv("HOME", saved.c_str(), 1);
+  ASSERT_EQ(code, 0);
+  const auto files = trace::only(trace::read(dir / "trace.jsonl"), "file");
+  ASSERT_EQ(files.size(), 1u);
+  const std::filesystem::path snapshot = files[0]["path"].get<std::string>();
+  EXPECT_EQ(snapshot.parent_path().parent_path(), std::filesystem::temp_directory_path()) << snapshot;
+  EXPECT_EQ(snapshot.parent_path().filename().string().rfind("sizzle-demo-snapshots-", 0), 0u) << snapshot;
+  EXPECT_TRUE(std::filesystem::exists(snapshot));
+  EXPECT_FALSE(std::filesystem::exists(home));
+  EXPECT_NE(out.find("saved: " + snapshot.string() + "\n"), std::string::npos) << out;
+  std::filesystem::remove_all(snapshot.parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,6 +131,14 @@ class DemoPrefsFolder {
   std::filesystem::path dir_;
 };
 
+// Nor does the demo add pictures to the player's gallery: without --snapshots its snapshots go to
+// a folder of their own in the temporary folder, kept after the run (each is printed as saved).
+std::string makeDemoSnapshotsFolder() {
+  std::error_code ec;
+  std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-snapshots-XXXXXX").string();
+  return mkdtemp(name.data()) ? name : "";
+}
+
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
   engine.trace().setObserver([&out](const char* ev, const std::vector<TraceField>& fields) {
@@ -150,6 +158,10 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<DemoPrefsFolder> demoPrefs;
   if (plan->demo && options.prefsPath.empty() && (options.prefsPath = demoPrefs.emplace().file()).empty()) {
     err << "sizzle: cannot make a folder for the demo's settings in the temporary folder\n";
+    return 1;
+  }
+  if (plan->demo && options.snapshotsDir.empty() && (options.snapshotsDir = makeDemoSnapshotsFolder()).empty()) {
+    err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }
   Engine engine(options);
