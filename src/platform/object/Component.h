@@ -22,6 +22,7 @@ class Random;
 class Input;
 class Renderer;
 class Resources;
+class Trace;
 class Collider2D;
 struct PointerEvent;
 
@@ -63,6 +64,7 @@ class Component : public Object {
   Input& input() const;
   Renderer& renderer() const;
   Resources& resources() const;
+  Trace& trace() const;  // for events that a game behaviour itself causes (TraceEvents.h)
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
