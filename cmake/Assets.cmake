@@ -7,6 +7,7 @@
 #   assets/prefabs/**.json           -> Prefabs/**.json
 #   assets/settings.json             -> settings.json
 #   assets/demo/*.json               -> Demo/*.json (the built-in player's scripts)
+#   assets/aliases/*.json            -> Aliases/*.json (other names of resource paths)
 #   Comic Neue Bold and Regular      -> Fonts/ComicNeue-*.otf
 
 # The top-level project sets this; the default lets a scratch project include the pipeline on its own.
@@ -98,6 +99,7 @@ endforeach()
 sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}/scenes" "*.json" "${SIZZLE_RESOURCE_DIR}/Scenes")
 sizzle_copy(GLOB_RECURSE "${SIZZLE_ASSET_DIR}/prefabs" "*.json" "${SIZZLE_RESOURCE_DIR}/Prefabs")
 sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}/demo" "*.json" "${SIZZLE_RESOURCE_DIR}/Demo")
+sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}/aliases" "*.json" "${SIZZLE_RESOURCE_DIR}/Aliases")
 # Globbed rather than tested with EXISTS so that creating the file later reconfigures the build.
 sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}" "settings.json" "${SIZZLE_RESOURCE_DIR}")
 

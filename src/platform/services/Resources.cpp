@@ -12,10 +12,14 @@
 namespace eng {
 
 std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts) const {
-  for (const char* ext : exts) {
-    std::string file = root_ + "/" + path + ext;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+  const std::optional<std::string> alias = aliases_.resolve(path);
+  for (const std::string* name : {&path, alias ? &*alias : nullptr}) {
+    if (!name) continue;
+    for (const char* ext : exts) {
+      std::string file = root_ + "/" + *name + ext;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
   }
   return std::nullopt;
 }

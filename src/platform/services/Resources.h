@@ -6,14 +6,16 @@
 #include <string>
 
 #include "platform/object/Value.h"
+#include "platform/services/ResourceAliases.h"
 
 namespace eng {
 
-// Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them.
+// Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them;
+// a path with no file of its own is looked up again under its alias (ResourceAliases, "Aliases/").
 // Art is rasterised at twice its native size, so sprites are 2 pixels per canvas unit.
 class Resources {
  public:
-  explicit Resources(std::string root) : root_(std::move(root)) {}
+  explicit Resources(std::string root) : root_(std::move(root)), aliases_(ResourceAliases::load(root_ + "/Aliases")) {}
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
@@ -40,6 +42,7 @@ class Resources {
   void missing(const char* kind, const std::string& path);
 
   std::string root_;
+  ResourceAliases aliases_;
   template <class Ptr>
   struct Cached {
     Ptr value;       // null for a missing resource
