@@ -11,6 +11,7 @@
 #include "platform/services/Prefs.h"
 #include "presentation/DressingScene.h"
 #include "shell/DialogsScript.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
@@ -71,7 +72,7 @@ void FinalScene::ShowRateDialog() {
 
 void FinalScene::HomeClicked() {
   if (sfx) sfx->PlayButtonSound();
-  scenes().LoadScene("SelectionScene");
+  scenes().LoadScene(SceneNames::kSelection);
 }
 
 void FinalScene::RateClicked() {

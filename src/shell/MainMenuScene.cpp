@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "shell/DialogsScript.h"
 #include "shell/PrivacyPolicyDialog.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
@@ -88,7 +89,7 @@ void MainMenuScene::Update(float) {
 
 void MainMenuScene::PlayClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  scenes().LoadScene("SelectionScene");
+  scenes().LoadScene(SceneNames::kSelection);
 }
 
 void MainMenuScene::MoreGamesClicked() {

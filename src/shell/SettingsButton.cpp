@@ -18,6 +18,7 @@
 #include "presentation/ScreenShotScript.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(SettingsButton, eng::Behaviour) {
@@ -216,5 +217,5 @@ void SettingsButton::NextClicked() {
   if (eng::GameObject* cover = blackBg.get()) cover->SetActive(true);
   additionalEventOnNextClick->Invoke();
   Constants::sceneToLoad = nextScene;
-  scenes().LoadScene("LoadingScene");
+  scenes().LoadScene(SceneNames::kLoading);
 }

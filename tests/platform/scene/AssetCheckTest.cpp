@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "SceneFixture.h"
+#include "platform/object/TypeRegistration.h"
 #include "platform/scene/AssetCheck.h"
+#include "platform/scene/SceneName.h"
 
 using namespace eng;
 
@@ -47,4 +49,31 @@ TEST_F(AssetCheckTest, CleanAssetsPassAndAMissingBuildOrderIsAFault) {
   std::ostringstream again;
   EXPECT_EQ(checkAssets(assets(), again), 0);
   EXPECT_EQ(again.str(), "check: 2 files, 0 faults\n");
+}
+
+namespace eng {
+// A behaviour whose field names the next scene.
+class NextStepProbe : public Behaviour {
+  ENG_COMPONENT(NextStepProbe)
+ public:
+  std::string nextScene;
+};
+ENG_TYPE(NextStepProbe, Behaviour) { b.field("nextScene", &NextStepProbe::nextScene).namesScene(); }
+}  // namespace eng
+
+// A next step named in scene data or in code must be a scene with a file; an empty name names none.
+TEST_F(AssetCheckTest, ScenesNamedByFieldsOrByCodeMustHaveAFile) {
+  put("scenes/Here.json", R"({"version": 1, "objects": [{"name": "A", "components": [
+      {"type": "NextStepProbe", "nextScene": "Gone"}]}, {"name": "B", "components": [
+      {"type": "NextStepProbe", "nextScene": ""}]}, {"name": "C", "components": [
+      {"type": "NextStepProbe", "nextScene": "Here"}]}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Here"]})");
+  static const SceneName here{"Here"}, away{"FarAway"};
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), out, {&here, &away}), 2);
+  const std::string a = assets();
+  EXPECT_EQ(out.str(),
+            a + "/scenes/Here.json: /objects/0/components/0/nextScene: no scene \"Gone\" (no file Scenes/Gone.json)\n" +
+                "game code: no scene \"FarAway\" (no file " + a + "/scenes/FarAway.json)\n" +
+                "check: 2 files, 2 faults\n");
 }
