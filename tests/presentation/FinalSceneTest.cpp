@@ -239,10 +239,6 @@ TEST_F(FinalSceneFileTest, TheSettingsMenuOffersOnlyTheSwitchesBesideTheColumn) 
   EXPECT_EQ(logged(eng::Log::Level::Error), std::vector<std::string>{});
 }
 
-struct ScreenSize {
-  int width, height;
-};
-
 class FinalSceneLayoutTest : public FinalSceneFileTest, public ::testing::WithParamInterface<ScreenSize> {};
 
 // The rating dialog opens over the table at 2 s and has grown to its size 0.35 s later; the column
@@ -268,10 +264,6 @@ TEST_P(FinalSceneLayoutTest, TheColumnStaysClearOfTheRatingDialog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FinalSceneLayoutTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{1560, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, FinalSceneLayoutTest, ::testing::ValuesIn(kCheckedScreens), screenName);
 
 }  // namespace

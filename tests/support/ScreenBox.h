@@ -1,4 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "platform/core/Math.h"
 
 namespace eng {
@@ -18,3 +22,13 @@ eng::Rect paintedPart(const eng::Sprite& sprite);
 
 // Pixels between two boxes (0 when they touch or overlap).
 float gapBetween(eng::Rect a, eng::Rect b);
+
+// The screens that layouts are checked on: 16:9, 4:3 and 19.5:9, in pixels.
+struct ScreenSize {
+  int width, height;
+};
+inline constexpr ScreenSize kCheckedScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+// "1024x768", for the names of tests run on each screen.
+inline std::string screenName(const ::testing::TestParamInfo<ScreenSize>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
