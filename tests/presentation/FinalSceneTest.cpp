@@ -203,19 +203,19 @@ class FinalSceneFileTest : public ShellTest {
     startEngine(options);
     engine->setDrawing(false);
     engine->prefs().SetString("Item", "Steak");
-    world().CreateObject("Table", nullptr, true)->transform().setSizeDelta({1200, 440});
-    world().DontDestroyOnLoad(world().Find("Table"));
+    eng::GameObject* table = world().CreateObject("Table", nullptr, true);
+    table->transform().setSizeDelta({1200, 440});
+    world().DontDestroyOnLoad(table);
     ASSERT_TRUE(engine->scenes().LoadSceneNow("FinalScene"));
     step();
   }
-  SettingsButton* settings() { return world().Find("SettingsButton")->GetComponent<SettingsButton>(); }
 };
 
 // The column already offers home, rate, camera and like, and a restart would reload the table
 // without the dish carried in: the settings menu flies out the two switches and nothing else.
 TEST_F(FinalSceneFileTest, TheSettingsMenuOffersOnlyTheSwitchesBesideTheColumn) {
   open(1280, 720);
-  SettingsButton* s = settings();
+  auto* s = world().Find("SettingsButton")->GetComponent<SettingsButton>();
   s->SettingsClicked();
   run(0.5f);
   ASSERT_TRUE(s->menuOpen());
