@@ -201,7 +201,9 @@ void SettingsButton::ShowNextButton(const std::string& scene, bool doAnimate) {
   if (next) next->SetActive(true);
   if (!doAnimate) return;
   if (auto* pulse = next ? next->GetComponent<eng::TransformTween>() : nullptr) pulse->PlayFromStart();
-  if (eng::ParticleSystem* particles = successParticles.get()) particles->Play();
+  // Each colour of confetti is a system of its own on the same object.
+  if (eng::ParticleSystem* particles = successParticles.get())
+    for (eng::ParticleSystem* p : particles->gameObject().GetComponents<eng::ParticleSystem>()) p->Play();
   if (sfx) sfx->PlaySoundEffect(applaudeSound);
 }
 
