@@ -85,7 +85,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<Routines>();
   world_->onDeactivated = [this](Component& c) { routines_->StopAll(c); };
-  tweens_ = std::make_unique<TweenManager>();
+  tweens_ = std::make_unique<TweenManager>(*time_);
   physics_ = std::make_unique<Physics2D>();
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();
@@ -126,7 +126,7 @@ void Engine::step(float dt) {
   scheduler_->update(time_->time());
   tweens_->update(scaled);
   physics_->update();
-  audio_->update();
+  audio_->update(time_->unscaledDeltaTime());
   if (drawing_) renderer_->render(*world_);
   routines_->endOfFrame();
   world_->flushDestroyed();

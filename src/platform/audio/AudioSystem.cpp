@@ -7,11 +7,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
-#include "platform/time/Time.h"
 
 namespace eng {
 
@@ -63,12 +61,11 @@ const AudioSystem::Voice* AudioSystem::find(VoiceId id) const {
   return v.active && v.generation == (id >> kIdShift) ? &v : nullptr;
 }
 
-void AudioSystem::update() {
-  const double dt = Engine::current().time().unscaledDeltaTime();
+void AudioSystem::update(double unscaledDt) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Voice& v = voices_[ch];
     if (!v.active) continue;
-    if (!paused_ && !v.paused) v.elapsed += dt;
+    if (!paused_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
     const bool done = v.mixed && !gameClock_ ? Mix_Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
