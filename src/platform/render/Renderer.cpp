@@ -65,9 +65,9 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::render(World& world) {
-  View view = View::current();
+  View view = View::current(world);
   Color clear{0, 0, 0, 1};
-  if (Camera* c = Camera::main()) clear = c->backgroundColor;
+  if (Camera* c = Camera::main(world)) clear = c->backgroundColor;
   list_.reset(clear);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
   if (!renderer_) return;

@@ -204,9 +204,9 @@ ScriptRunner::Progress ScriptRunner::tickRub(const ScriptStep& s, double now) {
   if (phase_ == 0) {
     if (!resolve(s.target, from_)) return Progress::Failed;
     std::string error;
-    const GameObject* go =
-        s.target.isPoint() ? nullptr : TargetFinder(engine_.world()).findActive(s.target.object, error);
-    amplitude_ = kRubReach * (go ? TargetFinder::screenWidthOf(*go) : TargetFinder::fingerWidth());
+    const TargetFinder finder(engine_.world());
+    const GameObject* go = s.target.isPoint() ? nullptr : finder.findActive(s.target.object, error);
+    amplitude_ = kRubReach * (go ? finder.screenWidthOf(*go) : finder.fingerWidth());
     pointer(PointerPhase::Down, from_);
     phase_ = 1;
     return Progress::Pending;

@@ -103,7 +103,7 @@ Vec2 ScrollRect::offsetInside(Vec2 shift) const {
 }
 
 Vec2 ScrollRect::screenToParent(Vec2 screenDelta) const {
-  const Affine toPixels = View::current().worldToPixels() * contentRect()->parent()->localToWorld();
+  const Affine toPixels = View::current(world()).worldToPixels() * contentRect()->parent()->localToWorld();
   return toPixels.inverse().applyVector({screenDelta.x, -screenDelta.y});  // pixels run y down
 }
 
