@@ -61,7 +61,7 @@ int runCheck(const RunOptions& o, std::ostream& out) {
     if (const char* env = std::getenv("SIZZLE_ASSETS"); env && *env) assets = env;
   if (assets.empty()) assets = SIZZLE_SOURCE_DIR "/assets";
   Engine engine(engineOptions(o, true));
-  return checkAssets(assets, out) > 0 ? 1 : 0;
+  return checkAssets(assets, engine.resources(), out) > 0 ? 1 : 0;
 }
 
 // How a game run goes, once the command and the display are known.

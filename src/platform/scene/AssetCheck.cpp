@@ -7,7 +7,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace eng {
@@ -45,7 +44,7 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
 
 }  // namespace
 
-int checkAssets(const std::string& assetsDir, std::ostream& out) {
+int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream& out) {
   const fs::path root(assetsDir);
   const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
   SceneSource source;
@@ -56,7 +55,7 @@ int checkAssets(const std::string& assetsDir, std::ostream& out) {
     if (!text) return std::nullopt;
     return SceneSource::File{file.generic_string(), std::move(*text)};
   };
-  source.hasResource = SceneSource::fromResources(Engine::current().resources()).hasResource;
+  source.hasResource = SceneSource::fromResources(resources).hasResource;
 
   std::vector<SceneFault> faults;
   int files = 0;

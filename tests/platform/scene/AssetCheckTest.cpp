@@ -29,7 +29,7 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
   put("scenes/build.json", R"({"version": 1, "scenes": ["Good", "Missing"]})");
 
   std::ostringstream out;
-  const int faults = checkAssets(assets(), out);
+  const int faults = checkAssets(assets(), engine->resources(), out);
   const std::string a = assets();
   EXPECT_EQ(out.str(),
             a + "/prefabs/Bad.json: /root/components/0/type: unknown component type \"Imag\"\n" + a +
@@ -41,10 +41,10 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
 TEST_F(AssetCheckTest, CleanAssetsPassAndAMissingBuildOrderIsAFault) {
   put("scenes/Only.json", R"({"version": 1, "objects": [{"name": "A"}]})");
   std::ostringstream out;
-  EXPECT_EQ(checkAssets(assets(), out), 1);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 1);
   EXPECT_NE(out.str().find("build.json: missing"), std::string::npos);
   put("scenes/build.json", R"({"version": 1, "scenes": ["Only"]})");
   std::ostringstream again;
-  EXPECT_EQ(checkAssets(assets(), again), 0);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), again), 0);
   EXPECT_EQ(again.str(), "check: 2 files, 0 faults\n");
 }
