@@ -49,8 +49,6 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::running() { return g_current != nullptr; }
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine is already running");
   g_current = this;
