@@ -11,6 +11,7 @@
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
@@ -61,9 +62,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   trace_ = std::make_unique<Trace>();
   if (!options_.tracePath.empty() && !trace_->open(options_.tracePath))
     Log::error("could not open the trace file " + options_.tracePath);
-  Log::setObserver([this](Log::Level level, const std::string& text) {
-    trace_->event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
-  });
+  Log::setObserver([this](Log::Level level, const std::string& text) { traceLog(*trace_, level, text); });
 
   time_ = std::make_unique<Time>();
   time_->onTimeScale = [this](float s) { trace_->event("timescale", {{"value", static_cast<double>(s)}}); };

@@ -9,7 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
@@ -183,9 +183,9 @@ int AudioSystem::voiceCount() const {
 }
 
 void AudioSystem::traceSound(const ClipPtr& clip) {
-  if (clip) trace_.event("sound", {{"clip", clip->path()}});
+  if (clip) eng::traceSound(trace_, clip->path());
 }
 
-void AudioSystem::traceMusic(const char* op) { trace_.event("music", {{"op", std::string(op)}}); }
+void AudioSystem::traceMusic(const char* op) { eng::traceMusic(trace_, op); }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ObjectDump.h"
@@ -73,8 +74,7 @@ void ScriptRunner::afterFrame() {
 }
 
 void ScriptRunner::endStep(double now) {
-  engine_.trace().event(
-      "step", {{"index", static_cast<long long>(index_)}, {"op", std::string(ScriptStep::opName(steps_[index_].op))}});
+  traceStep(engine_.trace(), index_, ScriptStep::opName(steps_[index_].op));
   prevEnd_ = now;
   begun_ = endsAfterFrame_ = false;
   if (++index_ == steps_.size()) state_ = State::Finished;
@@ -243,7 +243,7 @@ ScriptRunner::Progress ScriptRunner::dump(const ScriptStep& s) {
   std::string error;
   GameObject* go = TargetFinder(engine_.world()).findAny(s.target.object, error);
   if (!go) return fail("failed: " + error);
-  engine_.trace().event("dump", dumpFields(*go, s.target.object));
+  traceDump(engine_.trace(), dumpObject(*go, s.target.object));
   return Progress::Done;
 }
 
