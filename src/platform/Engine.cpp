@@ -64,16 +64,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Log::error("could not open the trace file " + options_.tracePath);
   Log::setObserver([this](Log::Level level, const std::string& text) { traceLog(*trace_, level, text); });
 
-  time_ = std::make_unique<Time>();
-  time_->onTimeScale = [this](float s) { trace_->event("timescale", {{"value", static_cast<double>(s)}}); };
+  time_ = std::make_unique<Time>(*trace_);
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
   resources_ = std::make_unique<Resources>(options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir);
   config_ = std::make_unique<Config>(*resources_);
-  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath);
-  prefs_->onChange = [this](const std::string& key, const std::variant<int, std::string>& v) {
-    if (auto* i = std::get_if<int>(&v)) trace_->event("pref", {{"key", key}, {"value", static_cast<long long>(*i)}});
-    else trace_->event("pref", {{"key", key}, {"value", std::get<std::string>(v)}});
-  };
+  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath, *trace_);
   renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
