@@ -9,7 +9,6 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/SnapshotFolder.h"
 #include "platform/image/JpegEncoder.h"
@@ -85,8 +84,7 @@ eng::Routine ScreenShotScript::SaveToGallery() {
   }
   const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(
       eng::PixelSprite::pixels(*_screenShot), _screenShot->width(), _screenShot->height(), kJpegQuality);
-  if (jpeg.empty() || !eng::FileSystem::writeFile(path, jpeg)) co_return;
-  world().engine().trace().event("file", {{"path", path}, {"bytes", static_cast<long long>(jpeg.size())}});
+  if (jpeg.empty() || !eng::FileSystem::writeFile(path, jpeg, world().engine().trace())) co_return;
   app().OpenURL("file://" + path);
   if (auto* toast = world().FindObjectOfType<ShowToast>()) toast->showToastOnUiThread("Snapshot saved to gallery!");
 }

@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -149,17 +148,6 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
                 static_cast<size_t>(width_) * 4);
   SDL_FreeSurface(s);
   return true;
-}
-
-bool Renderer::savePng(const std::string& file) {
-  std::vector<std::uint8_t> px;
-  int w = 0, h = 0;
-  if (!readPixels(px, w, h)) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 }  // namespace eng

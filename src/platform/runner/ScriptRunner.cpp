@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
 #include "platform/core/TraceEvents.h"
+#include "platform/files/FileSystem.h"
+#include "platform/image/PngEncoder.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ObjectDump.h"
@@ -248,10 +248,12 @@ ScriptRunner::Progress ScriptRunner::dump(const ScriptStep& s) {
 }
 
 ScriptRunner::Progress ScriptRunner::screenshot(const ScriptStep& s) {
-  if (!engine_.renderer().savePng(s.text)) return fail("failed: could not write " + s.text);
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(s.text, ec);
-  engine_.trace().event("file", {{"path", s.text}, {"bytes", static_cast<long long>(ec ? 0 : bytes)}});
+  std::vector<std::uint8_t> rgba;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> png;
+  if (engine_.renderer().readPixels(rgba, width, height)) png = PngEncoder::encode(rgba, width, height);
+  if (png.empty() || !FileSystem::writeFile(s.text, png, engine_.trace()))
+    return fail("failed: could not write " + s.text);
   return Progress::Done;
 }
 
