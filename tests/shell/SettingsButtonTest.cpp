@@ -381,7 +381,7 @@ TEST_F(SettingsButtonTemplateTest, TheSuccessConfettiComeInSeveralColoursFromBeh
   Graphic* face = s->nextButton->GetComponent<Button>()->graphic();
   ASSERT_NE(face, nullptr);
   std::vector<Graphic*> order;
-  walkGraphics(world(), View::current(), nullptr,
+  walkGraphics(world(), View::current(world()), nullptr,
                [&](Graphic& g, DrawContext&, const WalkState&) { order.push_back(&g); });
   const auto drawn = [&](Graphic* g) { return std::find(order.begin(), order.end(), g) - order.begin(); };
   ASSERT_LT(drawn(face), static_cast<long>(order.size()));

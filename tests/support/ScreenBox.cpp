@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
@@ -13,7 +14,7 @@ using namespace eng;
 
 Rect screenBox(const Transform& rect, Rect part) {
   const Rect r = rect.localRect();
-  const Affine toPixels = View::current().worldToPixels() * rect.localToWorld();
+  const Affine toPixels = View::current(rect.gameObject().world()).worldToPixels() * rect.localToWorld();
   Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
   for (const float u : {part.x, part.x + part.w})
     for (const float v : {part.y, part.y + part.h}) {

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneName.h"
 
@@ -46,7 +45,8 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
 
 }  // namespace
 
-int checkAssets(const std::string& assetsDir, std::ostream& out, const std::vector<const SceneName*>& scenesInCode) {
+int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream& out,
+                const std::vector<const SceneName*>& scenesInCode) {
   const fs::path root(assetsDir);
   const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
   SceneSource source;
@@ -57,7 +57,7 @@ int checkAssets(const std::string& assetsDir, std::ostream& out, const std::vect
     if (!text) return std::nullopt;
     return SceneSource::File{file.generic_string(), std::move(*text)};
   };
-  source.hasResource = SceneSource::fromResources(Engine::current().resources()).hasResource;
+  source.hasResource = SceneSource::fromResources(resources).hasResource;
   source.hasScene = [scenesDir](const std::string& name) { return readFile(scenesDir / (name + ".json")).has_value(); };
 
   std::vector<SceneFault> faults;

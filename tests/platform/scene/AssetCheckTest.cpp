@@ -31,7 +31,7 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
   put("scenes/build.json", R"({"version": 1, "scenes": ["Good", "Missing"]})");
 
   std::ostringstream out;
-  const int faults = checkAssets(assets(), out);
+  const int faults = checkAssets(assets(), engine->resources(), out);
   const std::string a = assets();
   EXPECT_EQ(out.str(),
             a + "/prefabs/Bad.json: /root/components/0/type: unknown component type \"Imag\"\n" + a +
@@ -43,11 +43,11 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
 TEST_F(AssetCheckTest, CleanAssetsPassAndAMissingBuildOrderIsAFault) {
   put("scenes/Only.json", R"({"version": 1, "objects": [{"name": "A"}]})");
   std::ostringstream out;
-  EXPECT_EQ(checkAssets(assets(), out), 1);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 1);
   EXPECT_NE(out.str().find("build.json: missing"), std::string::npos);
   put("scenes/build.json", R"({"version": 1, "scenes": ["Only"]})");
   std::ostringstream again;
-  EXPECT_EQ(checkAssets(assets(), again), 0);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), again), 0);
   EXPECT_EQ(again.str(), "check: 2 files, 0 faults\n");
 }
 
@@ -70,7 +70,7 @@ TEST_F(AssetCheckTest, ScenesNamedByFieldsOrByCodeMustHaveAFile) {
   put("scenes/build.json", R"({"version": 1, "scenes": ["Here"]})");
   static const SceneName here{"Here"}, away{"FarAway"};
   std::ostringstream out;
-  EXPECT_EQ(checkAssets(assets(), out, {&here, &away}), 2);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out, {&here, &away}), 2);
   const std::string a = assets();
   EXPECT_EQ(out.str(),
             a + "/scenes/Here.json: /objects/0/components/0/nextScene: no scene \"Gone\" (no file Scenes/Gone.json)\n" +
