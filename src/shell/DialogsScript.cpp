@@ -10,6 +10,7 @@
 #include "platform/services/Config.h"
 #include "platform/time/Time.h"
 #include "shell/Constants.h"
+#include "shell/ParentalGate.h"
 #include "shell/SceneNames.h"
 #include "shell/ShowToast.h"
 
@@ -66,7 +67,7 @@ void DialogsScript::ExitClicked() {
 
 void DialogsScript::RateClicked() {
   close();
-  app().OpenURL(config().get("rateUrl"));
+  ParentalGate::OpenLink(*this, config().get("rateUrl"));
 }
 
 void DialogsScript::WatchVideoClicked() {

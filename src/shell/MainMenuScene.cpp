@@ -13,6 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/DialogsScript.h"
+#include "shell/ParentalGate.h"
 #include "shell/PrivacyPolicyDialog.h"
 #include "shell/SceneNames.h"
 #include "shell/Sfx.h"
@@ -94,7 +95,7 @@ void MainMenuScene::PlayClicked() {
 
 void MainMenuScene::MoreGamesClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  app().OpenURL(config().get("moreGamesUrl"));
+  ParentalGate::OpenLink(*this, config().get("moreGamesUrl"));
 }
 
 void MainMenuScene::RateClicked() {

@@ -18,6 +18,7 @@
 #include "presentation/ScreenShotScript.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/ParentalGate.h"
 #include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
@@ -177,7 +178,7 @@ void SettingsButton::RateClicked() {
 
 void SettingsButton::FBLikeClicked() {
   if (sfx) sfx->PlayButtonSound("FbLike Clicked");
-  app().OpenURL(config().get("likeUrl"));
+  ParentalGate::OpenLink(*this, config().get("likeUrl"));
 }
 
 void SettingsButton::MusicClicked() {

@@ -47,6 +47,8 @@ void traceStep(Trace& trace, std::size_t index, const std::string& op) {
 
 void traceQuit(Trace& trace) { trace.event("quit"); }
 
+void traceGate(Trace& trace, const std::string& op) { trace.event("gate", {{"op", op}}); }
+
 void traceDump(Trace& trace, const DumpedObject& dumped) {
   std::vector<TraceField> f = {
       {"object", dumped.object},

@@ -38,6 +38,8 @@ void traceLog(Trace& trace, Log::Level level, const std::string& text);
 void traceStep(Trace& trace, std::size_t index, const std::string& op);
 // `quit`: the app was asked to quit.
 void traceQuit(Trace& trace);
+// `gate` (op): the grown-ups' gate before a link out was shown, passed or cancelled.
+void traceGate(Trace& trace, const std::string& op);
 
 // What a script's dump step saw of one object; the optional parts only when it has them.
 struct DumpedObject {

@@ -62,6 +62,7 @@ TEST_F(TraceEventsTest, EachEventWritesItsNameAndFieldsInOrder) {
       {[](Trace& t) { traceLog(t, Log::Level::Warn, "low"); }, at + R"("ev":"log","level":"warn","text":"low"})"},
       {[](Trace& t) { traceStep(t, 3, "tap"); }, at + R"("ev":"step","index":3,"op":"tap"})"},
       {[](Trace& t) { traceQuit(t); }, at + R"("ev":"quit"})"},
+      {[](Trace& t) { traceGate(t, "passed"); }, at + R"("ev":"gate","op":"passed"})"},
       {[&lamp](Trace& t) { traceDump(t, lamp); },
        at + R"("ev":"dump","object":"Lamp","path":"Canvas/Lamp","active":true,"position":[1.0,2.0,0.0],)" +
            R"("anchoredPosition":[200.0,0.0],"scale":[1.0,1.0,1.0],"rotation":90.0,"alpha":0.5,)" +
