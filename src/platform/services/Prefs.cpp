@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 
@@ -25,7 +26,7 @@ void Prefs::load() {
   std::stringstream buf;
   buf << in.rdbuf();
   try {
-    const auto j = nlohmann::json::parse(buf.str());
+    const auto j = parseBoundedJson(buf.str());
     for (auto& [k, v] : j.at("ints").items()) ints_[k] = v.get<int>();
     for (auto& [k, v] : j.at("strings").items()) strings_[k] = v.get<std::string>();
   } catch (const std::exception& e) {
