@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/scene/FieldReader.h"
 
 namespace eng {
@@ -92,6 +93,7 @@ class Compiler final : public FieldContext {
     return source_.hasResource && source_.hasResource(kind, path);
   }
   bool hasTemplate(const std::string& path) override;
+  bool hasScene(const std::string& name) override { return !source_.hasScene || source_.hasScene(name); }
 
  private:
   std::optional<json> parse(const std::string& file, const std::string& text);
@@ -129,8 +131,8 @@ class Compiler final : public FieldContext {
 
 std::optional<json> Compiler::parse(const std::string& file, const std::string& text) {
   try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
+    return parseBoundedJson(text);
+  } catch (const std::exception& e) {
     fault({file, ""}, jsonErrorReason(e));
     return std::nullopt;
   }

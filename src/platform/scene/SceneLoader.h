@@ -36,12 +36,14 @@
 // FIELD VALUES by kind (null or absent leaves the default):
 //   bool, int (integers only), float (any number), string: JSON scalars; a string that holds data of
 //     its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
-//     must exist)
+//     must exist); a string that names a scene (a next step) must name a scene with a file, in
+//     the check only
 //   Vec2 / Vec3: arrays of 2 / 3 numbers; Color: [r, g, b] or [r, g, b, a] in 0..1, "#rrggbb" or "#rrggbbaa"
 //   enum: a name from the field's list or its index
 //   sprite / clip / font: a resource path ("Sandbox/Steak"), which must exist
 //   prefab: a template path ("Prefabs/Music"), which must exist
-//   object: an object path; component: an object path (its first component of the field's type)
+//   object: an object path (its component may require children of it, by name); component: an
+//     object path (its first component of the field's type)
 //     or { "object": PATH, "component": TypeName }
 //   lists: arrays of the element values
 //   events: [ { "target": PATH, "op": Name, "arg": VALUE, "component": TypeName }, ... ]; "component"
@@ -107,6 +109,9 @@ struct SceneSource {
   std::function<std::optional<File>(const std::string& templatePath)> readTemplate;
   // Whether a sprite, clip or font resource exists (kind is Sprite, Clip or Font).
   std::function<bool(FieldKind kind, const std::string& path)> hasResource;
+  // Whether a scene of this name has a file; none takes every name (a load does not refuse a
+  // scene for a next step that is missing: the check reports it, the loading screen survives it).
+  std::function<bool(const std::string& sceneName)> hasScene;
 
   // The built resources: templates as "Prefabs/X.json" resources.
   static SceneSource fromResources(Resources& resources);

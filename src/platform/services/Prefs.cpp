@@ -10,13 +10,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
 
-Prefs::Prefs(std::string path) : path_(std::move(path)) { load(); }
+Prefs::Prefs(std::string path, Trace& trace) : path_(std::move(path)), trace_(trace) { load(); }
 
 void Prefs::load() {
   std::ifstream in(path_, std::ios::binary);
@@ -24,7 +26,7 @@ void Prefs::load() {
   std::stringstream buf;
   buf << in.rdbuf();
   try {
-    const auto j = nlohmann::json::parse(buf.str());
+    const auto j = parseBoundedJson(buf.str());
     for (auto& [k, v] : j.at("ints").items()) ints_[k] = v.get<int>();
     for (auto& [k, v] : j.at("strings").items()) strings_[k] = v.get<std::string>();
   } catch (const std::exception& e) {
@@ -89,13 +91,13 @@ bool Prefs::HasKey(const std::string& key) const { return ints_.count(key) || st
 void Prefs::SetInt(const std::string& key, int value) {
   ints_[key] = value;
   save();
-  if (onChange) onChange(key, value);
+  tracePref(trace_, key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   strings_[key] = value;
   save();
-  if (onChange) onChange(key, value);
+  tracePref(trace_, key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
