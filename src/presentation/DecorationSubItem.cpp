@@ -35,7 +35,7 @@ bool DecorationSubItem::isSelected() const {
 void DecorationSubItem::OnPointerDown(eng::PointerEvent& ev) {
   PanningTools* tools = panningTools.get();
   if (!tools) return;
-  offset = eng::View::current().WorldToScreenPoint(transform().position()) - ev.position;
+  offset = eng::View::current(world()).WorldToScreenPoint(transform().position()) - ev.position;
   wasSelected = isSelected();
   tools->selectedItem = &gameObject();
 }
@@ -48,7 +48,7 @@ void DecorationSubItem::OnDrag(eng::PointerEvent& ev) {
     tools->Show(true);
   }
   const eng::Vec2 to = ev.position + offset;
-  transform().setPosition(eng::View::current().ScreenToWorldPoint({to.x, to.y, kCanvasDepth}));
+  transform().setPosition(eng::View::current(world()).ScreenToWorldPoint({to.x, to.y, kCanvasDepth}));
 }
 
 void DecorationSubItem::OnPointerUp(eng::PointerEvent&) {

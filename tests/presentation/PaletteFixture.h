@@ -135,7 +135,7 @@ class PaletteFixture : public OwnResourcesTest {
 
   // Where an object stands on the screen, in canvas units from the centre.
   eng::Vec2 canvasPointOf(const eng::GameObject* go) const {
-    return eng::View::current().WorldToScreenPoint(go->transform().position()) - eng::Vec2{640, 360};
+    return eng::View::current(engine->world()).WorldToScreenPoint(go->transform().position()) - eng::Vec2{640, 360};
   }
   void pointer(eng::PointerPhase phase, eng::Vec2 canvasPoint, int id = 0) {
     engine->input().pushPointer(phase, id, canvasPoint + eng::Vec2{640, 360});

@@ -263,7 +263,7 @@ TEST_P(StackingSceneTest, DoneCarriesTheStackRenamedAcrossTheSceneLoadWhereItSto
   scene->AddPattyClicked();
   const auto screenOf = [&](eng::Vec2 local) {
     const eng::Vec2 world = stack->transform().TransformPoint(local);
-    return eng::View::current().WorldToScreenPoint({world.x, world.y, 0});
+    return eng::View::current(engine->world()).WorldToScreenPoint({world.x, world.y, 0});
   };
   const eng::Vec2 origin = screenOf(eng::Vec2{0, 0});
   const eng::Vec2 corner = screenOf(eng::Vec2{200, 150});
