@@ -1,5 +1,7 @@
 #include "presentation/StackingScene.h"
 
+#include <optional>
+
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -9,11 +11,21 @@
 #include "platform/services/Resources.h"
 #include "platform/ui/Image.h"
 #include "presentation/DecorationItem.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
+namespace {
+// The undo goes down to these and no further, so a scene whose container holds another number is refused.
+std::optional<std::string> checkFixedChildren(const std::vector<std::string>& childNames) {
+  if (childNames.size() == StackingScene::kFixedChildren) return std::nullopt;
+  return "the stack container holds " + std::to_string(childNames.size()) + " children; it needs exactly " +
+         std::to_string(StackingScene::kFixedChildren) + " fixed ones (the base layers and the top)";
+}
+}  // namespace
+
 ENG_TYPE(StackingScene, eng::Behaviour) {
-  b.field("burger", &StackingScene::burger);
+  b.field("burger", &StackingScene::burger).checkedChildren(checkFixedChildren);
   b.field("patty", &StackingScene::patty);
   b.field("bunsItem", &StackingScene::bunsItem);
   b.field("bunTop", &StackingScene::bunTop);
@@ -35,7 +47,7 @@ StackingScene::StackingScene(Rules rules) : rules_(std::move(rules)), lastItemPo
 void StackingScene::Start() {
   sfx = Sfx::FindInScene(*this);
   if (SettingsButton* settings = settingsButton.get()) {
-    settings->ShowNextButton("DressingScene", false);
+    settings->ShowNextButton(SceneNames::kDressing, false);
     if (eng::GameObject* next = settings->nextButton.get()) next->SetActive(false);
   } else {
     eng::Log::error(typeInfo().name() + " has no settings button to lead on to \"DressingScene\"");
@@ -49,12 +61,6 @@ void StackingScene::Start() {
       if (scene && chosen) scene->ApplySubItem(chosen->selectedSubItemNum);
     });
   }
-  eng::GameObject* stack = burger.get();
-  const int fixed = stack ? stack->transform().childCount() : 0;
-  if (fixed != kFixedChildren)
-    eng::Log::error(typeInfo().name() + ": the stack container " + (stack ? "\"" + stack->name() + "\"" : "(none)") +
-                    " holds " + std::to_string(fixed) + " children; the undo needs exactly " +
-                    std::to_string(kFixedChildren) + " fixed ones (the base layers and the top)");
 }
 
 void StackingScene::playSound(const eng::ClipPtr& clip) {

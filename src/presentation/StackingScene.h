@@ -33,7 +33,7 @@ class StackingScene : public eng::Behaviour {
     float pattyOffset;      // a patty stands this far above the layer below
     std::string stackName;  // the name the stack travels under
   };
-  static constexpr int kFixedChildren = 7;
+  static constexpr size_t kFixedChildren = 7;  // a scene whose container holds another number is refused
 
   eng::Ref<eng::GameObject> burger;  // the stack container
   eng::Ref<eng::GameObject> patty;   // the patty template, outside the stack
@@ -43,8 +43,8 @@ class StackingScene : public eng::Behaviour {
   eng::ClipPtr pattySound, undoSound;
   eng::Ref<SettingsButton> settingsButton;
 
-  // Sets the next scene with the next button hidden (done is the way on), ties the top to the
-  // bun choice and checks the container's fixed children.
+  // Sets the next scene with the next button hidden (done is the way on) and ties the top to the
+  // bun choice.
   void Start() override;
 
   // The top's picture for bun or bread num.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Image.h"
 #include "presentation/DecorationItem.h"
 #include "presentation/PaletteFixture.h"
@@ -125,7 +126,6 @@ TEST_P(StackingSceneTest, StartSetsTheWayOnToThePlatingWithTheNextButtonHidden) 
   EXPECT_EQ(settings->nextSceneName(), "DressingScene");
   EXPECT_FALSE(at("Canvas/SettingsButton/NextButton")->activeSelf());
   EXPECT_EQ(soundCount("Sounds/applause"), 0);
-  EXPECT_FALSE(loggedContaining(eng::Log::Level::Error, "stack container"));
 }
 
 TEST_P(StackingSceneTest, EachPattyStandsItsOffsetAboveTheLayerBeforeAndTheTopOnlyEverRises) {
@@ -296,14 +296,53 @@ TEST_P(StackingSceneTest, APressBeforeTheScenesFirstFrameStillStacksOnTheBase) {
   EXPECT_FLOAT_EQ(newest().localPosition().y, GetParam().firstTwo[1]);
 }
 
-TEST_P(StackingSceneTest, AContainerWithoutItsSevenFixedChildrenIsReportedAndUndoStaysAtItsBase) {
-  world().CreateObject("Extra", &stack->transform(), true);
+TEST_P(StackingSceneTest, AnUndoAtTheBaseOfAContainerGrownByCodeTakesNothingOff) {
+  world().CreateObject("Extra", &stack->transform(), true);  // files with another number are refused
   step();
-  EXPECT_EQ(errorsContaining(std::string(GetParam().type) + ": the stack container \"Stack\" holds 8 children"), 1);
   tapOn("Canvas/UndoButton");
-  EXPECT_EQ(childNames("Canvas/Board/Stack").size(), 8u);
+  EXPECT_EQ(DecorationItem::LiveChildren(stack->transform()).size(), 8u);
   EXPECT_EQ(soundCount("Sounds/undo"), 0);
 }
+
+struct Container {
+  int children;
+  const char* fault;  // none when the scene loads
+};
+
+class StackingContainerTest : public PaletteFixture, public ::testing::WithParamInterface<Container> {};
+
+TEST_P(StackingContainerTest, AStackingSceneWhoseContainerDoesNotHoldSevenFixedChildrenIsRefusedSayingWhereAndWhy) {
+  std::string children;
+  for (int i = 0; i < GetParam().children; ++i)
+    children += std::string(i ? ", " : "") + R"({"name": "Layer)" + std::to_string(i) + R"(", "rect": {}})";
+  for (const char* type : {"BurgerDressingScene", "SandwichDressingScene"}) {
+    SCOPED_TRACE(type);
+    const std::string text = std::string(R"({"version": 1, "objects": [
+      {"name": "SceneManager", "components": [{"type": ")") +
+                             type + R"(", "burger": "Canvas/Stack"}]},
+      {"name": "Canvas", "rect": {}, "children": [{"name": "Stack", "rect": {}, "children": [)" +
+                             children + "]}]}]}";
+    std::vector<std::string> faults;
+    for (const eng::SceneFault& f : eng::validateSceneFile(eng::SceneFileKind::Scene, "Stacking.json", text,
+                                                           eng::SceneSource::fromResources(engine->resources())))
+      faults.push_back(f.text());
+    if (GetParam().fault)
+      EXPECT_EQ(faults, std::vector<std::string>{std::string("Stacking.json: /objects/0/components/0/burger: ") +
+                                                 GetParam().fault});
+    else EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StackingContainerTest,
+    ::testing::Values(
+        Container{7, nullptr},
+        Container{6,
+                  "the stack container holds 6 children; it needs exactly 7 fixed ones (the base layers and the top)"},
+        Container{8,
+                  "the stack container holds 8 children; it needs exactly 7 fixed ones (the base layers and the top)"},
+        Container{
+            0, "the stack container holds 0 children; it needs exactly 7 fixed ones (the base layers and the top)"}));
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StackingSceneTest,
                          ::testing::Values(StackCase{"BurgerDressingScene",
