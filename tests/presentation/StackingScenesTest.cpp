@@ -45,6 +45,7 @@ TEST_P(StackingScenesTest, AStackMadeAsAChildWouldShowsOnThePlateAndOnTheFinalTa
   const StackingRoute& r = GetParam();
   std::ofstream(dir / "prefs.json") << json{{"ints", json::object()}, {"strings", {{"Item", r.item}}}}.dump();
   json steps = json::parse(fragment(r.fragment));
+  steps.insert(steps.begin() + 1, json{{"after", 0.3}, {"key", "Escape"}});  // the back key changes nothing here
   const std::string onPlate = "Plate/" + r.item, sauce = onPlate + "/" + (r.item == "Burger" ? "BunTop" : "TopBread");
   for (const json& step : json::array({{{"wait_scene", "DressingScene"}, {"timeout", 8}},
                                        {{"after", 1.5}, {"dump", onPlate}},
