@@ -50,7 +50,8 @@ void StackingScene::Start() {
     settings->ShowNextButton(SceneNames::kDressing, false);
     if (eng::GameObject* next = settings->nextButton.get()) next->SetActive(false);
   } else {
-    eng::Log::error(typeInfo().name() + " has no settings button to lead on to \"DressingScene\"");
+    eng::Log::error(typeInfo().name() + " has no settings button to lead on to \"" + SceneNames::kDressing.str() +
+                    "\"");
   }
   if (DecorationItem* buns = bunsItem.get()) {
     eng::Ref<StackingScene> self = this;

@@ -59,8 +59,6 @@ class StackingScene : public eng::Behaviour {
   // Once: the stack, renamed, kept across the load of the next scene, which it leads to.
   void DoneClicked();
 
-  const Rules& rules() const { return rules_; }
-
  protected:
   explicit StackingScene(Rules rules);
 

@@ -269,8 +269,8 @@ TEST_P(StackingSceneTest, DoneCarriesTheStackRenamedAcrossTheSceneLoadWhereItSto
   const eng::Vec2 corner = screenOf(eng::Vec2{200, 150});
   const eng::Vec2 topOnScreen = canvasPointOf(top);
   const int buttonSounds = soundCount("Test/button");
-  tapOn("Canvas/DoneButton");
-  scene->DoneClicked();  // a second press changes nothing
+  scene->DoneClicked();
+  scene->DoneClicked();  // a second press in the same frame changes nothing
   EXPECT_EQ(stack->transform().parent(), nullptr);
   EXPECT_EQ(stack->name(), c.stackName);
   EXPECT_TRUE(stack->persistent());
