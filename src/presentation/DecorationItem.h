@@ -59,6 +59,7 @@ class DecorationItem : public eng::Behaviour {
   std::string thumbPath(int num) const;
   std::string imagePath(int num) const;
   bool showsOwnBar(const eng::Transform& grid) const;
+  // Adds thumbnail num to the bar unless a picture of it is missing; false when none can be made.
   bool makeThumbnail(eng::Transform& grid, int num);
   void resizeGrid(eng::Transform& grid, int count);
   void undoNewest();
