@@ -106,7 +106,7 @@ void Item::OnDrag(eng::PointerEvent&) {
   eng::Vec2 screen = input().pointerPosition();
   const float top = kHeightClamp * static_cast<float>(app().screenHeight());
   if (screen.y > top) screen.y = top;
-  transform().setPosition(eng::View::current().ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
+  transform().setPosition(eng::View::current(world()).ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
   transform().setLocalPosition(transform().localPosition() + holdPositionOffset);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
@@ -49,8 +50,6 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::running() { return g_current != nullptr; }
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine is already running");
   g_current = this;
@@ -63,20 +62,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   trace_ = std::make_unique<Trace>();
   if (!options_.tracePath.empty() && !trace_->open(options_.tracePath))
     Log::error("could not open the trace file " + options_.tracePath);
-  Log::setObserver([this](Log::Level level, const std::string& text) {
-    trace_->event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
-  });
+  Log::setObserver([this](Log::Level level, const std::string& text) { traceLog(*trace_, level, text); });
 
-  time_ = std::make_unique<Time>();
-  time_->onTimeScale = [this](float s) { trace_->event("timescale", {{"value", static_cast<double>(s)}}); };
+  time_ = std::make_unique<Time>(*trace_);
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
   resources_ = std::make_unique<Resources>(options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir);
   config_ = std::make_unique<Config>(*resources_);
-  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath);
-  prefs_->onChange = [this](const std::string& key, const std::variant<int, std::string>& v) {
-    if (auto* i = std::get_if<int>(&v)) trace_->event("pref", {{"key", key}, {"value", static_cast<long long>(*i)}});
-    else trace_->event("pref", {{"key", key}, {"value", std::get<std::string>(v)}});
-  };
+  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath, *trace_);
   renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
@@ -85,7 +77,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<Routines>();
   world_->onDeactivated = [this](Component& c) { routines_->StopAll(c); };
-  tweens_ = std::make_unique<TweenManager>();
+  tweens_ = std::make_unique<TweenManager>(*time_);
   physics_ = std::make_unique<Physics2D>();
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();
@@ -126,7 +118,7 @@ void Engine::step(float dt) {
   scheduler_->update(time_->time());
   tweens_->update(scaled);
   physics_->update();
-  audio_->update();
+  audio_->update(time_->unscaledDeltaTime());
   if (drawing_) renderer_->render(*world_);
   routines_->endOfFrame();
   world_->flushDestroyed();

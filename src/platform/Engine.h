@@ -37,7 +37,8 @@ struct EngineOptions {
   std::string platformName;  // empty for the real platform's
 };
 
-// The engine's services and the frame loop. One engine runs at a time; Engine::current() reaches it.
+// The engine's services and the frame loop. One engine runs at a time. Components reach it through
+// their own world; Engine::current() is for code that has no object to ask.
 class Engine {
  public:
   explicit Engine(EngineOptions options);
@@ -46,7 +47,6 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine& current();
-  static bool running();
 
   const EngineOptions& options() const { return options_; }
   World& world() { return *world_; }

@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 
 ENG_TYPE(DressingScene, eng::Behaviour) {
@@ -38,7 +39,7 @@ constexpr float kBounceStagger = 0.1f;
 }  // namespace
 
 void DressingScene::Start() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton("FinalScene", false);
+  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kFinal, false);
   else eng::Log::error("DressingScene has no settings button to show the next button");
   placeDish();
   if (eng::Image* image = lights.get())

@@ -1,5 +1,7 @@
 #include "presentation/FinalScene.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -9,8 +11,10 @@
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
+#include "platform/ui/Image.h"
 #include "presentation/DressingScene.h"
 #include "shell/DialogsScript.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
@@ -34,6 +38,18 @@ constexpr float kWaveEvery = 3;
 constexpr float kRateDelay = 2;
 constexpr int kTableSiblingIndex = 2;
 }  // namespace
+
+// Home, rate, camera and like are the column's own, and a restart would reload the table without
+// the dish that the plating scene carried in.
+void FinalScene::Awake() {
+  SettingsButton* s = settingsButton.get();
+  if (!s) return;
+  const auto objectOf = [](eng::Image* image) { return image ? &image->gameObject() : nullptr; };
+  const std::array<eng::GameObject*, 5> kept{objectOf(s->music.get()), objectOf(s->sound.get()), s->nextButton.get(),
+                                             s->backButton.get(), s->blackBg.get()};
+  for (eng::Transform* child : s->transform().children())
+    if (std::find(kept.begin(), kept.end(), &child->gameObject()) == kept.end()) world().Destroy(&child->gameObject());
+}
 
 void FinalScene::Start() {
   sfx = Sfx::FindInScene(*this);
@@ -71,7 +87,7 @@ void FinalScene::ShowRateDialog() {
 
 void FinalScene::HomeClicked() {
   if (sfx) sfx->PlayButtonSound();
-  scenes().LoadScene("SelectionScene");
+  scenes().LoadScene(SceneNames::kSelection);
 }
 
 void FinalScene::RateClicked() {

@@ -9,7 +9,8 @@ class Sfx;
 // The final table "FinalScene": adopts the table carried from the plating scene (the object named
 // "Table") at `refTable`'s place, stores 1 under the chosen dish's key (stored "Item") and 0 under
 // "isFromGamePlay", offers the rating dialog 2 s after the start and bounces the menu buttons
-// every 3 s from 3 s on. Times are seconds of scaled game time, positions canvas units.
+// every 3 s from 3 s on. Its settings menu keeps only the music and sound switches. Times are
+// seconds of scaled game time, positions canvas units.
 class FinalScene : public eng::Behaviour {
   ENG_COMPONENT(FinalScene)
  public:
@@ -18,6 +19,8 @@ class FinalScene : public eng::Behaviour {
   eng::Ref<DialogsScript> dialogs;
   eng::Ref<SettingsButton> settingsButton;
 
+  // Takes out of the settings menu every button but the two switches.
+  void Awake() override;
   void Start() override;
 
   // Marks the dish finished, then places the carried table as the third child of refTable's parent.

@@ -9,7 +9,6 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/SnapshotFolder.h"
 #include "platform/image/JpegEncoder.h"
@@ -23,8 +22,6 @@
 #include "platform/ui/Image.h"
 #include "shell/Sfx.h"
 #include "shell/ShowToast.h"
-
-using eng::Engine;
 
 ENG_TYPE(ScreenShotScript, eng::Behaviour) {
   b.field("snapShot", &ScreenShotScript::snapShot);
@@ -46,20 +43,19 @@ void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(*this); }
 void ScreenShotScript::ScreenshotButtonClicked() {
   if (sfx) sfx->PlaySoundEffect(cameraSound);
   gameObject().SetActive(true);
-  Engine& engine = Engine::current();
-  StartCoroutine(TakeScreenshot(engine.app().screenWidth(), engine.app().screenHeight()));
+  StartCoroutine(TakeScreenshot(app().screenWidth(), app().screenHeight()));
   StartCoroutine(SaveToGallery());
   Invoke("Pause", kPauseAfter);
 }
 
-void ScreenShotScript::Pause() { Engine::current().time().setTimeScale(0); }
+void ScreenShotScript::Pause() { time().setTimeScale(0); }
 
 eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(false);
   co_await eng::WaitForEndOfFrame{};
   std::vector<std::uint8_t> screen;
   int screenWidth = 0, screenHeight = 0;
-  if (!Engine::current().renderer().readPixels(screen, screenWidth, screenHeight)) {
+  if (!renderer().readPixels(screen, screenWidth, screenHeight)) {
     eng::Log::error("ScreenShotScript: the screen could not be read");
     screen.clear();
   }
@@ -79,8 +75,7 @@ eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
 
 eng::Routine ScreenShotScript::SaveToGallery() {
   co_await eng::WaitForEndOfFrame{};
-  Engine& engine = Engine::current();
-  const std::string folder = eng::SnapshotFolder::current();
+  const std::string folder = eng::SnapshotFolder::current(world().engine());
   if (!eng::FileSystem::createDirectories(folder)) co_return;
   const std::string path = folder + FileName(clock());
   if (!_screenShot) {
@@ -89,15 +84,13 @@ eng::Routine ScreenShotScript::SaveToGallery() {
   }
   const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(
       eng::PixelSprite::pixels(*_screenShot), _screenShot->width(), _screenShot->height(), kJpegQuality);
-  if (jpeg.empty() || !eng::FileSystem::writeFile(path, jpeg)) co_return;
-  engine.trace().event("file", {{"path", path}, {"bytes", static_cast<long long>(jpeg.size())}});
-  engine.app().OpenURL("file://" + path);
-  if (auto* toast = engine.world().FindObjectOfType<ShowToast>())
-    toast->showToastOnUiThread("Snapshot saved to gallery!");
+  if (jpeg.empty() || !eng::FileSystem::writeFile(path, jpeg, world().engine().trace())) co_return;
+  app().OpenURL("file://" + path);
+  if (auto* toast = world().FindObjectOfType<ShowToast>()) toast->showToastOnUiThread("Snapshot saved to gallery!");
 }
 
 void ScreenShotScript::CrossClicked() {
-  Engine::current().time().setTimeScale(1);
+  time().setTimeScale(1);
   // A pause still pending would otherwise freeze the game a moment after the panel has gone.
   CancelInvoke("Pause");
   if (sfx) sfx->PlayButtonSound();

@@ -36,7 +36,7 @@ void SandboxPicture::OnPointerDown(PointerEvent&) {
 
 void SandboxPicture::OnDrag(PointerEvent& e) {
   if (!held_) return;
-  const Vec3 world = View::current().ScreenToWorldPoint({e.position.x, e.position.y, 100});
+  const Vec3 world = View::current(this->world()).ScreenToWorldPoint({e.position.x, e.position.y, 100});
   transform().setPosition({world.x, world.y, transform().position().z});
 }
 

@@ -10,6 +10,8 @@
 #include "platform/services/Config.h"
 #include "platform/time/Time.h"
 #include "shell/Constants.h"
+#include "shell/ParentalGate.h"
+#include "shell/SceneNames.h"
 #include "shell/ShowToast.h"
 
 using namespace eng;
@@ -49,8 +51,8 @@ void DialogsScript::ShowWatchVideoDialog(std::function<void()> onSuccessEvent) {
 void DialogsScript::HomeClicked() {
   close();
   Constants::showAdOnLoad = true;
-  Constants::sceneToLoad = "MainMenuScene";
-  scenes().LoadScene("LoadingScene");
+  Constants::sceneToLoad = SceneNames::kMainMenu;
+  scenes().LoadScene(SceneNames::kLoading);
 }
 
 void DialogsScript::RestartClicked() {
@@ -65,7 +67,7 @@ void DialogsScript::ExitClicked() {
 
 void DialogsScript::RateClicked() {
   close();
-  app().OpenURL(config().get("rateUrl"));
+  ParentalGate::OpenLink(*this, config().get("rateUrl"));
 }
 
 void DialogsScript::WatchVideoClicked() {

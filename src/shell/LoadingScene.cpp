@@ -9,6 +9,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
+#include "shell/SceneNames.h"
 
 ENG_TYPE(LoadingScene, eng::Behaviour) {
   b.field("loading", &LoadingScene::loading);
@@ -22,7 +23,9 @@ constexpr float kAfterClearing = 0.05f;
 constexpr float kBackAfterFailedLoad = 1.f;
 
 // Started with no next scene set (straight from the runner), the screen leads to the main menu.
-std::string sceneToLoad() { return Constants::sceneToLoad.empty() ? "MainMenuScene" : Constants::sceneToLoad; }
+std::string sceneToLoad() {
+  return Constants::sceneToLoad.empty() ? SceneNames::kMainMenu.str() : Constants::sceneToLoad;
+}
 }  // namespace
 
 void LoadingScene::Start() {
@@ -42,5 +45,5 @@ eng::Routine LoadingScene::ReplaceScene() {
   // A load that works ends this screen, and this routine with it: still running, the load failed
   // (the log says why), and the child goes back to the dishes instead of waiting here for ever.
   co_await eng::WaitForSeconds{kBackAfterFailedLoad};
-  scenes().LoadScene("SelectionScene");
+  scenes().LoadScene(SceneNames::kSelection);
 }

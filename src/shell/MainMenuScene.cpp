@@ -13,7 +13,9 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/DialogsScript.h"
+#include "shell/ParentalGate.h"
 #include "shell/PrivacyPolicyDialog.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
@@ -88,12 +90,12 @@ void MainMenuScene::Update(float) {
 
 void MainMenuScene::PlayClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  scenes().LoadScene("SelectionScene");
+  scenes().LoadScene(SceneNames::kSelection);
 }
 
 void MainMenuScene::MoreGamesClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  app().OpenURL(config().get("moreGamesUrl"));
+  ParentalGate::OpenLink(*this, config().get("moreGamesUrl"));
 }
 
 void MainMenuScene::RateClicked() {

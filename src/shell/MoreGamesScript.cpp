@@ -7,6 +7,7 @@
 #include "platform/services/Config.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "shell/ParentalGate.h"
 #include "shell/Sfx.h"
 
 using namespace eng;
@@ -37,13 +38,13 @@ void MoreGamesScript::ChangeButtonIcon() {
 
 void MoreGamesScript::MoreGamesClicked() {
   playButtonSound();
-  app().OpenURL(config().get("moreGamesUrl"));
+  ParentalGate::OpenLink(*this, config().get("moreGamesUrl"));
 }
 
 void MoreGamesScript::GameClicked(const std::string& link) {
   playButtonSound();
   const Config& settings = config();
-  app().OpenURL(settings.has(link) ? settings.get(link) : link);
+  ParentalGate::OpenLink(*this, settings.has(link) ? settings.get(link) : link);
 }
 
 void MoreGamesScript::CloseClicked() {

@@ -5,6 +5,7 @@
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
+#include "shell/ParentalGate.h"
 
 using namespace eng;
 
@@ -23,4 +24,4 @@ void PrivacyPolicyDialog::AcceptClicked() {
   prefs().SetInt("PP Accepted", 1);
 }
 
-void PrivacyPolicyDialog::PrivacyPolicyClicked() { app().OpenURL(config().get("privacyPolicyUrl")); }
+void PrivacyPolicyDialog::PrivacyPolicyClicked() { ParentalGate::OpenLink(*this, config().get("privacyPolicyUrl")); }

@@ -12,6 +12,7 @@
 #include "platform/tween/TweenManager.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(SelectionScene, eng::Behaviour) {
@@ -23,11 +24,11 @@ ENG_TYPE(SelectionScene, eng::Behaviour) {
 }
 
 namespace {
-constexpr std::array<SelectionScene::Dish, 4> kDishes{{
-    {1, "Steak", "HammerScene"},
-    {2, "Burger", "MinceMixingScene"},
-    {3, "Sandwich", "ChickenBreastMarinatingScene"},
-    {4, "Drumstick", "ChickenLegMarinatingScene"},
+const std::array<SelectionScene::Dish, 4> kDishes{{
+    {1, "Steak", &SceneNames::kHammer},
+    {2, "Burger", &SceneNames::kMinceMixing},
+    {3, "Sandwich", &SceneNames::kChickenBreastMarinating},
+    {4, "Drumstick", &SceneNames::kChickenLegMarinating},
 }};
 constexpr float kPopDelay = 1.f;
 constexpr float kPopSeconds = 0.5f;
@@ -80,6 +81,6 @@ void SelectionScene::MenuButtonClicked(int num) {
   prefs().SetString("Item", dish->name);
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
   Constants::showAdOnLoad = true;
-  Constants::sceneToLoad = dish->firstScene;
-  scenes().LoadScene("LoadingScene");
+  Constants::sceneToLoad = *dish->firstScene;
+  scenes().LoadScene(SceneNames::kLoading);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/object/Behaviour.h"
+#include "platform/scene/SceneName.h"
 
 class DialogsScript;
 class Sfx;
@@ -17,7 +18,7 @@ class SelectionScene : public eng::Behaviour {
   struct Dish {
     int num;
     const char* name;
-    const char* firstScene;
+    const eng::SceneName* firstScene;
   };
   // The dish of button number `num` (1..4); null for any other number.
   static const Dish* DishOf(int num);

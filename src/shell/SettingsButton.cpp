@@ -18,6 +18,8 @@
 #include "presentation/ScreenShotScript.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/ParentalGate.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(SettingsButton, eng::Behaviour) {
@@ -176,7 +178,7 @@ void SettingsButton::RateClicked() {
 
 void SettingsButton::FBLikeClicked() {
   if (sfx) sfx->PlayButtonSound("FbLike Clicked");
-  app().OpenURL(config().get("likeUrl"));
+  ParentalGate::OpenLink(*this, config().get("likeUrl"));
 }
 
 void SettingsButton::MusicClicked() {
@@ -200,7 +202,9 @@ void SettingsButton::ShowNextButton(const std::string& scene, bool doAnimate) {
   if (next) next->SetActive(true);
   if (!doAnimate) return;
   if (auto* pulse = next ? next->GetComponent<eng::TransformTween>() : nullptr) pulse->PlayFromStart();
-  if (eng::ParticleSystem* particles = successParticles.get()) particles->Play();
+  // Each colour of confetti is a system of its own on the same object.
+  if (eng::ParticleSystem* particles = successParticles.get())
+    for (eng::ParticleSystem* p : particles->gameObject().GetComponents<eng::ParticleSystem>()) p->Play();
   if (sfx) sfx->PlaySoundEffect(applaudeSound);
 }
 
@@ -216,5 +220,5 @@ void SettingsButton::NextClicked() {
   if (eng::GameObject* cover = blackBg.get()) cover->SetActive(true);
   additionalEventOnNextClick->Invoke();
   Constants::sceneToLoad = nextScene;
-  scenes().LoadScene("LoadingScene");
+  scenes().LoadScene(SceneNames::kLoading);
 }

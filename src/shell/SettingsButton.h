@@ -36,7 +36,7 @@ class SettingsButton : public eng::Behaviour {
   eng::Ref<eng::GameObject> backButton;
   eng::Ref<DialogsScript> dialogs;
   eng::Ref<ScreenShotScript> screenShot;
-  eng::Ref<eng::ParticleSystem> successParticles;
+  eng::Ref<eng::ParticleSystem> successParticles;  // played with every other system on its object
   eng::ClipPtr applaudeSound;
   eng::Ref<eng::GameObject> blackBg;  // full-screen black cover with an image
   std::shared_ptr<eng::EventList> additionalEventOnNextClick = std::make_shared<eng::EventList>();

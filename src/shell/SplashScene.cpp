@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
+#include "shell/SceneNames.h"
 #include "shell/Sfx.h"
 
 ENG_TYPE(SplashScene, eng::Behaviour) {
@@ -63,7 +64,7 @@ void SplashScene::StopAnimation() {
   if (eng::Animator* a = logoShadow.get()) a->setEnabled(false);
 }
 
-void SplashScene::ReplaceScene() { scenes().LoadScene("MainMenuScene"); }
+void SplashScene::ReplaceScene() { scenes().LoadScene(SceneNames::kMainMenu); }
 
 void SplashScene::play(const eng::ClipPtr& clip) {
   if (Sfx* s = sfx.get()) s->PlaySoundEffect(clip);

@@ -21,7 +21,7 @@ ENG_TYPE(GrillScene, Station) {
   b.field("item", &GrillScene::item);
   b.field("smoke", &GrillScene::smoke);
   b.field("roastedImage", &GrillScene::roastedImage);
-  b.field("nextScene", &GrillScene::nextScene);
+  b.field("nextScene", &GrillScene::nextScene).namesScene();
   b.field("progressBar", &GrillScene::progressBar);
   b.field("progressBarFiller", &GrillScene::progressBarFiller);
   b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);

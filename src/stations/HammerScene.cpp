@@ -11,6 +11,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 
 using eng::Vec3;
@@ -118,5 +119,5 @@ void HammerScene::DoneHammering() {
 
 void HammerScene::ShowNextButton() {
   Constants::showAdOnLoad = true;
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton("SteakMarinatingScene", true);
+  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kSteakMarinating, true);
 }

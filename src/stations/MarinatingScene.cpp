@@ -21,7 +21,7 @@ using eng::Vec3;
 
 ENG_TYPE(MarinatingScene, Station) {
   b.field("plate", &MarinatingScene::plate);
-  b.field("nextScene", &MarinatingScene::nextScene);
+  b.field("nextScene", &MarinatingScene::nextScene).namesScene();
   b.field("saltInPlate", &MarinatingScene::saltInPlate);
   b.field("pepperInPlate", &MarinatingScene::pepperInPlate);
   b.field("sauceInPlate", &MarinatingScene::sauceInPlate);

@@ -18,7 +18,7 @@ ENG_TYPE(TestStationScene, Station) {
   b.field("pickSound", &TestStationScene::itemPickSound);
   b.field("dropSound", &TestStationScene::itemDropSound);
   b.field("placeSound", &TestStationScene::placeSound);
-  b.field("nextScene", &TestStationScene::nextScene);
+  b.field("nextScene", &TestStationScene::nextScene).namesScene();
   b.field("showHelp", &TestStationScene::showHelp);
 }
 

@@ -3,12 +3,14 @@
 #include "platform/object/Transform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
+#include "platform/ui/Button.h"
 #include "presentation/FinalScene.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
 #include "shell/OwnResourcesTest.h"
 #include "shell/SettingsButton.h"
 #include "shell/ShellTest.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -189,5 +191,79 @@ TEST_F(TableCarryTest, TheTableWithItsDishIsAdoptedByTheFinalTableAfterTheLoads)
   EXPECT_EQ(engine->prefs().GetInt("Burger"), 1);
   EXPECT_EQ(logged(eng::Log::Level::Error), std::vector<std::string>{});
 }
+
+// The final table as built into the resources, started at a screen size with the table that the
+// plating scene leaves behind.
+class FinalSceneFileTest : public ShellTest {
+ protected:
+  void open(int width, int height) {
+    eng::EngineOptions options;
+    options.width = width;
+    options.height = height;
+    startEngine(options);
+    engine->setDrawing(false);
+    engine->prefs().SetString("Item", "Steak");
+    eng::GameObject* table = world().CreateObject("Table", nullptr, true);
+    table->transform().setSizeDelta({1200, 440});
+    world().DontDestroyOnLoad(table);
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("FinalScene"));
+    step();
+  }
+};
+
+// The column already offers home, rate, camera and like, and a restart would reload the table
+// without the dish carried in: the settings menu flies out the two switches and nothing else.
+TEST_F(FinalSceneFileTest, TheSettingsMenuOffersOnlyTheSwitchesBesideTheColumn) {
+  open(1280, 720);
+  auto* s = world().Find("SettingsButton")->GetComponent<SettingsButton>();
+  s->SettingsClicked();
+  run(0.5f);
+  ASSERT_TRUE(s->menuOpen());
+  std::vector<std::string> shown, ops;
+  for (eng::Transform* child : s->transform().children()) {
+    eng::GameObject& b = child->gameObject();
+    if (!b.activeInHierarchy()) continue;
+    shown.push_back(b.name());
+    if (auto* button = b.GetComponent<eng::Button>())
+      for (const eng::EventBinding& e : button->onClick->bindings) ops.push_back(e.op);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"MusicButton", "SoundButton"}));
+  EXPECT_EQ(ops, (std::vector<std::string>{"MusicClicked", "SoundClicked"}));
+  s->SettingsClicked();
+  run(0.5f);
+  for (eng::Transform* child : s->transform().children())
+    EXPECT_FALSE(child->gameObject().activeSelf()) << child->gameObject().name();
+  eng::GameObject* table = world().Find("Table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->transform().parent(), world().Find("RefTable")->transform().parent());
+  EXPECT_EQ(logged(eng::Log::Level::Error), std::vector<std::string>{});
+}
+
+class FinalSceneLayoutTest : public FinalSceneFileTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+// The rating dialog opens over the table at 2 s and has grown to its size 0.35 s later; the column
+// beside it stays on the screen, clear of the dialog's board by at least 10 pixels, and out of the
+// bottom 40 canvas units.
+TEST_P(FinalSceneLayoutTest, TheColumnStaysClearOfTheRatingDialog) {
+  const ScreenSize size = GetParam();
+  open(size.width, size.height);
+  run(2.5f);
+  eng::GameObject* rate = world().Find("RateDialog");
+  ASSERT_TRUE(rate && rate->activeSelf());
+  const eng::Rect board = screenBox(*rate->transform().Find("Board"));
+  const float pixelsPerUnit = size.height / 720.f;
+  eng::GameObject* menu = world().Find("SceneManager")->GetComponent<FinalScene>()->menu.get();
+  ASSERT_NE(menu, nullptr);
+  for (eng::Transform* button : menu->transform().GetChild(0)->children()) {
+    const eng::Rect box = screenBox(*button);
+    const std::string& name = button->gameObject().name();
+    EXPECT_GE(gapBetween(box, board), 10.f) << name;
+    EXPECT_GE(box.x, 0.f) << name;
+    EXPECT_GE(box.y, 0.f) << name;
+    EXPECT_LE(box.y + box.h, size.height - 40 * pixelsPerUnit) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FinalSceneLayoutTest, ::testing::ValuesIn(kCheckedScreens), screenName);
 
 }  // namespace

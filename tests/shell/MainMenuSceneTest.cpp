@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/DialogsScript.h"
+#include "shell/GrownUp.h"
 #include "shell/MainMenuScene.h"
 #include "shell/PrivacyPolicyDialog.h"
 #include "shell/ShellTest.h"
@@ -91,6 +92,8 @@ TEST_F(MainMenuSceneTest, RateButtonClicksClosesDialogsAndOpensTheStorePage) {
   step();
   menu->RateClicked();
   EXPECT_EQ(soundCount("Test/button"), 1);
+  EXPECT_TRUE(links().empty());  // the store opens only past the grown-ups' gate
+  ASSERT_TRUE(passParentalGate(world()));
   EXPECT_EQ(links(), std::vector<std::string>{engine->config().get("rateUrl")});
 }
 
@@ -262,6 +265,8 @@ TEST_F(MainMenuFileTest, PlayLoadsTheSelectionMenuDirectly) {
 TEST_F(MainMenuFileTest, MoreGamesOpensTheMakersAppList) {
   load("MainMenuScene");
   world().Find("SceneManager")->SendMessage("MoreGamesClicked");
+  EXPECT_TRUE(links().empty());
+  ASSERT_TRUE(passParentalGate(world()));
   EXPECT_EQ(links(), std::vector<std::string>{engine->config().get("moreGamesUrl")});
   EXPECT_EQ(soundCount("Sounds/button"), 1);
 }

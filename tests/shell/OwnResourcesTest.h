@@ -36,7 +36,8 @@ class OwnResourcesTest : public EngineTest {
                 {"moreGamesUrl", "https://store.example/search"},
                 {"privacyPolicyUrl", "https://example.com/privacy"},
                 {"connectivityProbeUrl", "http://127.0.0.1:9/"},
-                {"pluginClassName", "com.example.Plugin"}};
+                {"pluginClassName", "com.example.Plugin"},
+                {"parentalGate", "off"}};  // links behave as without a gate, except where a test turns it on
     restart();
   }
 

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/input/PointerFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicWalk.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
@@ -21,7 +25,8 @@
 using namespace eng;
 
 // A settings button built in code: five menu buttons at distinct resting places, then the next
-// button (with its pulse and the success particles), the back button and the black cover.
+// button (with its pulse and the success particles, two systems on one object), the back button
+// and the black cover.
 class SettingsButtonTest : public OwnResourcesTest {
  protected:
   void SetUp() override {
@@ -51,6 +56,7 @@ class SettingsButtonTest : public OwnResourcesTest {
     pulse->loopType = TransformTween::Loop::PingPong;
     pulse->loops = -1;
     particles = makeUi("SuccessParticles", next)->AddComponent<ParticleSystem>();
+    moreParticles = particles->gameObject().AddComponent<ParticleSystem>();
     back = makeUi("BackButton", root, {0, -104}, {88, 88});
     cover = makeUi("BlackBg", root, {}, {3400, 1600});
     cover->AddComponent<Image>();
@@ -79,7 +85,7 @@ class SettingsButtonTest : public OwnResourcesTest {
   std::vector<GameObject*> menu;
   GameObject *next = nullptr, *back = nullptr, *cover = nullptr;
   TransformTween* pulse = nullptr;
-  ParticleSystem* particles = nullptr;
+  ParticleSystem *particles = nullptr, *moreParticles = nullptr;
   SpritePtr pressed, closed;
 };
 
@@ -176,6 +182,7 @@ TEST_F(SettingsButtonTest, ShowNextButtonCelebratesOnlyWhenAnimatedAndApplaudsOn
     EXPECT_EQ(s->nextSceneName(), "HammerScene");
     step();
     EXPECT_EQ(particles->isPlaying(), c.celebrates);
+    EXPECT_EQ(moreParticles->isPlaying(), c.celebrates);
     EXPECT_EQ(pulse->isPlaying(), c.celebrates);
     EXPECT_EQ(sounds("Test/applause"), c.applause);
   }
@@ -353,6 +360,34 @@ TEST_F(SettingsButtonTemplateTest, TheFadingCoverSwallowsTapsAndOnceGoneBlocksNo
     tap(c.where);
     EXPECT_EQ(stationTaps, c.stationTaps);
     EXPECT_EQ(s->menuOpen(), c.menuOpen);
+  }
+}
+
+// Confetti of several colours, one particle system each, burst from behind the next button: all
+// of them are drawn before the button's own picture.
+TEST_F(SettingsButtonTemplateTest, TheSuccessConfettiComeInSeveralColoursFromBehindTheNextButton) {
+  auto* s = root->GetComponent<SettingsButton>();
+  ASSERT_NE(s->successParticles.get(), nullptr);
+  const std::vector<ParticleSystem*> confetti = s->successParticles->gameObject().GetComponents<ParticleSystem>();
+  std::set<std::string> sprites;
+  for (ParticleSystem* p : confetti) {
+    ASSERT_NE(p->sprite, nullptr);
+    sprites.insert(p->sprite->path());
+  }
+  EXPECT_GE(sprites.size(), 4u);
+  EXPECT_EQ(sprites.size(), confetti.size());
+  s->ShowNextButton("Second", true);
+  step();
+  Graphic* face = s->nextButton->GetComponent<Button>()->graphic();
+  ASSERT_NE(face, nullptr);
+  std::vector<Graphic*> order;
+  walkGraphics(world(), View::current(world()), nullptr,
+               [&](Graphic& g, DrawContext&, const WalkState&) { order.push_back(&g); });
+  const auto drawn = [&](Graphic* g) { return std::find(order.begin(), order.end(), g) - order.begin(); };
+  ASSERT_LT(drawn(face), static_cast<long>(order.size()));
+  for (ParticleSystem* p : confetti) {
+    EXPECT_TRUE(p->isPlaying()) << p->sprite->path();
+    EXPECT_LT(drawn(p), drawn(face)) << p->sprite->path();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/DialogsScript.h"
+#include "shell/GrownUp.h"
 #include "shell/MoreGamesScript.h"
 #include "shell/PrivacyPolicyDialog.h"
 #include "shell/Sfx.h"
@@ -88,6 +89,8 @@ TEST_F(ShellTemplatesTest, DialogsCarryFiveHiddenPanelsEachWithYesAndNo) {
   d->ShowRateDialog();
   click(child(d->rateDialog.get(), "Board/YesButton"));
   EXPECT_FALSE(d->rateDialog->activeSelf());
+  EXPECT_TRUE(links().empty());
+  ASSERT_TRUE(passParentalGate(world()));
   EXPECT_EQ(links().size(), 1u);
 }
 
@@ -97,6 +100,8 @@ TEST_F(ShellTemplatesTest, ThePrivacyPanelAcceptsAndLinks) {
   EXPECT_EQ(panel->name(), "PrivacyPolicyPanel");
   EXPECT_NE(panel->GetComponent<PrivacyPolicyDialog>(), nullptr);
   click(child(panel, "Card/PrivacyPolicyButton"));
+  EXPECT_TRUE(links().empty());
+  ASSERT_TRUE(passParentalGate(world()));
   EXPECT_EQ(links().size(), 1u);
   click(child(panel, "Card/AcceptButton"));
   EXPECT_FALSE(panel->activeSelf());
@@ -126,6 +131,7 @@ TEST_F(ShellTemplatesTest, TheMoreGamesPanelListsSixGamesInOrderAndCloses) {
     EXPECT_EQ(entry.GetComponent<Image>()->sprite->path(), "Shell/MoreGames/Game" + n);
     EXPECT_EQ(script->icons.at(i)->path(), "Shell/MoreGames/Game" + n);
     click(&entry);
+    EXPECT_TRUE(passParentalGate(world())) << entry.name();
   }
   const auto opened = links();
   ASSERT_EQ(opened.size(), 6u);

@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "platform/fx/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
 #include "shell/ShellTest.h"
 #include "shell/SplashScene.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -106,5 +110,42 @@ TEST_F(SplashSceneTest, TheLogoLandsOnEachBounceAndHoldsStillOnceFrozen) {
   run(0.5f);
   EXPECT_EQ(animator->time(), frozenAt);
 }
+
+class SplashLayoutTest : public SplashSceneTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+// From its first landing on, the mascot's picture, hat to feet, is wholly on the screen, through
+// the jumps and the wobble; once it stands still its feet are on the middle of its shadow.
+TEST_P(SplashLayoutTest, TheMascotStaysOnTheScreenAndStandsOnItsShadow) {
+  const ScreenSize size = GetParam();
+  eng::EngineOptions options;
+  options.width = size.width;
+  options.height = size.height;
+  startEngine(options);
+  engine->setDrawing(false);
+  start();
+  eng::GameObject* logo = find("Logo");
+  const eng::Rect painted = paintedPart(*logo->GetComponent<eng::Image>()->sprite);
+  ASSERT_GT(painted.h, 0.5f);
+  const auto mascot = [&] { return screenBox(logo->transform(), painted); };
+  while (engine->time().time() < 0.14) step();
+  float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+  while (engine->time().time() < 3.09) {
+    step();
+    const eng::Rect box = mascot();
+    top = std::min(top, box.y);
+    bottom = std::max(bottom, box.y + box.h);
+    left = std::min(left, box.x);
+    right = std::max(right, box.x + box.w);
+  }
+  EXPECT_GE(top, 0.f) << "the hat leaves the top of the screen";
+  EXPECT_LE(bottom, size.height);
+  EXPECT_GE(left, 0.f);
+  EXPECT_LE(right, size.width);
+  const eng::Rect shadow = screenBox(find("LogoShadow")->transform());
+  const eng::Rect box = mascot();
+  EXPECT_NEAR(box.y + box.h, shadow.y + shadow.h / 2, shadow.h / 8) << "feet and the middle of the shadow";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SplashLayoutTest, ::testing::ValuesIn(kCheckedScreens), screenName);
 
 }  // namespace

@@ -28,7 +28,7 @@ class TestStationSceneTest : public EngineTest {
     ASSERT_TRUE(station && help && sausage);
   }
   eng::Vec2 screenOf(const std::string& name) {
-    return eng::View::current().WorldToScreenPoint(world().Find(name)->transform().position());
+    return eng::View::current(world()).WorldToScreenPoint(world().Find(name)->transform().position());
   }
   void pointer(eng::PointerPhase phase, eng::Vec2 at) {
     engine->input().pushPointer(phase, 0, at);

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -35,7 +35,7 @@ void EngineTest::startEngine(EngineOptions options) {
   // Lines are kept for the test and still reach the trace, as in a real run.
   Log::setObserver([this](Log::Level level, const std::string& text) {
     logLines.emplace_back(level, text);
-    engine->trace().event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
+    traceLog(engine->trace(), level, text);
   });
 }
 

@@ -7,11 +7,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
-#include "platform/time/Time.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
@@ -63,12 +61,11 @@ const AudioSystem::Voice* AudioSystem::find(VoiceId id) const {
   return v.active && v.generation == (id >> kIdShift) ? &v : nullptr;
 }
 
-void AudioSystem::update() {
-  const double dt = Engine::current().time().unscaledDeltaTime();
+void AudioSystem::update(double unscaledDt) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Voice& v = voices_[ch];
     if (!v.active) continue;
-    if (!paused_ && !v.paused) v.elapsed += dt;
+    if (!paused_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
     const bool done = v.mixed && !gameClock_ ? Mix_Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
@@ -186,9 +183,9 @@ int AudioSystem::voiceCount() const {
 }
 
 void AudioSystem::traceSound(const ClipPtr& clip) {
-  if (clip) trace_.event("sound", {{"clip", clip->path()}});
+  if (clip) eng::traceSound(trace_, clip->path());
 }
 
-void AudioSystem::traceMusic(const char* op) { trace_.event("music", {{"op", std::string(op)}}); }
+void AudioSystem::traceMusic(const char* op) { eng::traceMusic(trace_, op); }
 
 }  // namespace eng

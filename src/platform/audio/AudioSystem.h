@@ -37,8 +37,8 @@ class AudioSystem {
 
   // Whether a mixer is open (false: silent mode).
   bool isOpen() const { return open_; }
-  // Frame work: advances the voices' clocks by the frame's unscaled time and frees finished voices.
-  void update();
+  // Frame work: advances the voices' clocks by the frame's unscaled seconds and frees finished voices.
+  void update(double unscaledDt);
 
   // The global pause: every voice, music included; voices started meanwhile start paused.
   void setPaused(bool on);

@@ -5,7 +5,7 @@
 #include "platform/bridge/AndroidSystemBridge.h"
 #include "platform/bridge/ToastOverlay.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 
@@ -23,7 +23,7 @@ DesktopBridge::DesktopBridge(SceneManager& scenes, World& world, Trace& trace, b
     : scenes_(scenes), world_(world), trace_(trace), headless_(headless) {}
 
 void DesktopBridge::showToast(const std::string& text) {
-  trace_.event("toast", {{"text", text}});
+  traceToast(trace_, text);
   if (!overlay_) {
     overlay_ = scenes_.Instantiate("Prefabs/Toast");
     if (!overlay_) return;
@@ -34,7 +34,7 @@ void DesktopBridge::showToast(const std::string& text) {
 }
 
 void DesktopBridge::copyToClipboard(const std::string& label, const std::string& text) {
-  trace_.event("clipboard", {{"text", text}});
+  traceClipboard(trace_, text);
   clipboard_ = text;
   // The desktop clipboard has no labels; SDL needs its video part, which only windowed runs start.
   if (!headless_ && SDL_SetClipboardText(text.c_str()) != 0)

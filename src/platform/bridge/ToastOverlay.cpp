@@ -1,6 +1,5 @@
 #include "platform/bridge/ToastOverlay.h"
 
-#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/time/Time.h"
@@ -16,7 +15,7 @@ ENG_TYPE(ToastOverlay, Behaviour) {
 void ToastOverlay::Update(float) {
   if (remaining_ <= 0) return;
   // Real time: a system toast goes away on its own even while the game's time scale is 0.
-  remaining_ -= Engine::current().time().unscaledDeltaTime();
+  remaining_ -= time().unscaledDeltaTime();
   if (remaining_ <= 0)
     if (GameObject* b = back.get()) b->SetActive(false);
 }

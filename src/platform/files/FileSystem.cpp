@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ bool FileSystem::createDirectories(const std::string& path) {
   return false;
 }
 
-bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, Trace& trace) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
     Log::error("Cannot write the file " + path);
@@ -32,7 +33,10 @@ bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8
   }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool closed = std::fclose(f) == 0;
-  if (written && closed) return true;
+  if (written && closed) {
+    traceFile(trace, path, bytes.size());
+    return true;
+  }
   // A short write (a full disk) would leave a broken picture in the gallery.
   std::error_code ec;
   fs::remove(path, ec);

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Trace;
+
 // The few file operations the game does itself. Paths are plain file-system paths.
 class FileSystem {
  public:
@@ -13,9 +15,9 @@ class FileSystem {
   // Creates the folder and any missing parents; true when it exists afterwards. A failure logs
   // one error line naming the path.
   static bool createDirectories(const std::string& path);
-  // Writes all `bytes` to `path`, replacing a file of that name; true on success. A failure logs
-  // one error line naming the path, and leaves no partial file behind.
-  static bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  // Writes all `bytes` to `path`, replacing a file of that name; true on success, with a `file`
+  // trace event. A failure logs one error line naming the path, and leaves no partial file behind.
+  static bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, Trace& trace);
 };
 
 }  // namespace eng

@@ -22,8 +22,7 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-std::string SnapshotFolder::current() {
-  Engine& engine = Engine::current();
+std::string SnapshotFolder::current(Engine& engine) {
   const char* homeEnv = std::getenv("HOME");
   const std::string home = homeEnv ? homeEnv : "";
   std::string userDirs;

@@ -3,13 +3,15 @@
 
 namespace eng {
 
+class Engine;
+
 // The folder that snapshots are saved to, always ending in "/":
 // "/mnt/sdcard/BBQ/" on Android; elsewhere the `--snapshots` folder when one is given, else the
 // user's pictures folder plus "BBQ/" (XDG_PICTURES_DIR of ~/.config/user-dirs.dirs, else ~/Pictures).
 class SnapshotFolder {
  public:
-  // For the running engine: its platform and its options' snapshots folder.
-  static std::string current();
+  // For this engine: its platform and its options' snapshots folder.
+  static std::string current(Engine& engine);
   // The rule above, with the facts passed in: `home` is the user's home folder ("" when unknown,
   // then the working folder stands in), `userDirs` the text of the user-dirs file ("" for none).
   static std::string choose(bool android, const std::string& snapshotsDir, const std::string& home,

@@ -4,7 +4,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/services/Resources.h"
 
@@ -132,8 +131,8 @@ std::optional<std::vector<AnimationClip>> readClips(const std::string& text, std
 }
 }  // namespace
 
-std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& text, std::string& error) {
-  Resources& resources = Engine::current().resources();
+std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& text, Resources& resources,
+                                                              std::string& error) {
   return readClips(text, error, [&resources](const std::string& path, SpritePtr& sprite) {
     if (!resources.hasSprite(path)) return false;
     sprite = resources.sprite(path);

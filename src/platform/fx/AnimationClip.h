@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Resources;
+
 // What a float track of an animation drives on its object.
 enum class AnimProperty {
   LocalX,
@@ -49,9 +51,10 @@ struct AnimationClip {
 //   {"name": "Flicker", "length": 0.6, "loop": true,
 //    "sprites": [[0, "Sandbox/Flame/2"], [0.3, "Sandbox/Flame/3"]],
 //    "curves": {"scale": [[0, 1], [0.3, 1.2], [0.6, 1]], "alpha": [[0, 1], [0.6, 0.4]]}}
-// "length" defaults to the last key's time, "loop" to false; sprites are resource paths.
+// "length" defaults to the last key's time, "loop" to false; sprites are paths in `resources`.
 // Nullopt on bad data, with the reason in `error`.
-std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& json, std::string& error);
+std::optional<std::vector<AnimationClip>> parseAnimationClips(const std::string& json, Resources& resources,
+                                                              std::string& error);
 // The same reading without loading anything, for the check of scene files: the reason the clips
 // are refused, or nothing; adds the sprite paths they name.
 std::optional<std::string> checkAnimationClips(const std::string& json, std::vector<std::string>& sprites);

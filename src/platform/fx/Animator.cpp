@@ -27,7 +27,7 @@ void Animator::OnLoaded() {
 
 bool Animator::loadClips(const std::string& json) {
   std::string error;
-  auto clips = parseAnimationClips(json, error);
+  auto clips = parseAnimationClips(json, resources(), error);
   if (!clips) {
     Log::error("Animator on " + name() + ": " + error);
     return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Random.h"
@@ -53,7 +52,7 @@ void ParticleSystem::startCycle() {
 }
 
 void ParticleSystem::emit(int count) {
-  Random& rng = Engine::current().random();
+  Random& rng = random();
   const float half = spreadAngle * 0.5f;
   for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
     Particle p;

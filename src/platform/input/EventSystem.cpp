@@ -31,7 +31,7 @@ void deliver(GameObject* target, unsigned mask, Fn fn) {
 }  // namespace
 
 GameObject* EventSystem::raycast(Vec2 screen, World& world) const {
-  const View view = View::current();
+  const View view = View::current(world);
   const Vec2 pixel{screen.x, view.height - screen.y};  // drawing space is y down
   GameObject* top = nullptr;
   walkGraphics(world, view, nullptr, [&](Graphic& g, DrawContext& ctx, const WalkState& st) {

@@ -26,7 +26,8 @@ struct FieldInfo {
   const TypeInfo* refType = nullptr;   // for Component and ComponentList
   std::vector<std::string> enumNames;  // for Enum: index = value
   std::function<void(Component&, FieldValue&&)> set;
-  TextCheck check;  // String fields only; none for plain text
+  TextCheck check;          // String fields only; none for plain text
+  bool namesScene = false;  // String fields only: the text is a scene name, which must have a file
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -96,6 +97,12 @@ class TypeBuilder {
     FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr};
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
+    return *this;
+  }
+  // Marks the field declared just before as a scene name: `b.field(...).namesScene()`; an empty
+  // text names none.
+  TypeBuilder& namesScene() {
+    info_.lastField().namesScene = true;
     return *this;
   }
   // Gives the field declared just before a check of its text: `b.field(...).checked(fn)`.

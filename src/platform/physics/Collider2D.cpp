@@ -10,25 +10,22 @@ ENG_TYPE(Collider2D, Component) {
   b.field("offset", &Collider2D::offset);
 }
 
-Collider2D::Collider2D() {
-  if (Physics2D* p = Physics2D::active()) serial_ = p->newSerial();
+namespace {
+// A serial only orders colliders by creation, so one count for the whole process serves every engine.
+std::uint64_t nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
 }
+}  // namespace
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  Physics2D* p = Physics2D::active();
-  return p ? p->attachedBody(*this) : nullptr;
-}
+Collider2D::Collider2D() : serial_(nextSerial()) {}
 
-void Collider2D::OnEnable() {
-  if (Physics2D* p = Physics2D::active()) p->add(*this);
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return physics().attachedBody(*this); }
 
-void Collider2D::OnDisable() {
-  if (Physics2D* p = Physics2D::active()) p->remove(*this);
-}
+void Collider2D::OnEnable() { physics().add(*this); }
 
-void Collider2D::OnDestroyRequested() {
-  if (Physics2D* p = Physics2D::active()) p->remove(*this);
-}
+void Collider2D::OnDisable() { physics().remove(*this); }
+
+void Collider2D::OnDestroyRequested() { physics().remove(*this); }
 
 }  // namespace eng

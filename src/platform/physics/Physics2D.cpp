@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -29,8 +28,6 @@ bool receives(const GameObject& go) {
 Physics2D::Physics2D() = default;
 Physics2D::~Physics2D() = default;
 
-Physics2D* Physics2D::active() { return Engine::running() ? &Engine::current().physics() : nullptr; }
-
 void Physics2D::clear() {
   colliders_.clear();
   bodies_.clear();
@@ -41,7 +38,6 @@ void Physics2D::clear() {
 }
 
 void Physics2D::add(Collider2D& c) {
-  if (!c.serial_) c.serial_ = newSerial();
   auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &c,
                              [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
   if (at != colliders_.end() && *at == &c) return;

@@ -26,9 +26,6 @@ class Physics2D {
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // The running engine's physics, or null when no engine runs.
-  static Physics2D* active();
-
   // Finds this frame's overlaps and delivers the messages: ends, then beginnings, then stays.
   void update();
   // Forgets every collider, body and overlap without messages (engine shutdown).
@@ -59,7 +56,6 @@ class Physics2D {
     Contact contact;
   };
 
-  std::uint64_t newSerial() { return ++serials_; }
   void add(Collider2D& c);
   void remove(Collider2D& c);
   void add(Rigidbody2D& b);
@@ -83,7 +79,7 @@ class Physics2D {
   std::vector<Rigidbody2D*> attached_;
   std::vector<Contact> found_, next_;
   std::vector<Event> events_;
-  std::uint64_t serials_ = 0, contactIds_ = 0;
+  std::uint64_t contactIds_ = 0;
   bool updating_ = false;
 };
 

@@ -7,16 +7,10 @@ namespace eng {
 
 ENG_TYPE(Rigidbody2D, Component) { b.field("bodyType", &Rigidbody2D::bodyType, {"Dynamic", "Kinematic", "Static"}); }
 
-void Rigidbody2D::OnEnable() {
-  if (Physics2D* p = Physics2D::active()) p->add(*this);
-}
+void Rigidbody2D::OnEnable() { physics().add(*this); }
 
-void Rigidbody2D::OnDisable() {
-  if (Physics2D* p = Physics2D::active()) p->remove(*this);
-}
+void Rigidbody2D::OnDisable() { physics().remove(*this); }
 
-void Rigidbody2D::OnDestroyRequested() {
-  if (Physics2D* p = Physics2D::active()) p->remove(*this);
-}
+void Rigidbody2D::OnDestroyRequested() { physics().remove(*this); }
 
 }  // namespace eng

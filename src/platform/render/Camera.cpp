@@ -12,14 +12,14 @@ ENG_TYPE(Camera, Component) {
   b.field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main() { return Engine::current().world().FindObjectOfType<Camera>(); }
+Camera* Camera::main(const World& world) { return world.FindObjectOfType<Camera>(); }
 
-View View::current() {
-  Engine& e = Engine::current();
+View View::current(const World& world) {
+  const App& app = world.engine().app();
   View v;
-  v.width = e.app().screenWidth();
-  v.height = e.app().screenHeight();
-  if (Camera* c = Camera::main()) {
+  v.width = app.screenWidth();
+  v.height = app.screenHeight();
+  if (Camera* c = Camera::main(world)) {
     v.cameraPosition = c->transform().position();
     v.halfHeight = c->orthographicSize;
   }

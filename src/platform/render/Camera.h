@@ -4,6 +4,8 @@
 
 namespace eng {
 
+class World;
+
 // Orthographic camera: half the view's height in world units, looking along +z.
 class Camera : public Component {
   ENG_COMPONENT(Camera)
@@ -11,8 +13,8 @@ class Camera : public Component {
   float orthographicSize = 5;
   Color backgroundColor{0.53f, 0.80f, 0.92f, 1};
 
-  // The camera that draws the scene: the first active one, else a default at (0, 0, -10).
-  static Camera* main();
+  // The camera that draws the world's scene: its first active one; null for none.
+  static Camera* main(const World& world);
 };
 
 // The view of one frame: camera placement and screen size, with the mappings between them.
@@ -21,7 +23,8 @@ struct View {
   float halfHeight = 5;
   int width = 1280, height = 720;
 
-  static View current();
+  // The world's camera (else a default at (0, 0, -10)) on its engine's screen.
+  static View current(const World& world);
   float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.f; }
   // World to screen pixels, y down (drawing).
   Affine worldToPixels() const;

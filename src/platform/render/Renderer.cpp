@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -65,9 +64,9 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::render(World& world) {
-  View view = View::current();
+  View view = View::current(world);
   Color clear{0, 0, 0, 1};
-  if (Camera* c = Camera::main()) clear = c->backgroundColor;
+  if (Camera* c = Camera::main(world)) clear = c->backgroundColor;
   list_.reset(clear);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
   if (!renderer_) return;
@@ -149,17 +148,6 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
                 static_cast<size_t>(width_) * 4);
   SDL_FreeSurface(s);
   return true;
-}
-
-bool Renderer::savePng(const std::string& file) {
-  std::vector<std::uint8_t> px;
-  int w = 0, h = 0;
-  if (!readPixels(px, w, h)) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 }  // namespace eng

@@ -31,7 +31,6 @@ class Renderer {
   const DrawList& lastFrame() const { return list_; }
   // Pixels of the last drawn frame, RGBA, top row first.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
-  bool savePng(const std::string& file);
 
  private:
   void drawList(SDL_Renderer* r, const DrawList& list);

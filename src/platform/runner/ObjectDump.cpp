@@ -8,26 +8,20 @@
 
 namespace eng {
 
-namespace {
-std::vector<double> list(Vec3 v) { return {v.x, v.y, v.z}; }
-std::vector<double> list(Vec2 v) { return {v.x, v.y}; }
-}  // namespace
-
-std::vector<TraceField> dumpFields(const GameObject& go, const std::string& named) {
+DumpedObject dumpObject(const GameObject& go, const std::string& named) {
   const Transform& t = go.transform();
-  std::vector<TraceField> f = {
-      {"object", named},
-      {"path", TargetFinder::pathOf(go)},
-      {"active", go.activeInHierarchy()},
-      {"position", list(t.position())},
-  };
-  if (t.isRect()) f.emplace_back("anchoredPosition", list(t.anchoredPosition()));
-  f.emplace_back("scale", list(t.localScale()));
-  f.emplace_back("rotation", static_cast<double>(t.localRotation()));
-  if (const auto* g = go.GetComponent<Graphic>()) f.emplace_back("alpha", static_cast<double>(g->alpha()));
-  if (const auto* img = go.GetComponent<Image>(); img && img->sprite) f.emplace_back("sprite", img->sprite->path());
-  if (const auto* text = go.GetComponent<Text>()) f.emplace_back("text", text->text);
-  return f;
+  DumpedObject d;
+  d.object = named;
+  d.path = TargetFinder::pathOf(go);
+  d.active = go.activeInHierarchy();
+  d.position = t.position();
+  if (t.isRect()) d.anchoredPosition = t.anchoredPosition();
+  d.scale = t.localScale();
+  d.rotation = t.localRotation();
+  if (const auto* g = go.GetComponent<Graphic>()) d.alpha = g->alpha();
+  if (const auto* img = go.GetComponent<Image>(); img && img->sprite) d.sprite = img->sprite->path();
+  if (const auto* text = go.GetComponent<Text>()) d.text = text->text;
+  return d;
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include "platform/runner/ScriptRunner.h"
 #include "platform/scene/AssetCheck.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneName.h"
 #include "platform/services/App.h"
 
 namespace eng {
@@ -61,7 +62,9 @@ int runCheck(const RunOptions& o, std::ostream& out) {
     if (const char* env = std::getenv("SIZZLE_ASSETS"); env && *env) assets = env;
   if (assets.empty()) assets = SIZZLE_SOURCE_DIR "/assets";
   Engine engine(engineOptions(o, true));
-  return checkAssets(assets, out) > 0 ? 1 : 0;
+  // The scenes the game's code names belong to the game's own assets, not to a folder given to check.
+  const std::vector<const SceneName*> none;
+  return checkAssets(assets, engine.resources(), out, o.assetsDir.empty() ? SceneName::all() : none) > 0 ? 1 : 0;
 }
 
 // How a game run goes, once the command and the display are known.

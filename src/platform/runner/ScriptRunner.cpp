@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
+#include "platform/files/FileSystem.h"
+#include "platform/image/PngEncoder.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ObjectDump.h"
@@ -73,8 +74,7 @@ void ScriptRunner::afterFrame() {
 }
 
 void ScriptRunner::endStep(double now) {
-  engine_.trace().event(
-      "step", {{"index", static_cast<long long>(index_)}, {"op", std::string(ScriptStep::opName(steps_[index_].op))}});
+  traceStep(engine_.trace(), index_, ScriptStep::opName(steps_[index_].op));
   prevEnd_ = now;
   begun_ = endsAfterFrame_ = false;
   if (++index_ == steps_.size()) state_ = State::Finished;
@@ -204,9 +204,9 @@ ScriptRunner::Progress ScriptRunner::tickRub(const ScriptStep& s, double now) {
   if (phase_ == 0) {
     if (!resolve(s.target, from_)) return Progress::Failed;
     std::string error;
-    const GameObject* go =
-        s.target.isPoint() ? nullptr : TargetFinder(engine_.world()).findActive(s.target.object, error);
-    amplitude_ = kRubReach * (go ? TargetFinder::screenWidthOf(*go) : TargetFinder::fingerWidth());
+    const TargetFinder finder(engine_.world());
+    const GameObject* go = s.target.isPoint() ? nullptr : finder.findActive(s.target.object, error);
+    amplitude_ = kRubReach * (go ? finder.screenWidthOf(*go) : finder.fingerWidth());
     pointer(PointerPhase::Down, from_);
     phase_ = 1;
     return Progress::Pending;
@@ -243,15 +243,17 @@ ScriptRunner::Progress ScriptRunner::dump(const ScriptStep& s) {
   std::string error;
   GameObject* go = TargetFinder(engine_.world()).findAny(s.target.object, error);
   if (!go) return fail("failed: " + error);
-  engine_.trace().event("dump", dumpFields(*go, s.target.object));
+  traceDump(engine_.trace(), dumpObject(*go, s.target.object));
   return Progress::Done;
 }
 
 ScriptRunner::Progress ScriptRunner::screenshot(const ScriptStep& s) {
-  if (!engine_.renderer().savePng(s.text)) return fail("failed: could not write " + s.text);
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(s.text, ec);
-  engine_.trace().event("file", {{"path", s.text}, {"bytes", static_cast<long long>(ec ? 0 : bytes)}});
+  std::vector<std::uint8_t> rgba;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> png;
+  if (engine_.renderer().readPixels(rgba, width, height)) png = PngEncoder::encode(rgba, width, height);
+  if (png.empty() || !FileSystem::writeFile(s.text, png, engine_.trace()))
+    return fail("failed: could not write " + s.text);
   return Progress::Done;
 }
 

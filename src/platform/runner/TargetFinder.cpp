@@ -93,22 +93,22 @@ std::optional<Vec2> TargetFinder::screenPoint(const ScriptTarget& target, std::s
 
 Vec2 TargetFinder::screenPointOf(const GameObject& go) {
   const Vec2 w = rectCentreWorld(go);
-  return View::current().WorldToScreenPoint({w.x, w.y, go.transform().position().z});
+  return View::current(go.world()).WorldToScreenPoint({w.x, w.y, go.transform().position().z});
 }
 
 namespace {
-float pixelsPerWorldUnit() {
-  const View view = View::current();
+float pixelsPerWorldUnit(const World& world) {
+  const View view = View::current(world);
   return view.height / (2 * view.halfHeight);
 }
 }  // namespace
 
-float TargetFinder::fingerWidth() { return kFingerWorldWidth * pixelsPerWorldUnit(); }
+float TargetFinder::fingerWidth() const { return kFingerWorldWidth * pixelsPerWorldUnit(world_); }
 
-float TargetFinder::screenWidthOf(const GameObject& go) {
+float TargetFinder::screenWidthOf(const GameObject& go) const {
   const Transform& t = go.transform();
   if (!t.isRect()) return fingerWidth();
-  return t.rectSize().x * t.localToWorld().applyVector({1, 0}).length() * pixelsPerWorldUnit();
+  return t.rectSize().x * t.localToWorld().applyVector({1, 0}).length() * pixelsPerWorldUnit(world_);
 }
 
 std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& error) const {
@@ -116,7 +116,7 @@ std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& 
     GameObject& go = r->gameObject();
     auto* canvas = go.GetComponent<Canvas>();
     if (!canvas || !go.activeInHierarchy()) continue;
-    const View view = View::current();
+    const View view = View::current(world_);
     canvas->fit(view);  // the renderer refits each frame; a point asked for before that frame must agree
     const Vec2 w = r->TransformPoint(canvasPoint);
     return view.WorldToScreenPoint({w.x, w.y, r->position().z});

@@ -31,9 +31,9 @@ class TargetFinder {
   std::optional<Vec2> screenPoint(const ScriptTarget& target, std::string& error) const;
   static Vec2 screenPointOf(const GameObject& go);
   // On-screen width of an object's rectangle in pixels; a finger's width for objects without one.
-  static float screenWidthOf(const GameObject& go);
+  float screenWidthOf(const GameObject& go) const;
   // A child's fingertip on screen, in pixels (72 canvas units).
-  static float fingerWidth();
+  float fingerWidth() const;
   std::optional<Vec2> canvasToScreen(Vec2 canvasPoint, std::string& error) const;
 
  private:

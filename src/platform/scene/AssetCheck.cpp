@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneName.h"
 
 namespace eng {
 
@@ -45,7 +45,8 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
 
 }  // namespace
 
-int checkAssets(const std::string& assetsDir, std::ostream& out) {
+int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream& out,
+                const std::vector<const SceneName*>& scenesInCode) {
   const fs::path root(assetsDir);
   const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
   SceneSource source;
@@ -56,7 +57,8 @@ int checkAssets(const std::string& assetsDir, std::ostream& out) {
     if (!text) return std::nullopt;
     return SceneSource::File{file.generic_string(), std::move(*text)};
   };
-  source.hasResource = SceneSource::fromResources(Engine::current().resources()).hasResource;
+  source.hasResource = SceneSource::fromResources(resources).hasResource;
+  source.hasScene = [scenesDir](const std::string& name) { return readFile(scenesDir / (name + ".json")).has_value(); };
 
   std::vector<SceneFault> faults;
   int files = 0;
@@ -83,6 +85,11 @@ int checkAssets(const std::string& assetsDir, std::ostream& out) {
   } else {
     faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
   }
+  for (const SceneName* name : scenesInCode)
+    if (!source.hasScene(*name))
+      faults.push_back({"game code", "",
+                        "no scene \"" + name->str() + "\" (no file " +
+                            (scenesDir / (name->str() + ".json")).generic_string() + ")"});
 
   // A template placed by several files reports its faults once.
   std::set<std::string> printed;

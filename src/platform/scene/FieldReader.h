@@ -28,6 +28,7 @@ class FieldContext {
   virtual const NodeSpec& node(int index) const = 0;
   virtual bool hasResource(FieldKind kind, const std::string& path) = 0;
   virtual bool hasTemplate(const std::string& path) = 0;
+  virtual bool hasScene(const std::string& name) = 0;
 };
 
 // Reads one field's value; false after reporting faults. Paths resolve in `scope`.

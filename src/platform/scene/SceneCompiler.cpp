@@ -92,6 +92,7 @@ class Compiler final : public FieldContext {
     return source_.hasResource && source_.hasResource(kind, path);
   }
   bool hasTemplate(const std::string& path) override;
+  bool hasScene(const std::string& name) override { return !source_.hasScene || source_.hasScene(name); }
 
  private:
   std::optional<json> parse(const std::string& file, const std::string& text);

@@ -107,6 +107,9 @@ struct SceneSource {
   std::function<std::optional<File>(const std::string& templatePath)> readTemplate;
   // Whether a sprite, clip or font resource exists (kind is Sprite, Clip or Font).
   std::function<bool(FieldKind kind, const std::string& path)> hasResource;
+  // Whether a scene of this name has a file; none takes every name (a load does not refuse a
+  // scene for a next step that is missing: the check reports it, the loading screen survives it).
+  std::function<bool(const std::string& sceneName)> hasScene;
 
   // The built resources: templates as "Prefabs/X.json" resources.
   static SceneSource fromResources(Resources& resources);

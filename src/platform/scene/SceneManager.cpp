@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
@@ -86,7 +86,7 @@ bool SceneManager::load(const std::string& name) {
   engine_.resources().releaseUnused();
   active_ = name;
   engine_.time().markLevelLoaded();
-  engine_.trace().event("scene", {{"name", name}});
+  traceScene(engine_.trace(), name);
   // A listener may add or remove listeners: walk a copy, skipping those removed meanwhile.
   const auto listeners = listeners_;
   for (const auto& [id, fn] : listeners)

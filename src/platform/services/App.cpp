@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
@@ -24,11 +24,11 @@ App::App(Trace& trace, std::string platformName, bool headless, int width, int h
 
 void App::Quit() {
   quit_ = true;
-  trace_.event("quit");
+  traceQuit(trace_);
 }
 
 void App::OpenURL(const std::string& url) {
-  trace_.event("link", {{"url", url}});
+  traceLink(trace_, url);
   if (linkOpener) return linkOpener(url);
   if (headless_) return;
   if (SDL_OpenURL(url.c_str()) != 0) Log::warn("could not open link " + url + ": " + SDL_GetError());

@@ -11,12 +11,13 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/TraceEvents.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
 
-Prefs::Prefs(std::string path) : path_(std::move(path)) { load(); }
+Prefs::Prefs(std::string path, Trace& trace) : path_(std::move(path)), trace_(trace) { load(); }
 
 void Prefs::load() {
   std::ifstream in(path_, std::ios::binary);
@@ -89,13 +90,13 @@ bool Prefs::HasKey(const std::string& key) const { return ints_.count(key) || st
 void Prefs::SetInt(const std::string& key, int value) {
   ints_[key] = value;
   save();
-  if (onChange) onChange(key, value);
+  tracePref(trace_, key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   strings_[key] = value;
   save();
-  if (onChange) onChange(key, value);
+  tracePref(trace_, key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {

@@ -1,11 +1,13 @@
 #include "platform/time/Time.h"
 
+#include "platform/core/TraceEvents.h"
+
 namespace eng {
 
 void Time::setTimeScale(float s) {
   if (s < 0) s = 0;
   timeScale_ = s;
-  if (onTimeScale) onTimeScale(s);
+  traceTimeScale(trace_, s);
 }
 
 void Time::beginFrame(float dt) {

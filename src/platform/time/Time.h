@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 namespace eng {
 
-// Frame clock. Scaled values follow timeScale; a scale of 0 stops game time.
+class Trace;
+
+// Frame clock. Scaled values follow timeScale; a scale of 0 stops game time. Setting the scale
+// writes a `timescale` trace event.
 class Time {
  public:
+  explicit Time(Trace& trace) : trace_(trace) {}
+
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   double time() const { return time_; }
@@ -19,9 +23,9 @@ class Time {
   // Engine side: advance by one frame of dt real seconds.
   void beginFrame(float dt);
   void markLevelLoaded() { levelLoadedAt_ = time_; }
-  std::function<void(float)> onTimeScale;  // the trace listens
 
  private:
+  Trace& trace_;
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   double time_ = 0, unscaledTime_ = 0, levelLoadedAt_ = 0;
   std::int64_t frame_ = 0;

@@ -1,6 +1,5 @@
 #include "platform/tween/TransformTween.h"
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
@@ -32,7 +31,7 @@ ENG_TYPE(TransformTween, Component) {
 
 void TransformTween::PlayFromStart() {
   Stop();
-  TweenManager& tweens = Engine::current().tweens();
+  TweenManager& manager = tweens();
   Transform& t = transform();
   Graphic* graphic = animateAlpha ? gameObject().GetComponent<Graphic>() : nullptr;
   auto configure = [&](Tween& tw) {
@@ -45,38 +44,36 @@ void TransformTween::PlayFromStart() {
   if (animatePosition) {
     if (t.isRect()) {
       t.setAnchoredPosition(fromPosition.xy());
-      configure(tweens.AnchorMove(t, toPosition.xy(), duration).From(fromPosition.xy()));
+      configure(manager.AnchorMove(t, toPosition.xy(), duration).From(fromPosition.xy()));
     } else {
       t.setLocalPosition(fromPosition);
-      configure(tweens.LocalMove(t, toPosition, duration).From(fromPosition));
+      configure(manager.LocalMove(t, toPosition, duration).From(fromPosition));
     }
   }
   if (animateScale) {
     t.setLocalScale(fromScale);
-    configure(tweens.Scale(t, toScale, duration).From(fromScale));
+    configure(manager.Scale(t, toScale, duration).From(fromScale));
   }
   if (animateRotation) {
     t.setLocalRotation(fromRotation);
-    configure(tweens.RotateZ(t, toRotation, duration).From(fromRotation));
+    configure(manager.RotateZ(t, toRotation, duration).From(fromRotation));
   }
   if (graphic) {
     graphic->color.a = fromAlpha;
-    configure(tweens.Alpha(*graphic, toAlpha, duration).From(fromAlpha));
+    configure(manager.Alpha(*graphic, toAlpha, duration).From(fromAlpha));
   }
 }
 
 void TransformTween::Stop() {
-  if (!Engine::running()) return;
-  TweenManager& tweens = Engine::current().tweens();
-  for (TweenHandle h : running_) tweens.Kill(h);
+  TweenManager& manager = tweens();
+  for (TweenHandle h : running_) manager.Kill(h);
   running_.clear();
 }
 
 bool TransformTween::isPlaying() const {
-  if (!Engine::running()) return false;
-  const TweenManager& tweens = Engine::current().tweens();
+  const TweenManager& manager = tweens();
   for (TweenHandle h : running_)
-    if (tweens.IsTweening(h)) return true;
+    if (manager.IsTweening(h)) return true;
   return false;
 }
 

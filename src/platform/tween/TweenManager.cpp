@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
@@ -10,14 +9,12 @@
 
 namespace eng {
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(const Time& time) : time_(time) {}
 TweenManager::~TweenManager() = default;
-
-std::int64_t TweenManager::frameNow() const { return Engine::running() ? Engine::current().time().frameCount() : -1; }
 
 void TweenManager::enlist(Playable& p) {
   p.handle_ = {nextHandle_++};
-  p.born_ = frameNow();
+  p.born_ = time_.frameCount();
   p.credit_ = credit_;
 }
 
@@ -224,7 +221,7 @@ void TweenManager::update(float dt) {
   if (busy_) return;
   if (dt > 0) {
     ++busy_;
-    const std::int64_t frame = frameNow();
+    const std::int64_t frame = time_.frameCount();
     const size_t before = playing_.size();
     // Entries added meanwhile were made by callbacks: they run at once on the part of the frame
     // left after their callback's moment (with a cap, so that endless chains of instant tweens
@@ -234,7 +231,7 @@ void TweenManager::update(float dt) {
       Playable* p = playing_[i].get();
       if (!p || !p->isActive()) continue;
       // Made in this frame before the update (by a behaviour): first moves next frame.
-      const bool bornNow = p->born_ >= 0 && p->born_ == frame;
+      const bool bornNow = p->born_ == frame;
       if (bornNow && p->credit_ <= 0) continue;
       const double step = (bornNow ? 0.0 : dt) + p->credit_;
       p->credit_ = 0;

@@ -19,6 +19,7 @@ class GameObject;
 class Transform;
 class Graphic;
 class Image;
+class Time;
 
 // Owns every running tween, sequence and delayed call; advanced on scaled time by the engine
 // after the delayed calls of the frame (a time scale of 0 stops them all).
@@ -36,7 +37,8 @@ class Image;
 // inside any tween callback.
 class TweenManager {
  public:
-  TweenManager();
+  // The clock tells which frame a tween is made in.
+  explicit TweenManager(const Time& time);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -108,9 +110,9 @@ class TweenManager {
   bool visit(F&& f) const;
   template <class Match>
   void stopWhere(Match&& match, bool complete);
-  std::int64_t frameNow() const;
   void sweep();
 
+  const Time& time_;
   std::vector<std::unique_ptr<Playable>> playing_;
   std::uint64_t nextHandle_ = 1;
   double credit_ = 0;  // frame time left after the callback now running

@@ -19,7 +19,7 @@ ENG_TYPE(CanvasGroup, Component) {
 
 void Canvas::OnLoaded() {
   transform().makeRect();
-  fit(View::current());
+  fit(View::current(world()));
 }
 
 void Canvas::fit(const View& view) {

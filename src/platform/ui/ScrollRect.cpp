@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Camera.h"
@@ -104,7 +103,7 @@ Vec2 ScrollRect::offsetInside(Vec2 shift) const {
 }
 
 Vec2 ScrollRect::screenToParent(Vec2 screenDelta) const {
-  const Affine toPixels = View::current().worldToPixels() * contentRect()->parent()->localToWorld();
+  const Affine toPixels = View::current(world()).worldToPixels() * contentRect()->parent()->localToWorld();
   return toPixels.inverse().applyVector({screenDelta.x, -screenDelta.y});  // pixels run y down
 }
 
@@ -142,7 +141,7 @@ void ScrollRect::OnPointerUp(PointerEvent& ev) {
 }
 
 void ScrollRect::Update(float) {
-  const float dt = Engine::current().time().unscaledDeltaTime();
+  const float dt = time().unscaledDeltaTime();
   Transform* c = contentRect();
   if (!c || dt <= 0) return;
   const Vec2 now = c->anchoredPosition();

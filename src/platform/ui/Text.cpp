@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Font.h"
 #include "platform/render/Texture.h"
@@ -28,7 +27,7 @@ ENG_TYPE(Text, Graphic) {
 }
 
 void Text::OnLoaded() {
-  if (!font) font = Engine::current().resources().font("Fonts/ComicNeue-Bold");
+  if (!font) font = resources().font("Fonts/ComicNeue-Bold");
 }
 
 bool Text::hit(Vec2 local) const { return transform().localRect().contains(local); }

@@ -3,6 +3,7 @@
 
 #include "platform/files/FileSystem.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -29,8 +30,8 @@ TEST_F(FileSystemTest, CreatesNestedFoldersAndKnowsFoldersFromFiles) {
 
 TEST_F(FileSystemTest, WritesAllBytesReplacingAnOldFile) {
   const fs::path file = dir / "out.bin";
-  EXPECT_TRUE(FileSystem::writeFile(file.string(), {'o', 'l', 'd', ' ', 'l', 'o', 'n', 'g'}));
-  EXPECT_TRUE(FileSystem::writeFile(file.string(), {0xFF, 0xD8, 0x00, 0x01}));
+  EXPECT_TRUE(FileSystem::writeFile(file.string(), {'o', 'l', 'd', ' ', 'l', 'o', 'n', 'g'}, engine->trace()));
+  EXPECT_TRUE(FileSystem::writeFile(file.string(), {0xFF, 0xD8, 0x00, 0x01}, engine->trace()));
   EXPECT_EQ(read(file), std::string("\xFF\xD8\x00\x01", 4));
 }
 
@@ -42,12 +43,22 @@ TEST_F(FileSystemTest, FailuresLogOneLineNamingThePath) {
   } cases[] = {{true, dir / "file" / "sub"}, {false, dir / "missing" / "x.png"}, {false, dir / "file" / "x.png"}};
   for (const auto& c : cases) {
     logLines.clear();
-    const bool ok =
-        c.folder ? FileSystem::createDirectories(c.path.string()) : FileSystem::writeFile(c.path.string(), {1, 2, 3});
+    const bool ok = c.folder ? FileSystem::createDirectories(c.path.string())
+                             : FileSystem::writeFile(c.path.string(), {1, 2, 3}, engine->trace());
     EXPECT_FALSE(ok) << c.path;
     const auto errors = logged(Log::Level::Error);
     ASSERT_EQ(errors.size(), 1u) << c.path;
     EXPECT_NE(errors[0].find(c.path.string()), std::string::npos) << errors[0];
     EXPECT_FALSE(fs::exists(c.path));
   }
+}
+
+TEST_F(FileSystemTest, AWrittenFileIsTracedWithItsBytesAndAFailedOneIsNot) {
+  const fs::path file = dir / "shot.png";
+  EXPECT_TRUE(FileSystem::writeFile(file.string(), {1, 2, 3, 4, 5}, engine->trace()));
+  EXPECT_FALSE(FileSystem::writeFile((dir / "missing" / "x.png").string(), {1, 2, 3}, engine->trace()));
+  const auto files = trace::only(trace::read(dir / "trace.jsonl"), "file");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0]["path"], file.string());
+  EXPECT_EQ(files[0]["bytes"], 5);
 }

@@ -30,8 +30,8 @@ TEST_F(SnapshotFolderTest, TheRunningEngineUsesItsSnapshotsOption) {
   EngineOptions options;
   options.snapshotsDir = (dir / "shots").string();
   startEngine(options);
-  EXPECT_EQ(SnapshotFolder::current(), (dir / "shots").string() + "/");
+  EXPECT_EQ(SnapshotFolder::current(*engine), (dir / "shots").string() + "/");
   options.platformName = "Android";
   startEngine(options);
-  EXPECT_EQ(SnapshotFolder::current(), "/mnt/sdcard/BBQ/");
+  EXPECT_EQ(SnapshotFolder::current(*engine), "/mnt/sdcard/BBQ/");
 }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "SceneFixture.h"
+#include "platform/object/TypeRegistration.h"
 #include "platform/scene/AssetCheck.h"
+#include "platform/scene/SceneName.h"
 
 using namespace eng;
 
@@ -29,7 +31,7 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
   put("scenes/build.json", R"({"version": 1, "scenes": ["Good", "Missing"]})");
 
   std::ostringstream out;
-  const int faults = checkAssets(assets(), out);
+  const int faults = checkAssets(assets(), engine->resources(), out);
   const std::string a = assets();
   EXPECT_EQ(out.str(),
             a + "/prefabs/Bad.json: /root/components/0/type: unknown component type \"Imag\"\n" + a +
@@ -41,10 +43,37 @@ TEST_F(AssetCheckTest, ReportsEveryFaultOnceAndCountsThem) {
 TEST_F(AssetCheckTest, CleanAssetsPassAndAMissingBuildOrderIsAFault) {
   put("scenes/Only.json", R"({"version": 1, "objects": [{"name": "A"}]})");
   std::ostringstream out;
-  EXPECT_EQ(checkAssets(assets(), out), 1);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 1);
   EXPECT_NE(out.str().find("build.json: missing"), std::string::npos);
   put("scenes/build.json", R"({"version": 1, "scenes": ["Only"]})");
   std::ostringstream again;
-  EXPECT_EQ(checkAssets(assets(), again), 0);
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), again), 0);
   EXPECT_EQ(again.str(), "check: 2 files, 0 faults\n");
+}
+
+namespace eng {
+// A behaviour whose field names the next scene.
+class NextStepProbe : public Behaviour {
+  ENG_COMPONENT(NextStepProbe)
+ public:
+  std::string nextScene;
+};
+ENG_TYPE(NextStepProbe, Behaviour) { b.field("nextScene", &NextStepProbe::nextScene).namesScene(); }
+}  // namespace eng
+
+// A next step named in scene data or in code must be a scene with a file; an empty name names none.
+TEST_F(AssetCheckTest, ScenesNamedByFieldsOrByCodeMustHaveAFile) {
+  put("scenes/Here.json", R"({"version": 1, "objects": [{"name": "A", "components": [
+      {"type": "NextStepProbe", "nextScene": "Gone"}]}, {"name": "B", "components": [
+      {"type": "NextStepProbe", "nextScene": ""}]}, {"name": "C", "components": [
+      {"type": "NextStepProbe", "nextScene": "Here"}]}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Here"]})");
+  static const SceneName here{"Here"}, away{"FarAway"};
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out, {&here, &away}), 2);
+  const std::string a = assets();
+  EXPECT_EQ(out.str(),
+            a + "/scenes/Here.json: /objects/0/components/0/nextScene: no scene \"Gone\" (no file Scenes/Gone.json)\n" +
+                "game code: no scene \"FarAway\" (no file " + a + "/scenes/FarAway.json)\n" +
+                "check: 2 files, 2 faults\n");
 }

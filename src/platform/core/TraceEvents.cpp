@@ -1,0 +1,68 @@
+#include "platform/core/TraceEvents.h"
+
+#include <vector>
+
+#include "platform/core/Trace.h"
+
+namespace eng {
+
+namespace {
+std::vector<double> list(Vec3 v) { return {v.x, v.y, v.z}; }
+std::vector<double> list(Vec2 v) { return {v.x, v.y}; }
+}  // namespace
+
+void traceScene(Trace& trace, const std::string& name) { trace.event("scene", {{"name", name}}); }
+
+void traceSound(Trace& trace, const std::string& clip) { trace.event("sound", {{"clip", clip}}); }
+
+void traceMusic(Trace& trace, const std::string& op) { trace.event("music", {{"op", op}}); }
+
+void tracePref(Trace& trace, const std::string& key, int value) {
+  trace.event("pref", {{"key", key}, {"value", static_cast<long long>(value)}});
+}
+
+void tracePref(Trace& trace, const std::string& key, const std::string& value) {
+  trace.event("pref", {{"key", key}, {"value", value}});
+}
+
+void traceToast(Trace& trace, const std::string& text) { trace.event("toast", {{"text", text}}); }
+
+void traceLink(Trace& trace, const std::string& url) { trace.event("link", {{"url", url}}); }
+
+void traceClipboard(Trace& trace, const std::string& text) { trace.event("clipboard", {{"text", text}}); }
+
+void traceFile(Trace& trace, const std::string& path, std::size_t bytes) {
+  trace.event("file", {{"path", path}, {"bytes", static_cast<long long>(bytes)}});
+}
+
+void traceTimeScale(Trace& trace, float value) { trace.event("timescale", {{"value", static_cast<double>(value)}}); }
+
+void traceLog(Trace& trace, Log::Level level, const std::string& text) {
+  trace.event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
+}
+
+void traceStep(Trace& trace, std::size_t index, const std::string& op) {
+  trace.event("step", {{"index", static_cast<long long>(index)}, {"op", op}});
+}
+
+void traceQuit(Trace& trace) { trace.event("quit"); }
+
+void traceGate(Trace& trace, const std::string& op) { trace.event("gate", {{"op", op}}); }
+
+void traceDump(Trace& trace, const DumpedObject& dumped) {
+  std::vector<TraceField> f = {
+      {"object", dumped.object},
+      {"path", dumped.path},
+      {"active", dumped.active},
+      {"position", list(dumped.position)},
+  };
+  if (dumped.anchoredPosition) f.emplace_back("anchoredPosition", list(*dumped.anchoredPosition));
+  f.emplace_back("scale", list(dumped.scale));
+  f.emplace_back("rotation", static_cast<double>(dumped.rotation));
+  if (dumped.alpha) f.emplace_back("alpha", static_cast<double>(*dumped.alpha));
+  if (dumped.sprite) f.emplace_back("sprite", *dumped.sprite);
+  if (dumped.text) f.emplace_back("text", *dumped.text);
+  trace.event("dump", f);
+}
+
+}  // namespace eng
