@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -10,6 +11,8 @@
 #include "stations/MinceMixingScene.h"
 #include "stations/PointerEvents.h"
 #include "stations/StationFixture.h"
+#include "support/ScriptedRunTest.h"
+#include "support/TraceFile.h"
 
 namespace {
 
@@ -328,7 +331,12 @@ TEST_P(MinceStirringTest, FiveFramesInSevenAndAHalfSecondsOfStirringThenTheNextS
     const float fillBefore = fillX();
     stirFrame(s.dt, s.moves, s.fingers);
     stirred += s.dt;
-    if (station->mixtureFrameNum != before) changedAt.push_back(stirred);
+    if (station->mixtureFrameNum != before) {
+      changedAt.push_back(stirred);
+      ASSERT_NE(mixture->sprite, nullptr);
+      EXPECT_EQ(mixture->sprite->path(),
+                "GameImages/Burger/MinceMixingScene/Mixing Animation/" + std::to_string(station->mixtureFrameNum));
+    }
     const float moved = fillX() - fillBefore;
     if (fillBefore < 0) EXPECT_NEAR(moved, 58.4f * s.dt, 1e-3f);
     else EXPECT_EQ(moved, 0);  // full: it waits for the last frame
@@ -372,5 +380,49 @@ INSTANTIATE_TEST_SUITE_P(Rates, MinceStirringTest,
                                            Stirring{"TenFramesManyMoves", 0.1f, 12, 1},
                                            Stirring{"TwoFingers", 1.f / 30, 3, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The built scene played as a child would: a wrong drop first, every ingredient into the bowl,
+// then stirring until the next button, which leads through the loading screen to the patty.
+class MinceMixingScenePlayTest : public ScriptedRunTest {};
+
+TEST_F(MinceMixingScenePlayTest, EveryIngredientInThenStirringLeadsToThePattyMaking) {
+  std::string stirring;
+  for (int i = 0; i < 24; ++i)
+    stirring += R"({"move": [)" + std::string(i % 2 ? "170" : "-30") + R"(, -10], "duration": 0.4},)";
+  const auto events = play("MinceMixingScene", R"([
+    {"at": 1.0, "drag": "Salt", "to": [-330, 180], "duration": 0.6},
+    {"after": 1.5, "drag": "Salt", "to": "Bowl", "duration": 0.6},
+    {"after": 2.8, "drag": "Pepper", "to": "Bowl", "duration": 0.6},
+    {"after": 2.8, "drag": "BBQ Sauce", "to": "Bowl", "duration": 0.6},
+    {"after": 6.0, "drag": "Onion", "to": "Bowl", "duration": 0.6},
+    {"after": 1.0, "drag": "Garlic", "to": "Bowl", "duration": 0.6},
+    {"after": 1.0, "drag": "Egg", "to": "Bowl", "duration": 0.6},
+    {"after": 1.8, "press": "Spoon"},
+    {"move": "Bowl", "duration": 0.6},)" + stirring +
+                                                   R"(
+    {"release": true},
+    {"wait_active": "NextButton", "timeout": 3},
+    {"dump": "MinceWithSpices"},
+    {"dump": "NextButton"},
+    {"after": 1.0, "tap": "NextButton"},
+    {"after": 4.5, "quit": true}])");
+  for (const nlohmann::json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
+  const auto dumps = trace::only(events, "dump");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["sprite"], "GameImages/Burger/MinceMixingScene/Mixing Animation/6");
+  EXPECT_TRUE(dumps[1]["active"].get<bool>());
+  std::map<std::string, int> sounds;
+  for (const nlohmann::json& e : trace::only(events, "sound")) ++sounds[e["clip"].get<std::string>()];
+  EXPECT_EQ(sounds["Sounds/drop"], 1);   // the wrong drop; the rest were locked in the bowl
+  EXPECT_EQ(sounds["Sounds/click"], 4);  // two sprinkles of each shaker
+  EXPECT_EQ(sounds["Sounds/pop"], 1);
+  EXPECT_EQ(sounds["Sounds/sprinkle"], 2);
+  EXPECT_EQ(sounds["Sounds/crack"], 1);
+  EXPECT_EQ(sounds["Sounds/stir"], 1);
+  EXPECT_EQ(sounds["Sounds/applause"], 1);
+  std::vector<std::string> scenes;
+  for (const nlohmann::json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"MinceMixingScene", "LoadingScene", "PattyMakingScene"}));
+}
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "stations/PattyMakingScene.h"
 #include "stations/StationFixture.h"
+#include "support/ScriptedRunTest.h"
+#include "support/TraceFile.h"
 
 namespace {
 
@@ -175,5 +181,44 @@ INSTANTIATE_TEST_SUITE_P(Carries, PattyCarryTest,
                                            Carry{"EmptySpoonOnTheBoard", false, "Chopping Board", true},
                                            Carry{"BallOnTheBoard", true, "Chopping Board", true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The built scene played as a child would: a ball let go beside the board falls back, the next one
+// reaches the board, twelve taps make the patty and the next button leads to the grill.
+class PattyMakingScenePlayTest : public ScriptedRunTest {};
+
+TEST_F(PattyMakingScenePlayTest, ScoopCarryAndTwelveTapsLeadToTheGrill) {
+  std::string taps;
+  for (int i = 0; i < 12; ++i) taps += R"({"after": 0.35, "tap": "MeatBall"},)";
+  const auto events = play("PattyMakingScene", R"([
+    {"at": 1.0, "press": "Spoon"},
+    {"move": "Bowl", "duration": 0.6},
+    {"move": [-20, 200], "duration": 0.6},
+    {"release": true},
+    {"after": 0.5, "dump": "Bowl/Mince"},
+    {"after": 0.5, "press": "Spoon"},
+    {"move": "Bowl", "duration": 0.5},
+    {"move": "Chopping Board", "duration": 0.8},
+    {"release": true},
+    {"wait_active": "MeatBall", "timeout": 1},)" + taps +
+                                                   R"(
+    {"wait_active": "NextButton", "timeout": 2},
+    {"dump": "Patty"},
+    {"after": 1.0, "tap": "NextButton"},
+    {"after": 4.5, "quit": true}])");
+  for (const nlohmann::json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
+  const auto dumps = trace::only(events, "dump");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_FLOAT_EQ(dumps[0]["anchoredPosition"][1].get<float>(), 26);  // the first ball fell back
+  EXPECT_TRUE(dumps[1]["active"].get<bool>());
+  std::map<std::string, int> sounds;
+  for (const nlohmann::json& e : trace::only(events, "sound")) ++sounds[e["clip"].get<std::string>()];
+  EXPECT_EQ(sounds["Sounds/drop"], 1);
+  EXPECT_EQ(sounds["Sounds/plop"], 3);  // two scoops and the ball on the board
+  EXPECT_EQ(sounds["Sounds/squish"], 12);
+  EXPECT_EQ(sounds["Sounds/applause"], 1);
+  std::vector<std::string> scenes;
+  for (const nlohmann::json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"PattyMakingScene", "LoadingScene", "PattyGrillScene"}));
+}
 
 }  // namespace
