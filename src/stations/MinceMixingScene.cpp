@@ -140,8 +140,9 @@ void MinceMixingScene::ItemOnTriggerExit(eng::GameObject* interactWith) {
 
 void MinceMixingScene::StartStirring() {
   if (eng::AudioSource* stirring = marinatingAudio.get()) {
-    // Played on its own source, so the sound switch is asked here as Sfx would.
-    if (Sfx::IsSoundOn(*this)) stirring->Play();
+    // The loop plays on while the spoon is held out of the bowl: coming back must not start it
+    // over. Played on its own source, so the sound switch is asked here as Sfx would.
+    if (!stirring->isPlaying() && Sfx::IsSoundOn(*this)) stirring->Play();
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }

@@ -288,10 +288,22 @@ TEST_F(MinceMixingSceneTest, TheSpoonStirsOnlyInTheBowlAndPausesOutsideWhereItWa
   EXPECT_EQ(fillX(), filled);
   EXPECT_EQ(station->mixtureFrameNum, 2);
 
-  // Let go: the loop stops and the hand comes back a second later; the same loop resumes.
-  release(canvasPointOf(board));
+  // Back in, still held: the loop plays on without starting over, the clock goes on from there.
+  moveTo(canvasPointOf(bowl));
+  step();
+  EXPECT_TRUE(station->isSpoonInBowl);
+  EXPECT_EQ(station->frameCount, clock);
+  EXPECT_EQ(soundTimes("Test/stir").size(), 1u);
+  stirFrame();
+  EXPECT_GT(station->frameCount, clock);
+
+  // Let go in the bowl: the loop stops and the hand comes back a second later; the same loop
+  // starts again when the spoon is back in the bowl.
+  release(canvasPointOf(bowl));
+  EXPECT_FALSE(station->isSpoonInBowl);
   EXPECT_FALSE(station->stirringSound()->isPlaying());
   EXPECT_EQ(soundTimes("Test/drop").size(), 1u);  // the spoon's: the onion was locked in the bowl
+  const float resumed = station->frameCount;
   eng::AudioSource* loop = station->stirringSound();
   run(1.1f);
   EXPECT_TRUE(handShown());
@@ -301,7 +313,7 @@ TEST_F(MinceMixingSceneTest, TheSpoonStirsOnlyInTheBowlAndPausesOutsideWhereItWa
   EXPECT_EQ(station->stirringSound(), loop);
   EXPECT_TRUE(loop->isPlaying());
   EXPECT_EQ(soundTimes("Test/stir").size(), 2u);
-  EXPECT_GE(station->frameCount, clock);
+  EXPECT_GE(station->frameCount, resumed);
   EXPECT_EQ(station->mixtureFrameNum, 2);
   EXPECT_NEAR(markerX() - markerStart, fillX() - fillStart, 1e-3f);
 }
