@@ -1,5 +1,7 @@
 #include "stations/PattyMakingScene.h"
 
+#include <string>
+
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/object/TypeRegistration.h"
