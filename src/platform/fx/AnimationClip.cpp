@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Math.h"
 #include "platform/services/Resources.h"
 
@@ -107,9 +108,11 @@ SpritePtr AnimationClip::spriteAt(float t) const {
 namespace {
 std::optional<std::vector<AnimationClip>> readClips(const std::string& text, std::string& error,
                                                     const SpriteLookup& lookup) {
-  const json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "the clips are not valid JSON";
+  json j;
+  try {
+    j = parseBoundedJson(text);
+  } catch (const std::exception& e) {
+    error = std::string("the clips are not valid JSON: ") + e.what();
     return std::nullopt;
   }
   if (!j.is_array()) {

@@ -18,6 +18,9 @@ class TypeInfo;
 // Checks the text of a String field that holds data of its own (an animator's clips): the reason
 // it is refused, or nothing; adds the sprite paths it names, which must exist.
 using TextCheck = std::function<std::optional<std::string>(const std::string& text, std::vector<std::string>& sprites)>;
+// Checks the children of the object an Object field names (their names, in order): the reason the
+// reference is refused, or nothing.
+using ChildrenCheck = std::function<std::optional<std::string>(const std::vector<std::string>& childNames)>;
 
 // One field that scene data may set on a component.
 struct FieldInfo {
@@ -26,8 +29,9 @@ struct FieldInfo {
   const TypeInfo* refType = nullptr;   // for Component and ComponentList
   std::vector<std::string> enumNames;  // for Enum: index = value
   std::function<void(Component&, FieldValue&&)> set;
-  TextCheck check;          // String fields only; none for plain text
-  bool namesScene = false;  // String fields only: the text is a scene name, which must have a file
+  TextCheck check;              // String fields only; none for plain text
+  bool namesScene = false;      // String fields only: the text is a scene name, which must have a file
+  ChildrenCheck childrenCheck;  // Object fields only; none takes any object
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -94,7 +98,7 @@ class TypeBuilder {
   template <class M, class Owner>
   requires std::is_base_of_v<Owner, C> TypeBuilder& field(const char* name, M Owner::*member,
                                                           std::vector<std::string> enumNames = {}) {
-    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr};
+    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr, false, nullptr};
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
     return *this;
@@ -103,6 +107,11 @@ class TypeBuilder {
   // text names none.
   TypeBuilder& namesScene() {
     info_.lastField().namesScene = true;
+    return *this;
+  }
+  // Gives the Object field declared just before a check of the named object's children.
+  TypeBuilder& checkedChildren(ChildrenCheck check) {
+    info_.lastField().childrenCheck = std::move(check);
     return *this;
   }
   // Gives the field declared just before a check of its text: `b.field(...).checked(fn)`.

@@ -9,10 +9,31 @@ namespace eng {
 
 namespace {
 
+// Ranges that make sense: a step of 0.1 ms to 1 s, a run of up to a year, a density of 1 to 10000.
+constexpr double kShortestStep = 1e-4, kLongestRun = 365.0 * 24 * 3600, kLowestDpi = 1, kHighestDpi = 10000;
+
+// What each checked option takes, for its error message.
+const std::map<std::string, const char*>& valueHints() {
+  static const std::map<std::string, const char*> hints = {
+      {"--dt", "seconds from 0.0001 to 1"},   {"--until", "seconds from 0 to a year"},
+      {"--seed", "a whole number from 0"},    {"--size", "WxH, each from 1 to 16384"},
+      {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
+  };
+  return hints;
+}
+
 bool parseNumber(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+// A number within [lo, hi]; checked as the float the game will use, so that a double that is
+// positive but rounds to a zero or infinite float is refused too.
+bool parseInRange(const std::string& text, double lo, double hi, double& out) {
+  if (!parseNumber(text, out)) return false;
+  const auto asFloat = static_cast<double>(static_cast<float>(out));
+  return out >= lo && out <= hi && asFloat >= lo && asFloat <= hi;
 }
 
 bool parseUnsigned(const std::string& text, std::uint64_t& out) {
@@ -44,14 +65,14 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--dt",
        [](RunOptions& o, const std::string& v) {
          double d = 0;
-         if (!parseNumber(v, d) || d <= 0 || d > 1) return false;
+         if (!parseInRange(v, kShortestStep, 1, d)) return false;
          o.dt = static_cast<float>(d);
          return true;
        }},
       {"--until",
        [](RunOptions& o, const std::string& v) {
          double d = 0;
-         if (!parseNumber(v, d) || d < 0) return false;
+         if (!parseInRange(v, 0, kLongestRun, d)) return false;
          o.until = d;
          return true;
        }},
@@ -60,7 +81,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--dpi",
        [](RunOptions& o, const std::string& v) {
          double d = 0;
-         if (!parseNumber(v, d) || d <= 0) return false;
+         if (!parseInRange(v, kLowestDpi, kHighestDpi, d)) return false;
          o.dpi = static_cast<float>(d);
          return true;
        }},
@@ -125,6 +146,7 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
     const std::string& v = args[++i];
     if (!it->second(o, v)) {
       error = "bad value '" + v + "' for " + a;
+      if (auto hint = valueHints().find(a); hint != valueHints().end()) error += std::string(" (") + hint->second + ")";
       return std::nullopt;
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/StopSignals.h"
 #include "platform/runner/WindowInput.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
@@ -21,7 +22,7 @@ constexpr double kEpsilon = 1e-6;
 
 bool GameLoop::over() const {
   const double now = engine_.time().unscaledTime();
-  if (engine_.app().quitRequested()) return true;
+  if (engine_.app().quitRequested() || StopSignals::received()) return true;
   if (until_ && now + kEpsilon >= *until_) return true;
   if (!script_) return false;
   if (script_->state() == ScriptRunner::State::Failed) return true;
@@ -30,6 +31,10 @@ bool GameLoop::over() const {
 }
 
 int GameLoop::finish() {
+  if (const int signal = StopSignals::received()) {
+    Log::info("stopped by signal " + std::to_string(signal));
+    return 128 + signal;  // as a shell reports a process ended by that signal
+  }
   if (!script_) return 0;
   const bool cutShort = until_ && engine_.time().unscaledTime() + kEpsilon >= *until_;
   if (script_->state() == ScriptRunner::State::Running && cutShort && !engine_.app().quitRequested())

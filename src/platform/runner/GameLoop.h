@@ -6,8 +6,9 @@ namespace eng {
 class Engine;
 class ScriptRunner;
 
-// Runs frames until the game quits, `until` seconds of unscaled time have passed, or the script
-// fails or ends (0.5 s after its last step, unless `until` says longer).
+// Runs frames until the game quits, `until` seconds of unscaled time have passed, the script fails
+// or ends (0.5 s after its last step, unless `until` says longer), or a stop signal came
+// (StopSignals; the exit code is then 128 + the signal).
 class GameLoop {
  public:
   GameLoop(Engine& engine, ScriptRunner* script, std::optional<double> until)

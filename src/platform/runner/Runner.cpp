@@ -18,6 +18,7 @@
 #include "platform/runner/GameLoop.h"
 #include "platform/runner/Script.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/StopSignals.h"
 #include "platform/scene/AssetCheck.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneName.h"
@@ -185,6 +186,8 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "sizzle: could not load the scene " << scene << "\n";
     return 1;
   }
+  StopSignals stopSignals;
+  StopSignals::clear();
   GameLoop loop(engine, script.get(), o.until);
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";

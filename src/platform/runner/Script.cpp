@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/BoundedJson.h"
+
 namespace eng {
 
 namespace {
@@ -188,8 +190,8 @@ std::string ScriptStep::describe() const {
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error) {
   json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+    doc = parseBoundedJson(text);
+  } catch (const std::exception& e) {
     const std::string what = e.what();
     const auto bracket = what.find("] ");  // drops the library's "[json.exception...]" tag
     error = "the script is not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2));

@@ -376,9 +376,20 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
       out.literal = PrefabRef{*p};
       return true;
     }
-    case FieldKind::Object:
-      if (auto r = readObjectRef(v, scope, at, ctx)) return out.refs = {*r}, true;
-      return false;
+    case FieldKind::Object: {
+      auto r = readObjectRef(v, scope, at, ctx);
+      if (!r) return false;
+      if (f.childrenCheck) {
+        std::vector<std::string> names;
+        for (int child : ctx.node(r->node).children) names.push_back(ctx.node(child).name);
+        if (auto why = f.childrenCheck(names)) {
+          ctx.fault(at, *why);
+          return false;
+        }
+      }
+      out.refs = {*r};
+      return true;
+    }
     case FieldKind::Component:
       if (auto r = readComponentRef(v, f.refType, scope, at, ctx)) return out.refs = {*r}, true;
       return false;

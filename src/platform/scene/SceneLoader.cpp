@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/object/EventList.h"
 #include "platform/object/World.h"
 #include "platform/scene/FieldReader.h"
@@ -133,8 +134,8 @@ std::vector<std::string> parseBuildOrder(const std::string& fileName, const std:
                                          std::vector<SceneFault>& faults) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    doc = parseBoundedJson(text);
+  } catch (const std::exception& e) {
     faults.push_back({fileName, "", jsonErrorReason(e)});
     return {};
   }

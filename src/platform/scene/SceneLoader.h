@@ -36,12 +36,14 @@
 // FIELD VALUES by kind (null or absent leaves the default):
 //   bool, int (integers only), float (any number), string: JSON scalars; a string that holds data of
 //     its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
-//     must exist)
+//     must exist); a string that names a scene (a next step) must name a scene with a file, in
+//     the check only
 //   Vec2 / Vec3: arrays of 2 / 3 numbers; Color: [r, g, b] or [r, g, b, a] in 0..1, "#rrggbb" or "#rrggbbaa"
 //   enum: a name from the field's list or its index
 //   sprite / clip / font: a resource path ("Sandbox/Steak"), which must exist
 //   prefab: a template path ("Prefabs/Music"), which must exist
-//   object: an object path; component: an object path (its first component of the field's type)
+//   object: an object path (its component may require children of it, by name); component: an
+//     object path (its first component of the field's type)
 //     or { "object": PATH, "component": TypeName }
 //   lists: arrays of the element values
 //   events: [ { "target": PATH, "op": Name, "arg": VALUE, "component": TypeName }, ... ]; "component"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 #include "platform/services/Resources.h"
 
@@ -11,7 +12,7 @@ Config::Config(Resources& resources) {
   const auto text = resources.json("settings");
   if (!text) return;  // a build without settings: every lookup reports itself
   try {
-    const auto all = nlohmann::json::parse(*text);
+    const auto all = parseBoundedJson(*text);
     for (auto& [key, value] : all.items())
       if (value.is_string()) values_[key] = value.get<std::string>();
   } catch (const std::exception& e) {

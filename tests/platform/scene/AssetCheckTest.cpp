@@ -57,8 +57,15 @@ class NextStepProbe : public Behaviour {
   ENG_COMPONENT(NextStepProbe)
  public:
   std::string nextScene;
+  Ref<GameObject> pair;  // must hold exactly "Left" and "Right"
 };
-ENG_TYPE(NextStepProbe, Behaviour) { b.field("nextScene", &NextStepProbe::nextScene).namesScene(); }
+ENG_TYPE(NextStepProbe, Behaviour) {
+  b.field("nextScene", &NextStepProbe::nextScene).namesScene();
+  b.field("pair", &NextStepProbe::pair).checkedChildren([](const std::vector<std::string>& names) {
+    return names == std::vector<std::string>{"Left", "Right"} ? std::nullopt
+                                                              : std::optional<std::string>("expected Left and Right");
+  });
+}
 }  // namespace eng
 
 // A next step named in scene data or in code must be a scene with a file; an empty name names none.
@@ -76,4 +83,19 @@ TEST_F(AssetCheckTest, ScenesNamedByFieldsOrByCodeMustHaveAFile) {
             a + "/scenes/Here.json: /objects/0/components/0/nextScene: no scene \"Gone\" (no file Scenes/Gone.json)\n" +
                 "game code: no scene \"FarAway\" (no file " + a + "/scenes/FarAway.json)\n" +
                 "check: 2 files, 2 faults\n");
+}
+
+// An object field can ask for the children of the object it names, so a scene missing its fixed
+// parts is refused by the check rather than found out in play.
+TEST_F(AssetCheckTest, AnObjectFieldRefusesAnObjectWithoutTheChildrenItNeeds) {
+  put("scenes/Two.json", R"({"version": 1, "objects": [
+      {"name": "Good", "children": [{"name": "Left"}, {"name": "Right"}]},
+      {"name": "Bad", "children": [{"name": "Left"}]},
+      {"name": "A", "components": [{"type": "NextStepProbe", "pair": "Good"}]},
+      {"name": "B", "components": [{"type": "NextStepProbe", "pair": "Bad"}]}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Two"]})");
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 1);
+  EXPECT_EQ(out.str(), assets() + "/scenes/Two.json: /objects/3/components/0/pair: expected Left and Right\n" +
+                           "check: 2 files, 1 fault\n");
 }

@@ -1,0 +1,31 @@
+#include "platform/runner/StopSignals.h"
+
+#include <csignal>
+
+namespace eng {
+
+namespace {
+volatile std::sig_atomic_t g_received = 0;
+struct sigaction g_oldInt, g_oldTerm;
+
+void note(int signal) { g_received = signal; }
+}  // namespace
+
+StopSignals::StopSignals() {
+  struct sigaction stop {};
+  stop.sa_handler = &note;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGINT, &stop, &g_oldInt);
+  sigaction(SIGTERM, &stop, &g_oldTerm);
+}
+
+StopSignals::~StopSignals() {
+  sigaction(SIGINT, &g_oldInt, nullptr);
+  sigaction(SIGTERM, &g_oldTerm, nullptr);
+}
+
+int StopSignals::received() { return g_received; }
+
+void StopSignals::clear() { g_received = 0; }
+
+}  // namespace eng
