@@ -6,7 +6,6 @@
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/services/Resources.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
+#include "stations/Seasoning.h"
 
 using eng::Vec2;
 using eng::Vec3;
@@ -47,16 +47,9 @@ ENG_TYPE(MinceMixingScene, Station) {
 namespace {
 constexpr float kFirstHintDelay = 0.5f, kIngredientHintDelay = 0.15f;
 const Vec3 kHintStartOffset{-0.75f, -0.75f, 0}, kHintEndOffset{-0.5f, -0.75f, 0};  // world units
-// Salt and pepper, from the contact: land, pause, tilt, then shake with two sprinkles.
-constexpr float kShakerLandX = 137, kShakerLandY = 172, kLandSeconds = 0.35f, kTiltPause = 0.1f;
-constexpr float kShakerAngle = 123, kShakerTurnSeconds = 0.45f;
-const Vec2 kShakeOffset{-36, -23};
-constexpr float kShakeLeg = 0.285f;
-constexpr int kShakeLoops = 2;
-constexpr float kFirstSprinkle = 0.285f, kSecondSprinkle = 0.855f, kFadeInSeconds = 0.55f;
-// The sauce, from the contact: tilt, pour while the sauce in the bowl grows, then home twice.
-constexpr float kPourAngle = 134, kPourTiltSeconds = 0.65f;
-constexpr float kSauceGrowDelay = 0.9f, kSauceGrowSeconds = 3.5f, kSecondResetDelay = 0.6f;
+// Where salt and pepper land in the dish, and how long the sauce bottle waits to go home again.
+constexpr float kShakerLandX = 137, kShakerLandY = 172;
+constexpr float kSecondResetDelay = 0.6f;
 constexpr float kDropInSeconds = 0.5f;  // onion and garlic, until the next ingredient's turn
 // Stirring: a mixing frame per 1.5 s, frames 2 to 6 by resource path; the bar in bar units a second.
 constexpr float kSecondsPerMixingFrame = 1.5f;
@@ -64,22 +57,6 @@ constexpr int kLastMixingFrame = 6;
 constexpr char kMixingFramePath[] = "GameImages/Burger/MinceMixingScene/Mixing Animation/";
 constexpr float kBarSpeed = 58.4f;
 constexpr float kDoneDelay = 0.75f;
-
-// The last Item among the descendants of `t`, in hierarchy order.
-Item* lastItemBelow(eng::Transform& t) {
-  Item* last = nullptr;
-  for (eng::Transform* child : t.children()) {
-    if (Item* own = child->gameObject().GetComponent<Item>()) last = own;
-    if (Item* deeper = lastItemBelow(*child)) last = deeper;
-  }
-  return last;
-}
-
-// The object's own Item, else the last one among its descendants.
-Item* itemOf(eng::GameObject& go) {
-  if (Item* own = go.GetComponent<Item>()) return own;
-  return lastItemBelow(go.transform());
-}
 
 void setActive(const eng::Ref<eng::GameObject>& go, bool on) {
   if (eng::GameObject* g = go.get()) g->SetActive(on);
@@ -196,62 +173,19 @@ void MinceMixingScene::PutShaker(eng::GameObject* inBowl) {
   Item* item = selectedItem.get();
   eng::GameObject* bowl = plate.get();
   if (!item || !bowl) return;
-  eng::Transform& t = item->transform();
-  t.SetParent(&bowl->transform(), true);
-  const float z = t.localPosition().z;
-  const Vec2 landing{kShakerLandX, kShakerLandY + ingYPosOffset}, low = landing + kShakeOffset;
-  const eng::Ref<eng::ParticleSystem> particles = item->gameObject().GetComponentInChildren<eng::ParticleSystem>();
-  eng::TweenManager& tw = tweens();
-  // The shaking starts once the shaker has landed, paused and tilted; the picture in the bowl
-  // fades in from the second sprinkle, and the shaker goes home when it is in.
-  const float shakeAt = kLandSeconds + kTiltPause + kShakerTurnSeconds;
-  const float fadeAt = shakeAt + kSecondSprinkle, doneAt = fadeAt + kFadeInSeconds;
-  eng::Sequence& seq = tw.CreateSequence(this);
-  seq.Append(tw.LocalMove(t, {landing.x, landing.y, z}, kLandSeconds))
-      .AppendInterval(kTiltPause)
-      .Append(tw.RotateZ(t, kShakerAngle, kShakerTurnSeconds))
-      .Append(tw.LocalMove(t, {low.x, low.y, z}, kShakeLeg).SetLoops(kShakeLoops, eng::LoopType::PingPong))
-      .InsertCallback(shakeAt + kFirstSprinkle, [this, particles] { sprinkle(particles); })
-      .InsertCallback(fadeAt, [this, particles] { sprinkle(particles); });
-  if (eng::Graphic* fading = inBowl ? inBowl->GetComponent<eng::Graphic>() : nullptr)
-    seq.Insert(fadeAt, tw.Alpha(*fading, 1, kFadeInSeconds));
-  seq.InsertCallback(doneAt, [this, shaker = eng::Ref<Item>(item)] {
-    if (Item* done = shaker.get()) done->Reset();
-    EnableNextItem();
-  });
-}
-
-void MinceMixingScene::sprinkle(const eng::Ref<eng::ParticleSystem>& particles) {
-  if (eng::ParticleSystem* p = particles.get()) p->Play();
-  playSound(saltSound);
+  Seasoning::shake(
+      *this, *item, bowl->transform(), {kShakerLandX, kShakerLandY + ingYPosOffset},
+      inBowl ? inBowl->GetComponent<eng::Graphic>() : nullptr, [this] { playSound(saltSound); },
+      [this] { EnableNextItem(); });
 }
 
 void MinceMixingScene::PourSauce(eng::GameObject* inBowl) {
   Item* item = selectedItem.get();
   eng::GameObject* bowl = plate.get();
   if (!item || !bowl) return;
-  eng::Transform& t = item->transform();
-  t.SetParent(&bowl->transform(), true);
-  t.setLocalPosition({sauceBottlePos.x, sauceBottlePos.y, 0});
-  const eng::Ref<eng::ParticleSystem> particles = item->gameObject().GetComponentInChildren<eng::ParticleSystem>();
-  const eng::Ref<Item> bottle = item;
-  eng::TweenManager& tw = tweens();
-  eng::Sequence& seq = tw.CreateSequence(this);
-  seq.Append(tw.RotateZ(t, kPourAngle, kPourTiltSeconds)).AppendCallback([this, particles] {
-    if (eng::ParticleSystem* p = particles.get()) p->Play();
-    playSound(sauceSound);
-  });
-  seq.AppendInterval(kSauceGrowDelay);
-  if (inBowl) seq.Append(tw.Scale(inBowl->transform(), Vec3{1, 1, 1}, kSauceGrowSeconds));
-  else seq.AppendInterval(kSauceGrowSeconds);
-  seq.AppendCallback([bottle] {
-       if (Item* b = bottle.get()) b->Reset();
-     })
-      .AppendInterval(kSecondResetDelay)
-      .AppendCallback([this, bottle] {
-        if (Item* b = bottle.get()) b->Reset();
-        EnableNextItem();
-      });
+  Seasoning::pour(
+      *this, *item, bowl->transform(), sauceBottlePos, inBowl ? &inBowl->transform() : nullptr, kSecondResetDelay,
+      [this] { playSound(sauceSound); }, [this] { EnableNextItem(); });
 }
 
 void MinceMixingScene::PutOnionAndGarlic(eng::GameObject* inBowl) {
@@ -301,7 +235,7 @@ void MinceMixingScene::ShowIngredientHelp() {
   const Vec3 at = next->transform().position();
   if (Help* hand = help.get()) hand->transform().setPosition(at);
   ShowHelp(at, bowl->transform().position(), kHintStartOffset, kHintEndOffset, kIngredientHintDelay);
-  Item* item = itemOf(*next);
+  Item* item = Seasoning::itemOf(*next);
   if (!item) {
     eng::Log::error("MinceMixingScene: ingredient " + next->name() + " has no Item");
     return;

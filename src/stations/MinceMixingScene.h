@@ -75,7 +75,6 @@ class MinceMixingScene : public Station {
   void PourSauce(eng::GameObject* inBowl);
   void PutOnionAndGarlic(eng::GameObject* inBowl);
   void PutEgg(eng::GameObject* inBowl);
-  void sprinkle(const eng::Ref<eng::ParticleSystem>& particles);
   void StartStirring();
   void EnableNextItem();
   void ShowIngredientHelp();
