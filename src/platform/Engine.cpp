@@ -9,6 +9,7 @@
 
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/ads/MainThreadExecutor.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
@@ -87,11 +88,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
   mainThread_ = std::make_unique<MainThreadExecutor>();
   ads_ = std::make_unique<HouseAdNetwork>(*this, *mainThread_);
+  analytics_ = std::make_unique<LocalAnalytics>();
 }
 
 Engine::~Engine() {
   world_->clearAll();
-  ads_.reset();  // what was posted to the main thread and never ran goes with it
+  analytics_.reset();  // waits for its checks, which may still post to the main thread
+  ads_.reset();        // what was posted to the main thread and never ran goes with it
   mainThread_.reset();
   tweens_->clear();
   routines_->clear();

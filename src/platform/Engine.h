@@ -25,6 +25,7 @@ class Config;
 class AndroidBridge;
 class AdNetwork;
 class MainThreadExecutor;
+class Analytics;
 
 struct EngineOptions {
   bool headless = true;  // no window; audio through the silent driver
@@ -74,6 +75,8 @@ class Engine {
   MainThreadExecutor& mainThread() { return *mainThread_; }
   // The ad network (house ads, drawn by the game); its events come through mainThread().
   AdNetwork& ads() { return *ads_; }
+  // Analytics kept on the device, and only while collection is on.
+  Analytics& analytics() { return *analytics_; }
 
   // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
   // trigger contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
@@ -104,6 +107,7 @@ class Engine {
   std::unique_ptr<AndroidBridge> bridge_;
   std::unique_ptr<MainThreadExecutor> mainThread_;
   std::unique_ptr<AdNetwork> ads_;
+  std::unique_ptr<Analytics> analytics_;
 };
 
 }  // namespace eng
