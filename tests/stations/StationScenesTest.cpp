@@ -92,24 +92,14 @@ TEST_P(GrillScenesTest, TheMeatGrillsOnBothSidesThenTheNextButtonLeadsOnWithAnIn
   EXPECT_TRUE(trace::played(events, "Sounds/applause"));
 }
 
-// The next button goes through the loading screen to the route's next scene; the stacking scenes
-// of the burger and the sandwich do not exist yet, so those runs end with one error naming them.
+// The next button goes through the loading screen to the route's next scene: the plating, or the
+// burger's and the sandwich's stacking.
 TEST_P(GrillScenesTest, NextLeadsThroughTheLoadingScreenToTheRoutesNextScene) {
   const auto events = grillThen(R"({"after": 1.0, "tap": "NextButton"}, {"after": 4.5, "quit": true})");
   std::vector<std::string> scenes;
   for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
-  std::vector<std::string> errors;
-  for (const json& e : trace::only(events, "log"))
-    if (e["level"] == "error") errors.push_back(e["text"]);
-  const std::string& next = GetParam().next;
-  if (next == "DressingScene") {
-    EXPECT_EQ(scenes, (std::vector<std::string>{GetParam().scene, "LoadingScene", next}));
-    EXPECT_TRUE(errors.empty());
-  } else {
-    EXPECT_EQ(scenes, (std::vector<std::string>{GetParam().scene, "LoadingScene"}));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(next), std::string::npos) << errors[0];
-  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{GetParam().scene, "LoadingScene", GetParam().next}));
+  for (const json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GrillScenesTest,

@@ -1,0 +1,84 @@
+// The stacking scenes (built resources) played by their demo fragments as a child would, then on
+// through the plating to the final table, where the stack made here must show.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/runner/Script.h"
+#include "support/ScriptedRunTest.h"
+#include "support/TraceFile.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct StackingRoute {
+  std::string scene;
+  std::string fragment;  // assets/demo/fragments/<fragment>.json
+  std::string item;      // the stored dish, and the name the stack travels under
+  float plateX;          // where the plating puts it
+};
+
+class StackingScenesTest : public ScriptedRunTest, public ::testing::WithParamInterface<StackingRoute> {
+ protected:
+  static std::string fragment(const std::string& name) {
+    std::ifstream in(std::string(SIZZLE_SOURCE_DIR) + "/assets/demo/fragments/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_P(StackingScenesTest, TheDemoFragmentIsAScriptOfTheRunner) {
+  std::string error;
+  const auto steps = eng::parseScript(fragment(GetParam().fragment), error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_FALSE(steps->empty());
+  EXPECT_EQ(steps->front().op, eng::StepOp::WaitScene);
+  EXPECT_EQ(steps->front().text, GetParam().scene);
+}
+
+TEST_P(StackingScenesTest, AStackMadeAsAChildWouldShowsOnThePlateAndOnTheFinalTable) {
+  const StackingRoute& r = GetParam();
+  std::ofstream(dir / "prefs.json") << json{{"ints", json::object()}, {"strings", {{"Item", r.item}}}}.dump();
+  json steps = json::parse(fragment(r.fragment));
+  steps.insert(steps.begin() + 1, json{{"after", 0.3}, {"key", "Escape"}});  // the back key changes nothing here
+  const std::string onPlate = "Plate/" + r.item, sauce = onPlate + "/" + (r.item == "Burger" ? "BunTop" : "TopBread");
+  for (const json& step : json::array({{{"wait_scene", "DressingScene"}, {"timeout", 8}},
+                                       {{"after", 1.5}, {"dump", onPlate}},
+                                       {{"dump", sauce + "/Sauces/2-Sauce"}},
+                                       {{"after", 0.5}, {"tap", "NextButton"}},
+                                       {{"wait_scene", "FinalScene"}, {"timeout", 8}},
+                                       {{"after", 1.0}, {"dump", onPlate}},
+                                       {{"quit", true}}}))
+    steps.push_back(step);
+  const auto events = play(r.scene, steps.dump());
+
+  std::vector<std::string> scenes;
+  for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{r.scene, "LoadingScene", "DressingScene", "LoadingScene", "FinalScene"}));
+  for (const json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
+  for (const char* clip : {"Sounds/place", "Sounds/swoosh", "Sounds/tap"})
+    EXPECT_TRUE(trace::played(events, clip)) << clip;
+
+  const auto dumps = trace::only(events, "dump");
+  ASSERT_EQ(dumps.size(), 3u);
+  for (const json& d : {dumps[0], dumps[2]}) {
+    EXPECT_EQ(d["path"], "Canvas/Table/Plate/" + r.item);
+    EXPECT_TRUE(d["active"].get<bool>());
+    EXPECT_NEAR(d["scale"][0].get<float>(), 0.5f, 1e-5f);
+    EXPECT_NEAR(d["anchoredPosition"][0].get<float>(), r.plateX, 1e-3f);
+    EXPECT_NEAR(d["anchoredPosition"][1].get<float>(), 87, 1e-3f);
+  }
+  EXPECT_TRUE(dumps[1]["active"].get<bool>());  // the sauce travelled on the top
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StackingScenesTest,
+                         ::testing::Values(StackingRoute{"BurgerStackingScene", "BurgerStacking", "Burger", -30},
+                                           StackingRoute{"SandwichStackingScene", "SandwichStacking", "Sandwich", -27}),
+                         [](const auto& info) { return info.param.item; });
+
+}  // namespace
