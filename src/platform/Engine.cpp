@@ -7,6 +7,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/ads/HouseAdNetwork.h"
+#include "platform/ads/MainThreadExecutor.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
@@ -83,10 +86,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   events_ = std::make_unique<EventSystem>();
   scenes_ = std::make_unique<SceneManager>(*this);
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
+  mainThread_ = std::make_unique<MainThreadExecutor>();
+  ads_ = std::make_unique<HouseAdNetwork>(*this, *mainThread_);
+  analytics_ = std::make_unique<LocalAnalytics>();
 }
 
 Engine::~Engine() {
   world_->clearAll();
+  analytics_.reset();  // waits for its checks, which may still post to the main thread
+  ads_.reset();        // what was posted to the main thread and never ran goes with it
+  mainThread_.reset();
   tweens_->clear();
   routines_->clear();
   scheduler_->clear();
@@ -110,6 +119,7 @@ void Engine::step(float dt) {
   trace_->setClock(time_->unscaledTime(), time_->frameCount());
   scheduler_->setNow(time_->time());
   routines_->beginFrame(time_->frameCount());
+  mainThread_->runPending();
 
   events_->process(input_->beginFrame(), *world_);
   const float scaled = time_->deltaTime();
@@ -119,6 +129,7 @@ void Engine::step(float dt) {
   tweens_->update(scaled);
   physics_->update();
   audio_->update(time_->unscaledDeltaTime());
+  ads_->update(time_->unscaledDeltaTime());
   if (drawing_) renderer_->render(*world_);
   routines_->endOfFrame();
   world_->flushDestroyed();

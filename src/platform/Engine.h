@@ -23,6 +23,9 @@ class Random;
 class SceneManager;
 class Config;
 class AndroidBridge;
+class AdNetwork;
+class MainThreadExecutor;
+class Analytics;
 
 struct EngineOptions {
   bool headless = true;  // no window; audio through the silent driver
@@ -68,9 +71,15 @@ class Engine {
   Config& config() { return *config_; }
   // Toasts, the clipboard and the app's plug-in (the desktop stand-in unless on Android).
   AndroidBridge& bridge() { return *bridge_; }
+  // Work posted from any thread, run at the start of the next frame.
+  MainThreadExecutor& mainThread() { return *mainThread_; }
+  // The ad network (house ads, drawn by the game); its events come through mainThread().
+  AdNetwork& ads() { return *ads_; }
+  // Analytics kept on the device, and only while collection is on.
+  Analytics& analytics() { return *analytics_; }
 
-  // One frame of dt real seconds: input, Update, routines, delayed calls, tweens, trigger
-  // contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
+  // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
+  // trigger contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
   void step(float dt);
   // Frame work without drawing, for tests that need no pictures.
   void setDrawing(bool on) { drawing_ = on; }
@@ -96,6 +105,9 @@ class Engine {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<AndroidBridge> bridge_;
+  std::unique_ptr<MainThreadExecutor> mainThread_;
+  std::unique_ptr<AdNetwork> ads_;
+  std::unique_ptr<Analytics> analytics_;
 };
 
 }  // namespace eng

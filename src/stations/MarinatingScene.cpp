@@ -1,20 +1,18 @@
 #include "stations/MarinatingScene.h"
 
-#include <functional>
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/time/Time.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
+#include "stations/Seasoning.h"
 
 using eng::Vec2;
 using eng::Vec3;
@@ -46,36 +44,13 @@ namespace {
 constexpr float kBarWidth = 418;
 constexpr float kFirstHintDelay = 0.5f, kIngredientHintDelay = 0.15f;
 const Vec3 kHintStartOffset{-0.75f, -0.75f, 0}, kHintEndOffset{-0.5f, -0.75f, 0};  // world units
-// Salt and pepper, from the contact: land, pause, tilt, then shake with two sprinkles.
-constexpr float kShakerLandX = 137, kShakerLandY = 172, kLandSeconds = 0.35f, kTiltPause = 0.1f;
-constexpr float kShakerAngle = 123, kShakerTurnSeconds = 0.45f;
-const Vec2 kShakeOffset{-36, -23};
-constexpr float kShakeLeg = 0.285f;
-constexpr int kShakeLoops = 2;
-constexpr float kFirstSprinkle = 0.285f, kSecondSprinkle = 0.855f, kLayerFadeSeconds = 0.55f;
-// The sauce, from the contact: tilt, pour while the layer grows, then back home twice.
-constexpr float kPourAngle = 134, kPourTiltSeconds = 0.65f;
-constexpr float kSauceGrowDelay = 0.9f, kSauceGrowSeconds = 3.5f, kSecondResetDelay = 1.1f;
+// Where salt and pepper land in the dish, and how long the sauce bottle waits to go home again.
+constexpr float kShakerLandX = 137, kShakerLandY = 172;
+constexpr float kSecondResetDelay = 1.1f;
 // The rubbing hint: where the hand stands from the plate, and its slide.
 const Vec3 kRubHintOffset{-205, -440, 0};
 constexpr float kRubHintX = 40, kRubHintDelay = 0.5f, kRubHintLeg = 1.2f;
 constexpr float kNextButtonDelay = 1;
-
-// The object's own Item, else the last one among its descendants in hierarchy order.
-Item* itemOf(eng::GameObject& go) {
-  if (Item* own = go.GetComponent<Item>()) return own;
-  Item* last = nullptr;
-  std::function<void(eng::Transform&)> walk = [&](eng::Transform& t) {
-    for (eng::Transform* child : t.children()) {
-      if (Item* found = child->gameObject().GetComponent<Item>()) last = found;
-      walk(*child);
-    }
-  };
-  walk(go.transform());
-  return last;
-}
-
-eng::ParticleSystem* particlesOf(eng::GameObject& go) { return go.GetComponentInChildren<eng::ParticleSystem>(); }
 
 }  // namespace
 
@@ -156,63 +131,20 @@ void MarinatingScene::shake(eng::GameObject* layer) {
   Item* item = selectedItem.get();
   eng::GameObject* dish = plate.get();
   if (!item || !dish) return;
-  eng::Transform& t = item->transform();
-  t.SetParent(&dish->transform(), true);
-  const float z = t.localPosition().z;
-  const Vec2 landing{kShakerLandX, kShakerLandY + ingYPosOffset}, low = landing + kShakeOffset;
-  const eng::Ref<eng::ParticleSystem> particles = particlesOf(item->gameObject());
-  eng::TweenManager& tw = tweens();
-  // The shaking starts once the shaker has landed, paused and tilted; the layer fades in from the
-  // second sprinkle, and the shaker goes home when it is in.
-  const float shakeAt = kLandSeconds + kTiltPause + kShakerTurnSeconds;
-  const float fadeAt = shakeAt + kSecondSprinkle, doneAt = fadeAt + kLayerFadeSeconds;
-  eng::Sequence& seq = tw.CreateSequence(this);
-  seq.Append(tw.LocalMove(t, {landing.x, landing.y, z}, kLandSeconds))
-      .AppendInterval(kTiltPause)
-      .Append(tw.RotateZ(t, kShakerAngle, kShakerTurnSeconds))
-      .Append(tw.LocalMove(t, {low.x, low.y, z}, kShakeLeg).SetLoops(kShakeLoops, eng::LoopType::PingPong))
-      .InsertCallback(shakeAt + kFirstSprinkle, [this, particles] { sprinkle(particles); })
-      .InsertCallback(fadeAt, [this, particles] { sprinkle(particles); });
-  if (eng::Graphic* fading = layer ? layer->GetComponent<eng::Graphic>() : nullptr)
-    seq.Insert(fadeAt, tw.Alpha(*fading, 1, kLayerFadeSeconds));
-  seq.InsertCallback(doneAt, [this, shaker = eng::Ref<Item>(item)] {
-    if (Item* done = shaker.get()) done->Reset();
-    EnableNextItem();
-  });
-}
-
-void MarinatingScene::sprinkle(const eng::Ref<eng::ParticleSystem>& particles) {
-  if (eng::ParticleSystem* p = particles.get()) p->Play();
-  playSound(saltSound);
+  Seasoning::shake(
+      *this, *item, dish->transform(), {kShakerLandX, kShakerLandY + ingYPosOffset},
+      layer ? layer->GetComponent<eng::Graphic>() : nullptr, [this] { playSound(saltSound); },
+      [this] { EnableNextItem(); });
 }
 
 void MarinatingScene::PourSauce() {
   Item* item = selectedItem.get();
   eng::GameObject* dish = plate.get();
   if (!item || !dish) return;
-  eng::Transform& t = item->transform();
-  t.SetParent(&dish->transform(), true);
-  t.setLocalPosition({sauceBottlePos.x, sauceBottlePos.y, 0});
-  const eng::Ref<eng::ParticleSystem> particles = particlesOf(item->gameObject());
-  const eng::Ref<Item> bottle = item;
-  eng::TweenManager& tw = tweens();
-  eng::Sequence& seq = tw.CreateSequence(this);
-  seq.Append(tw.RotateZ(t, kPourAngle, kPourTiltSeconds)).AppendCallback([this, particles] {
-    if (eng::ParticleSystem* p = particles.get()) p->Play();
-    playSound(sauceSound);
-  });
-  seq.AppendInterval(kSauceGrowDelay);
-  if (eng::GameObject* layer = sauceInPlate.get())
-    seq.Append(tw.Scale(layer->transform(), Vec3{1, 1, 1}, kSauceGrowSeconds));
-  else seq.AppendInterval(kSauceGrowSeconds);
-  seq.AppendCallback([bottle] {
-       if (Item* b = bottle.get()) b->Reset();
-     })
-      .AppendInterval(kSecondResetDelay)
-      .AppendCallback([this, bottle] {
-        if (Item* b = bottle.get()) b->Reset();
-        EnableNextItem();
-      });
+  eng::GameObject* layer = sauceInPlate.get();
+  Seasoning::pour(
+      *this, *item, dish->transform(), sauceBottlePos, layer ? &layer->transform() : nullptr, kSecondResetDelay,
+      [this] { playSound(sauceSound); }, [this] { EnableNextItem(); });
 }
 
 void MarinatingScene::EnableNextItem() {
@@ -238,7 +170,7 @@ void MarinatingScene::ShowIngredientHelp() {
   const Vec3 at = next->transform().position();
   if (hand) hand->transform().setPosition(at);
   ShowHelp(at, dish->transform().position(), kHintStartOffset, kHintEndOffset, kIngredientHintDelay);
-  Item* item = itemOf(*next);
+  Item* item = Seasoning::itemOf(*next);
   if (!item) {
     eng::Log::error("MarinatingScene: ingredient " + next->name() + " has no Item");
     return;

@@ -70,7 +70,6 @@ class MarinatingScene : public Station {
   void shake(eng::GameObject* layer);
   // The sauce: tilt, pour while its layer grows, then the bottle home at once and again 1.1 s later.
   void PourSauce();
-  void sprinkle(const eng::Ref<eng::ParticleSystem>& particles);
   void EnableNextItem();
   void ShowIngredientHelp();
   void ShowMarinatingHelp();

@@ -123,8 +123,13 @@ TEST_F(DishRoutesTest, TheDemoKeepsItsSnapshotsOutOfTheGallery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dishes, DishRoutesTest,
-    ::testing::Values(Route{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}},
-                      Route{"drumstick", "Drumstick", {"ChickenLegMarinatingScene", "ChickenLegGrillScene"}}),
+    ::testing::Values(
+        Route{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}},
+        Route{"burger", "Burger", {"MinceMixingScene", "PattyMakingScene", "PattyGrillScene", "BurgerStackingScene"}},
+        Route{"sandwich",
+              "Sandwich",
+              {"ChickenBreastMarinatingScene", "ChickenBreastGrillScene", "SandwichStackingScene"}},
+        Route{"drumstick", "Drumstick", {"ChickenLegMarinatingScene", "ChickenLegGrillScene"}}),
     [](const auto& info) { return info.param.item; });
 
 }  // namespace

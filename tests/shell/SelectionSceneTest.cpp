@@ -141,18 +141,13 @@ TEST_F(SelectionSceneTest, FromTheSplashThroughTheMenusToTheLoadingScreen) {
        "--trace", (dir / "trace.jsonl").string(), "--prefs", (dir / "prefs.json").string()},
       out, err);
   EXPECT_EQ(code, 0) << err.str();
-  EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"SplashScene", "MainMenuScene", "SelectionScene", "LoadingScene"}));
+  EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"SplashScene", "MainMenuScene", "SelectionScene", "LoadingScene",
+                                                    "MinceMixingScene"}));
   bool storedBurger = false;
   for (const auto& e : events("pref")) storedBurger |= e["key"] == "Item" && e["value"] == "Burger";
   EXPECT_TRUE(storedBurger);
-  // The burger's first scene is not built yet: one clear error, and the loading screen stays.
-  int errors = 0;
-  for (const auto& e : events("log"))
-    if (e["level"] == "error") {
-      ++errors;
-      EXPECT_NE(e["text"].get<std::string>().find("MinceMixingScene"), std::string::npos) << e.dump();
-    }
-  EXPECT_EQ(errors, 1);
+  // The loading screen hands over to the burger's first station without a fault.
+  for (const auto& e : events("log")) EXPECT_NE(e["level"], "error") << e.dump();
   int musicStarts = 0;
   for (const auto& e : events("music")) musicStarts += e["op"] == "play";
   EXPECT_EQ(musicStarts, 1);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,7 +11,9 @@
 
 namespace eng {
 
-using TraceValue = std::variant<std::string, double, long long, bool, std::vector<double>>;
+// A map is written as a nested object of texts.
+using TraceValue =
+    std::variant<std::string, double, long long, bool, std::vector<double>, std::map<std::string, std::string>>;
 using TraceField = std::pair<const char*, TraceValue>;
 
 // JSON Lines record of what a run did: one event a line with t, frame and ev.

@@ -49,6 +49,20 @@ void traceQuit(Trace& trace) { trace.event("quit"); }
 
 void traceGate(Trace& trace, const std::string& op) { trace.event("gate", {{"op", op}}); }
 
+void traceAd(Trace& trace, const std::string& op, const std::string& format) {
+  trace.event("ad", {{"op", op}, {"format", format}});
+}
+
+void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
+                    bool childDirected) {
+  trace.event(
+      "ad", {{"op", std::string("request")}, {"format", format}, {"extras", extras}, {"childDirected", childDirected}});
+}
+
+void traceAdFailed(Trace& trace, const std::string& format, const std::string& message) {
+  trace.event("ad", {{"op", std::string("failed")}, {"format", format}, {"message", message}});
+}
+
 void traceDump(Trace& trace, const DumpedObject& dumped) {
   std::vector<TraceField> f = {
       {"object", dumped.object},

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,14 @@ void traceStep(Trace& trace, std::size_t index, const std::string& op);
 void traceQuit(Trace& trace);
 // `gate` (op): the grown-ups' gate before a link out was shown, passed or cancelled.
 void traceGate(Trace& trace, const std::string& op);
+// `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,
+// close, reward or dismiss; format is banner, interstitial, rewarded, rewarded_interstitial or native.
+void traceAd(Trace& trace, const std::string& op, const std::string& format);
+// `ad` (op request, format, extras, childDirected): a load with its request's extras and tag.
+void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
+                    bool childDirected);
+// `ad` (op failed, format, message): a load that ended without an ad, and why.
+void traceAdFailed(Trace& trace, const std::string& format, const std::string& message);
 
 // What a script's dump step saw of one object; the optional parts only when it has them.
 struct DumpedObject {

@@ -17,6 +17,8 @@ class Physics2D;
 class Prefs;
 class Config;
 class AndroidBridge;
+class AdNetwork;
+class Analytics;
 class App;
 class Random;
 class Input;
@@ -59,6 +61,8 @@ class Component : public Object {
   Prefs& prefs() const;
   Config& config() const;
   AndroidBridge& bridge() const;  // toasts, the clipboard, the app's plug-in
+  Analytics& analytics() const;   // on the device only, nothing while collection is off
+  AdNetwork& ads() const;         // house ads; events come on the main thread
   App& app() const;               // links out, quitting, the screen
   Random& random() const;
   Input& input() const;

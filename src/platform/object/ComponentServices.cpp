@@ -16,6 +16,8 @@ Physics2D& Component::physics() const { return world().engine().physics(); }
 Prefs& Component::prefs() const { return world().engine().prefs(); }
 Config& Component::config() const { return world().engine().config(); }
 AndroidBridge& Component::bridge() const { return world().engine().bridge(); }
+AdNetwork& Component::ads() const { return world().engine().ads(); }
+Analytics& Component::analytics() const { return world().engine().analytics(); }
 App& Component::app() const { return world().engine().app(); }
 Random& Component::random() const { return world().engine().random(); }
 Input& Component::input() const { return world().engine().input(); }

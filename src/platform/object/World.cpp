@@ -1,8 +1,8 @@
 #include "platform/object/World.h"
 
-#include <stdexcept>
-
 #include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
 
 namespace eng {
 
@@ -176,10 +176,12 @@ void World::flushDestroyed() {
 }
 
 void World::deleteNow(std::vector<GameObject*> doomed) {
-  // Whole subtrees leave: detach each top, then run OnDisable and OnDestroy depth first.
+  // Whole subtrees leave: detach each top, then run OnDisable and OnDestroy depth first. A set
+  // keeps the teardown of a big scene linear.
   std::vector<GameObject*> all;
+  std::unordered_set<const GameObject*> leaving;
   for (GameObject* g : doomed) {
-    if (std::find(all.begin(), all.end(), g) != all.end()) continue;
+    if (leaving.count(g)) continue;
     Transform& t = g->transform_;
     if (t.parent_) {
       auto& sib = t.parent_->children_;
@@ -193,6 +195,7 @@ void World::deleteNow(std::vector<GameObject*> doomed) {
       GameObject* x = stack.back();
       stack.pop_back();
       all.push_back(x);
+      leaving.insert(x);
       for (Transform* ch : x->transform_.children_) stack.push_back(&ch->gameObject());
     }
   }
@@ -204,9 +207,9 @@ void World::deleteNow(std::vector<GameObject*> doomed) {
     for (size_t i = 0; i < g->components_.size(); ++i)
       if (g->components_[i]->awoken_) g->components_[i]->OnDestroy();
   for (GameObject* g : all) g->transform_.children_.clear();
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [&](const auto& p) { return std::find(all.begin(), all.end(), p.get()) != all.end(); }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [&](const auto& p) { return leaving.count(p.get()) > 0; }),
+      objects_.end());
 }
 
 void World::clearScene() {

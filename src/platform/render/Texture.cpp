@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace eng {
 
@@ -27,7 +28,28 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
   return t;
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& file) { return fromSurface(IMG_Load(file.c_str())); }
+std::optional<std::pair<std::uint32_t, std::uint32_t>> Texture::pngSize(const std::string& file) {
+  // The signature, then the first chunk, which must be IHDR: width and height, big-endian.
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+  const auto be32 = [&](int at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+           std::uint32_t{head[at + 3]};
+  };
+  return std::make_pair(be32(16), be32(20));
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& file) {
+  // A picture that only claims a huge size would take seconds and gigabytes before the decoder
+  // gave up: read the size first.
+  const auto size = pngSize(file);
+  if (!size || size->first == 0 || size->second == 0 || size->first > kMaxSide || size->second > kMaxSide)
+    return nullptr;
+  return fromSurface(IMG_Load(file.c_str()));
+}
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -16,7 +18,11 @@ namespace eng {
 class Texture {
  public:
   ~Texture();
+  // A PNG file, decoded; null when it is not a PNG, is damaged or is over kMaxSide pixels a side.
   static std::shared_ptr<Texture> load(const std::string& file);
+  // Width and height a PNG file declares, read from its header only; none when it is no PNG.
+  static std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::string& file);
+  static constexpr std::uint32_t kMaxSide = 8192;
   // Takes ownership of an RGBA surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);

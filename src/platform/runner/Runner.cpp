@@ -136,12 +136,27 @@ class DemoPrefsFolder {
 };
 
 // Nor does the demo add pictures to the player's gallery: without --snapshots its snapshots go to
-// a folder of their own in the temporary folder, kept after the run (each is printed as saved).
-std::string makeDemoSnapshotsFolder() {
-  std::error_code ec;
-  std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-snapshots-XXXXXX").string();
-  return mkdtemp(name.data()) ? name : "";
-}
+// a folder of their own in the temporary folder, kept after the run when it saved any (each is
+// printed as saved) and removed when it is empty.
+class DemoSnapshotsFolder {
+ public:
+  DemoSnapshotsFolder() {
+    std::error_code ec;
+    std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-snapshots-XXXXXX").string();
+    if (mkdtemp(name.data())) dir_ = name;
+  }
+  ~DemoSnapshotsFolder() {
+    std::error_code ec;
+    if (!dir_.empty() && std::filesystem::is_empty(dir_, ec)) std::filesystem::remove(dir_, ec);
+  }
+  DemoSnapshotsFolder(const DemoSnapshotsFolder&) = delete;
+  DemoSnapshotsFolder& operator=(const DemoSnapshotsFolder&) = delete;
+  // Empty when no folder could be made.
+  const std::string& path() const { return dir_; }
+
+ private:
+  std::string dir_;
+};
 
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
@@ -164,7 +179,8 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "sizzle: cannot make a folder for the demo's settings in the temporary folder\n";
     return 1;
   }
-  if (plan->demo && options.snapshotsDir.empty() && (options.snapshotsDir = makeDemoSnapshotsFolder()).empty()) {
+  std::optional<DemoSnapshotsFolder> demoSnapshots;
+  if (plan->demo && options.snapshotsDir.empty() && (options.snapshotsDir = demoSnapshots.emplace().path()).empty()) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }

@@ -24,6 +24,9 @@ const char* const kObjectKeys[] = {"name",        "tag",   "active", "persistent
 const char* const kPlacementKeys[] = {"template", "name", "overrides"};
 const char* const kRectKeys[] = {"anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"};
 constexpr int kMaxTemplateDepth = 32;
+// Far above any scene of the game's (a few hundred objects), low enough that templates placing
+// templates several times over cannot take minutes and gigabytes before anything is said.
+constexpr size_t kMaxSceneObjects = 20000;
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -125,6 +128,7 @@ class Compiler final : public FieldContext {
   std::map<std::string, std::unique_ptr<TemplateDoc>> templates_;
   std::map<std::string, bool> templateExists_;
   std::vector<std::string> chain_;  // templates being expanded, outermost first
+  bool overflowed_ = false;         // the scene reached kMaxSceneObjects: nothing more is built
   std::deque<json> synthetic_;      // placement names as override objects; a deque keeps addresses
   std::vector<char> used_;          // by PendingChild id
 };
@@ -233,8 +237,21 @@ CompileResult Compiler::run(SceneFileKind kind, const std::string& fileName, con
 
 int Compiler::compileObject(const json& obj, const Where& at, int scope, int parent, const std::vector<Layer>& layers,
                             std::vector<PendingChild> pending) {
+  if (overflowed_) {
+    markUsed(pending);
+    return -1;
+  }
   if (obj.is_object() && obj.contains("template"))
     return placeTemplate(obj, at, scope, parent, layers, std::move(pending));
+  if (tree_->nodes.size() >= kMaxSceneObjects) {
+    overflowed_ = true;
+    std::string chain;
+    for (const std::string& t : chain_) chain += (chain.empty() ? "" : " -> ") + t;
+    fault(at, "the scene expands to more than " + std::to_string(kMaxSceneObjects) + " objects" +
+                  (chain.empty() ? std::string() : " (templates: " + chain + ")"));
+    markUsed(pending);
+    return -1;
+  }
   if (!obj.is_object()) {
     fault(at, "expected an object");
     markUsed(pending);

@@ -1,14 +1,18 @@
 #include "platform/services/Prefs.h"
 
 #include <fcntl.h>
+#include <stdlib.h>  // mkostemp
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
@@ -20,35 +24,88 @@ namespace fs = std::filesystem;
 
 Prefs::Prefs(std::string path, Trace& trace) : path_(std::move(path)), trace_(trace) { load(); }
 
+namespace {
+// Where the settings really live: a symlink's target (also one not written yet), so that saving
+// keeps the link.
+fs::path realTarget(const std::string& path) {
+  fs::path p(path);
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+}  // namespace
+
 void Prefs::load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // never stored yet
+  target_ = realTarget(path_).string();
+  std::error_code ec;
+  const fs::file_status st = fs::status(target_, ec);
+  if (!fs::exists(st)) return;  // never stored yet
+  if (!fs::is_regular_file(st)) {
+    // A device or a FIFO would be replaced, or block reading: play on without storing anything.
+    writable_ = false;
+    Log::error("stored settings " + path_ + " are not a regular file: settings will not be saved");
+    return;
+  }
+  std::ifstream in(target_, std::ios::binary);
   std::stringstream buf;
   buf << in.rdbuf();
+  int dropped = 0;
   try {
     const auto j = parseBoundedJson(buf.str());
-    for (auto& [k, v] : j.at("ints").items()) ints_[k] = v.get<int>();
-    for (auto& [k, v] : j.at("strings").items()) strings_[k] = v.get<std::string>();
+    if (!j.is_object()) throw std::runtime_error("not a JSON object");
+    // Every key that reads cleanly is kept; a value of the wrong type or out of range is dropped.
+    if (auto ints = j.find("ints"); ints != j.end() && ints->is_object())
+      for (auto& [k, v] : ints->items()) {
+        if (v.is_number_integer() && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+          ints_[k] = v.get<int>();
+        else ++dropped;
+      }
+    else if (ints != j.end()) ++dropped;
+    if (auto strings = j.find("strings"); strings != j.end() && strings->is_object())
+      for (auto& [k, v] : strings->items()) {
+        if (v.is_string()) strings_[k] = v.get<std::string>();
+        else ++dropped;
+      }
+    else if (strings != j.end()) ++dropped;
   } catch (const std::exception& e) {
-    ints_.clear();
-    strings_.clear();
-    Log::error("stored settings " + path_ + " are damaged and were read as empty: " + e.what());
+    damaged_ = true;
+    Log::error("stored settings " + path_ + " are damaged (" + e.what() + "): read as empty; the file is kept as " +
+               path_ + ".damaged");
+    return;
+  }
+  if (dropped > 0) {
+    damaged_ = true;
+    Log::error("stored settings " + path_ + ": " + std::to_string(dropped) +
+               " damaged entries dropped, every other key kept; the file is kept as " + path_ + ".damaged");
   }
 }
 
-void Prefs::save() const {
-  nlohmann::json j{{"ints", ints_}, {"strings", strings_}};
-  const std::string text = j.dump(1) + "\n";
-  const fs::path target(path_);
+void Prefs::save() {
+  if (!writable_) return;
+  const fs::path target(target_);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string tmp = path_ + ".tmp";
+  if (damaged_) {
+    // The damaged file goes aside once, before anything replaces it, so nothing in it is lost.
+    fs::rename(target, target_ + ".damaged", ec);
+    damaged_ = false;
+  }
+  nlohmann::json j{{"ints", ints_}, {"strings", strings_}};
+  const std::string text = j.dump(1) + "\n";
+  // A name of its own in the same folder, so that two games on one file never share a half-written one.
+  const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+  std::string tmp = (fs::path(dir) / ("." + target.filename().string() + ".XXXXXX")).string();
   // Write aside, flush to disk, then rename over the old file: readers see old or new, whole.
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     Log::error("could not write stored settings " + tmp + ": " + std::strerror(errno));
     return;
   }
+  ::fchmod(fd, 0644);
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -63,12 +120,11 @@ void Prefs::save() const {
   }
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
-  if (!synced || ::rename(tmp.c_str(), path_.c_str()) != 0) {
+  if (!synced || ::rename(tmp.c_str(), target_.c_str()) != 0) {
     Log::error("could not replace stored settings " + path_ + ": " + std::strerror(errno));
     ::unlink(tmp.c_str());
     return;
   }
-  const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);

@@ -24,6 +24,12 @@ std::optional<std::string> Resources::locate(const std::string& path, std::initi
   return std::nullopt;
 }
 
+void Resources::damaged(const char* kind, const std::string& path, const std::string& file) {
+  if (reported_.insert(std::string(kind) + ":" + path).second)
+    Log::error(std::string("damaged ") + kind + " resource \"" + path + "\" (" + file +
+               "): it cannot be decoded, or a picture is over " + std::to_string(Texture::kMaxSide) + " pixels a side");
+}
+
 void Resources::missing(const char* kind, const std::string& path) {
   // One line per missing path, however often it is asked for.
   if (reported_.insert(std::string(kind) + ":" + path).second)
@@ -36,8 +42,10 @@ SpritePtr Resources::sprite(const std::string& path) {
   if (auto file = locate(path, {".png"})) {
     if (TexturePtr t = Texture::load(*file))
       s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, kPixelsPerUnit, path);
+    else damaged("sprite", path, *file);
+  } else {
+    missing("sprite", path);
   }
-  if (!s) missing("sprite", path);
   sprites_[path] = {s, round_};
   return s;
 }
@@ -45,8 +53,11 @@ SpritePtr Resources::sprite(const std::string& path) {
 ClipPtr Resources::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
   ClipPtr c;
-  if (auto file = locate(path, {".wav", ".ogg"})) c = AudioClip::load(*file, path);
-  if (!c) missing("sound", path);
+  if (auto file = locate(path, {".wav", ".ogg"})) {
+    if (!(c = AudioClip::load(*file, path))) damaged("sound", path, *file);
+  } else {
+    missing("sound", path);
+  }
   clips_[path] = {c, round_};
   return c;
 }

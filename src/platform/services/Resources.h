@@ -40,6 +40,7 @@ class Resources {
 
  private:
   void missing(const char* kind, const std::string& path);
+  void damaged(const char* kind, const std::string& path, const std::string& file);
 
   std::string root_;
   ResourceAliases aliases_;

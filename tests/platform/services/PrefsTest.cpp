@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/services/Prefs.h"
 #include "support/EngineTest.h"
@@ -57,4 +60,47 @@ TEST_F(PrefsTest, EveryValueSetIsTracedWithItsKindAndADeletionIsNot) {
   EXPECT_EQ(prefs[0]["value"], 1);
   EXPECT_EQ(prefs[1]["key"], "Item");
   EXPECT_EQ(prefs[1]["value"], "Steak");
+}
+
+// One bad value costs only itself: the keys that read cleanly stay, and the damaged file goes
+// aside whole before the next save replaces it.
+TEST_F(PrefsTest, ABadValueDropsOnlyItselfAndTheDamagedFileIsKeptAside) {
+  const std::string file = (dir / "settings.json").string();
+  const std::string damaged = R"({"ints": {"Steak": 1, "PP Accepted": 1, "big": 1e30, "half": 1.9, "word": "x",
+                                           "huge": 3000000000}, "strings": {"Item": "Burger", "n": 3}})";
+  std::ofstream(file) << damaged;
+  Prefs p(file, engine->trace());
+  EXPECT_EQ(p.GetInt("Steak"), 1);
+  EXPECT_EQ(p.GetInt("PP Accepted"), 1);
+  EXPECT_EQ(p.GetString("Item"), "Burger");
+  for (const char* gone : {"big", "half", "word", "huge", "n"}) EXPECT_FALSE(p.HasKey(gone)) << gone;
+  EXPECT_EQ(logged(Log::Level::Error).size(), 1u);
+  p.SetInt("Sfx", 1);
+  std::ifstream aside(file + ".damaged");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+  Prefs again(file, engine->trace());
+  EXPECT_EQ(again.GetInt("Steak"), 1);
+  EXPECT_EQ(again.GetInt("Sfx"), 1);
+  EXPECT_EQ(logged(Log::Level::Error).size(), 1u);  // the new file reads cleanly
+}
+
+// Saving writes only into a regular file: through a symlink to its target, never over a device
+// or a FIFO (which would also block a read for ever).
+TEST_F(PrefsTest, SavingKeepsASymlinkAndLeavesDevicesAndFifosAlone) {
+  namespace fs = std::filesystem;
+  const fs::path real = dir / "real.json", link = dir / "link.json", fifo = dir / "fifo.json";
+  fs::create_symlink(real, link);
+  Prefs viaLink(link.string(), engine->trace());
+  viaLink.SetInt("Mfx", 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Prefs(real.string(), engine->trace()).GetInt("Mfx"), 1);
+
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Prefs onFifo(fifo.string(), engine->trace());  // returns: nothing is read from it
+  onFifo.SetInt("Mfx", 1);
+  EXPECT_EQ(onFifo.GetInt("Mfx"), 1);  // the game plays on with it in memory
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+  EXPECT_TRUE(loggedContaining(Log::Level::Error, "not a regular file"));
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".XXXXXX"), std::string::npos);  // no temporary left
 }

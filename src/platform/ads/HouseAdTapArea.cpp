@@ -1,0 +1,9 @@
+#include "platform/ads/HouseAdTapArea.h"
+
+#include "platform/object/TypeRegistration.h"
+
+namespace eng {
+
+ENG_TYPE(HouseAdTapArea, Component) {}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "platform/ads/HouseAdView.h"
+
+#include <cmath>
+
+#include "platform/ads/HouseAdCatalog.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/services/Resources.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace eng {
+
+ENG_TYPE(HouseAdView, Behaviour) {
+  b.field("art", &HouseAdView::art);
+  b.field("title", &HouseAdView::title);
+  b.field("closeButton", &HouseAdView::closeButton);
+  b.field("countdown", &HouseAdView::countdown);
+  b.op("Tapped", &HouseAdView::Tapped);
+  b.op("Close", &HouseAdView::Close);
+}
+
+namespace {
+constexpr float kBobSeconds = 1.2f;  // one gentle swell of the icon
+constexpr float kBobScale = 0.05f;
+}  // namespace
+
+void HouseAdView::Present(const HouseAdEntry& entry) {
+  if (Image* a = art.get()) a->setSprite(resources().sprite(entry.art));
+  if (Text* t = title.get()) t->text = entry.title;
+  if (GameObject* c = closeButton.get()) c->SetActive(closeDelay <= 0);
+  if (Text* c = countdown.get()) {
+    c->gameObject().SetActive(watchSeconds > 0);
+    c->text = std::to_string(static_cast<int>(std::ceil(watchSeconds)));
+  }
+}
+
+void HouseAdView::Update(float) {
+  shown_ += time().unscaledDeltaTime();
+  if (Image* a = art.get()) {
+    const float s = 1 + kBobScale * std::sin(2 * kPi * shown_ / kBobSeconds);
+    a->transform().setLocalScale({s, s, 1});
+  }
+  if (GameObject* c = closeButton.get(); c && !c->activeSelf() && shown_ >= closeDelay) c->SetActive(true);
+  if (watchSeconds <= 0 || watched_) return;
+  const float left = watchSeconds - shown_;
+  if (Text* c = countdown.get()) c->text = std::to_string(static_cast<int>(std::ceil(std::max(left, 0.f))));
+  if (left > 0) return;
+  watched_ = true;
+  if (Text* c = countdown.get()) c->gameObject().SetActive(false);
+  if (onWatched) onWatched();
+}
+
+void HouseAdView::Tapped() {
+  if (onTap) onTap();
+}
+
+void HouseAdView::Close() {
+  if (closed_) return;  // a second tap in the closing frame
+  closed_ = true;
+  if (onClose) onClose();
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#include "platform/ads/HouseBannerView.h"
+
+#include "platform/Engine.h"
+#include "platform/ads/HouseAdNetwork.h"
+#include "platform/ads/HouseAdView.h"
+#include "platform/core/TraceEvents.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+
+namespace eng {
+
+namespace {
+const char* kFormat = "banner";
+}
+
+void HouseBannerView::LoadAd(const AdRequest& request) {
+  network_.startLoad(AdFormat::Banner, request, weak_from_this(),
+                     [this](const HouseAdEntry* entry, const std::string& error) {
+                       if (!entry) {
+                         if (onAdFailedToLoad) onAdFailedToLoad(error);
+                         return;
+                       }
+                       entry_ = *entry;
+                       loaded_ = true;
+                       if (!hidden_) present();
+                       if (onAdLoaded) onAdLoaded();
+                     });
+}
+
+void HouseBannerView::Show() {
+  hidden_ = false;
+  if (loaded_) present();
+}
+
+void HouseBannerView::Hide() {
+  hidden_ = true;
+  if (GameObject* v = view_.get(); v && v->activeSelf()) {
+    v->SetActive(false);
+    traceAd(network_.engine().trace(), "dismiss", kFormat);
+  }
+}
+
+void HouseBannerView::Destroy() {
+  loaded_ = false;
+  if (GameObject* v = view_.get()) {
+    network_.destroy(v);
+    view_ = nullptr;
+    traceAd(network_.engine().trace(), "dismiss", kFormat);
+  }
+}
+
+void HouseBannerView::present() {
+  GameObject* v = view_.get();
+  if (!v && (v = network_.instantiate("Prefabs/HouseAds/Banner"))) {
+    view_ = v;
+    if (Transform* strip = v->transform().Find("Strip")) {
+      const bool full = size_.width == AdSize::kFullWidth;
+      const float y = position_ == AdPosition::Top ? 1.f : 0.f;
+      strip->setAnchors({full ? 0.f : 0.5f, y}, {full ? 1.f : 0.5f, y});
+      strip->setPivot({0.5f, y});
+      strip->setAnchoredPosition({0, 0});
+      strip->setSizeDelta({full ? 0.f : static_cast<float>(size_.width), static_cast<float>(size_.height)});
+    }
+    if (auto* view = v->GetComponent<HouseAdView>()) {
+      view->onTap = [this, weak = weak_from_this()] {
+        if (network_.openLink) network_.openLink(entry_.url);
+        network_.deliver(weak, [this] {
+          if (onAdOpening) onAdOpening();
+        });
+      };
+      view->Present(entry_);
+    }
+  } else if (v) {
+    if (v->activeSelf()) return;
+    v->SetActive(true);
+  }
+  if (v) traceAd(network_.engine().trace(), "show", kFormat);
+}
+
+}  // namespace eng

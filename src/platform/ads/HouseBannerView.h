@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "platform/ads/AdSize.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/HouseAdCatalog.h"
+#include "platform/object/Object.h"
+
+namespace eng {
+
+class GameObject;
+class HouseAdNetwork;
+
+// A strip across the screen (Prefabs/HouseAds/Banner) naming one of the maker's games; a tap
+// opens its store page through the network's openLink. Shown once loaded unless hidden.
+class HouseBannerView : public BannerView, public std::enable_shared_from_this<HouseBannerView> {
+ public:
+  HouseBannerView(HouseAdNetwork& network, AdSize size, AdPosition position)
+      : network_(network), size_(size), position_(position) {}
+  void LoadAd(const AdRequest& request) override;
+  void Show() override;
+  void Hide() override;
+  void Destroy() override;
+
+  GameObject* strip() const { return view_.get(); }  // null until loaded and shown
+
+ private:
+  void present();
+
+  HouseAdNetwork& network_;
+  AdSize size_;
+  AdPosition position_;
+  bool hidden_ = false;
+  bool loaded_ = false;
+  HouseAdEntry entry_;
+  Ref<GameObject> view_;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "platform/ads/HouseInterstitialAd.h"
+
+#include "platform/Engine.h"
+#include "platform/ads/HouseAdNetwork.h"
+#include "platform/core/TraceEvents.h"
+
+namespace eng {
+
+void HouseInterstitialAd::LoadAd(const AdRequest& request) {
+  network_.startLoad(AdFormat::Interstitial, request, weak_from_this(),
+                     [this](const HouseAdEntry* entry, const std::string& error) {
+                       if (!entry) {
+                         if (onAdFailedToLoad) onAdFailedToLoad(error);
+                         return;
+                       }
+                       entry_ = *entry;
+                       loaded_ = true;
+                       if (onAdLoaded) onAdLoaded();
+                     });
+}
+
+void HouseInterstitialAd::Show() {
+  if (!loaded_) return;
+  loaded_ = false;
+  network_.showFullScreen(AdFormat::Interstitial, "Prefabs/HouseAds/Interstitial", entry_, shared_from_this(), 0,
+                          {[this] {
+                             if (onAdLeavingApplication) onAdLeavingApplication();
+                           },
+                           {},
+                           [this] {
+                             if (onAdClosed) onAdClosed();
+                           }});
+  network_.deliver(weak_from_this(), [this] {
+    if (onAdOpening) onAdOpening();
+  });
+}
+
+void HouseInterstitialAd::Destroy() {
+  loaded_ = false;
+  traceAd(network_.engine().trace(), "dismiss", adFormatName(AdFormat::Interstitial));
+}
+
+}  // namespace eng

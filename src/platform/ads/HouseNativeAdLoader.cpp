@@ -1,0 +1,19 @@
+#include "platform/ads/HouseNativeAdLoader.h"
+
+#include "platform/ads/HouseAdNetwork.h"
+#include "platform/ads/HouseNativeAd.h"
+
+namespace eng {
+
+void HouseNativeAdLoader::LoadAd(const AdRequest& request) {
+  network_.startLoad(AdFormat::Native, request, weak_from_this(),
+                     [this](const HouseAdEntry* entry, const std::string& error) {
+                       if (!entry) {
+                         if (onAdFailedToLoad) onAdFailedToLoad(error);
+                       } else if (onNativeAdLoaded) {
+                         onNativeAdLoaded(std::make_shared<HouseNativeAd>(network_, *entry));
+                       }
+                     });
+}
+
+}  // namespace eng
