@@ -5,6 +5,7 @@
 #include "ads/AdsTest.h"
 #include "ads/Banner.h"
 #include "platform/ads/HouseAdView.h"
+#include "shell/ParentalGate.h"
 
 namespace {
 
@@ -86,6 +87,22 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   EXPECT_EQ(adCount("request", "interstitial"), 2);
   run(1);
   EXPECT_TRUE(manager->admob->IsInterLoaded());
+}
+
+TEST_F(AdsTest, ATapOnAnAdWaitsAtTheGrownUpsGate) {
+  AdsManager* manager = makeManager();
+  run(1);
+  manager->ShowAdmobInterstitial();
+  step(2);
+  eng::GameObject* shown = world().Find("HouseInterstitial");
+  ASSERT_NE(shown, nullptr);
+  shown->GetComponent<eng::HouseAdView>()->Tapped();
+  step(2);
+  ParentalGate* gate = world().FindObjectOfType<ParentalGate>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->pendingLink().rfind("https://play.google.com/store/apps/details?id=com.sizzle.", 0), 0u);
+  ASSERT_EQ(events("gate").size(), 1u);
+  EXPECT_EQ(events("gate")[0]["op"], "shown");
 }
 
 }  // namespace
