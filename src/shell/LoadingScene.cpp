@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -29,7 +31,8 @@ std::string sceneToLoad() {
 }  // namespace
 
 void LoadingScene::Start() {
-  adsManager = world().Find("AdsManager");
+  eng::GameObject* found = world().Find("AdsManager");
+  adsManager = found ? found->GetComponent<AdsManager>() : nullptr;
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
@@ -39,6 +42,7 @@ void LoadingScene::Start() {
 
 eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
+  if (AdsManager* manager = adsManager.get(); manager && Constants::showAdOnLoad) manager->ShowAdmobInterstitial();
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};
   scenes().LoadScene(sceneToLoad());

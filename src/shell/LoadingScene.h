@@ -4,14 +4,17 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Value.h"
 
+class AdsManager;
+
 namespace eng {
 class Image;
 }
 
 // The loading screen's behaviour, on "SceneManager": plays the loading indicator, decodes the
-// coming scene's art ahead of its load, waits 4 s, clears `Constants::showAdOnLoad`, waits 0.05 s
-// and loads `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it
-// loads "SelectionScene" 1 s later. Seconds of scaled game time.
+// coming scene's art ahead of its load, waits 4 s, shows a loaded interstitial when
+// `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
+// `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
+// "SelectionScene" 1 s later. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:
@@ -24,7 +27,6 @@ class LoadingScene : public eng::Behaviour {
  private:
   eng::Routine ReplaceScene();
 
-  // The persistent "AdsManager" object, when present; its native ad and interstitial calls plug
-  // in here with the ads work.
-  eng::Ref<eng::GameObject> adsManager;
+  // The persistent ads manager, when present: the interstitial after the wait, when one was asked for.
+  eng::Ref<AdsManager> adsManager;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
@@ -44,7 +45,8 @@ const SelectionScene::Dish* SelectionScene::DishOf(int num) {
 
 void SelectionScene::Start() {
   sfx = Sfx::FindInScene(*this);
-  adsManager = world().Find("AdsManager");
+  eng::GameObject* found = world().Find("AdsManager");
+  adsManager = found ? found->GetComponent<AdsManager>() : nullptr;
   prefs().SetInt("isFromGamePlay", 1);
   if (eng::GameObject* m = menu.get()) {
     for (eng::Transform* dish : m->transform().children())

@@ -4,6 +4,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/scene/SceneName.h"
 
+class AdsManager;
 class DialogsScript;
 class Sfx;
 
@@ -40,7 +41,6 @@ class SelectionScene : public eng::Behaviour {
 
  private:
   eng::Ref<Sfx> sfx;
-  // The persistent "AdsManager" object; its ads facade plugs in here with the ads work.
-  eng::Ref<eng::GameObject> adsManager;
+  eng::Ref<AdsManager> adsManager;  // the persistent ads manager, when present
   int prevNum = -1;
 };

@@ -1,0 +1,110 @@
+#include "ads/AdsManager.h"
+
+#include "ads/AdMobScript.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TypeRegistration.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/SceneNames.h"
+#include "shell/ShowToast.h"
+
+ENG_TYPE(AdsManager, eng::Behaviour) {
+  b.op("LogEvent", &AdsManager::LogEvent);
+  b.op("RequestBanner", &AdsManager::RequestBanner);
+  b.op("ShowBanner", &AdsManager::ShowBanner);
+  b.op("HideBanner", &AdsManager::HideBanner);
+  b.op("DestroyBanner", &AdsManager::DestroyBanner);
+  b.op("RequestAdmobInterstitial", &AdsManager::RequestAdmobInterstitial);
+  b.op("ShowAdmobInterstitial", &AdsManager::ShowAdmobInterstitial);
+  b.op("RequestVideoAd", &AdsManager::RequestVideoAd);
+  b.op("ShowVideoAd", &AdsManager::ShowVideoAd);
+  b.op("ShowAd", &AdsManager::ShowAd);
+  b.op("CallBackMethod", &AdsManager::CallBackMethod);
+}
+
+namespace {
+constexpr const char* kNoVideoToast = "Currently no videos are available! Please try later";
+constexpr const char* kLevel = "Level";  // a scene that keeps the banner away
+}  // namespace
+
+void AdsManager::Awake() {
+  eng::Analytics& service = analytics();
+  // The check answers on a worker thread; the continuation calls only the analytics service.
+  service.CheckAndFixDependenciesAsync([&service](eng::DependencyStatus) {
+    service.SetAnalyticsCollectionEnabled(false);
+    service.SetUserProperty("allow_personalized_ads", "NO");
+  });
+  admob = gameObject().GetComponent<AdMobScript>();
+  sceneListener = scenes().addSceneLoadedListener([this](const std::string& scene) { sceneLoaded(scene); });
+}
+
+void AdsManager::OnDestroy() { scenes().removeSceneLoadedListener(sceneListener); }
+
+void AdsManager::sceneLoaded(const std::string& scene) {
+  if (scene == SceneNames::kLoading.str()) return;
+  if (scene != kLevel) ShowBanner();
+}
+
+void AdsManager::LogEvent(const std::string& eventName) { analytics().LogEvent(eventName); }
+
+void AdsManager::RequestBanner() {
+  if (AdMobScript* a = admob.get()) a->RequestBanner();
+}
+
+void AdsManager::ShowBanner() {
+  if (AdMobScript* a = admob.get()) a->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+  if (AdMobScript* a = admob.get()) a->HideBanner();
+}
+
+void AdsManager::DestroyBanner() {
+  if (AdMobScript* a = admob.get()) a->DestroyBanner();
+}
+
+void AdsManager::RequestAdmobInterstitial() {
+  if (AdMobScript* a = admob.get()) a->RequestInterstitial();
+}
+
+void AdsManager::ShowAdmobInterstitial() {
+  if (AdMobScript* a = admob.get(); a && a->IsInterLoaded()) a->ShowInterstitial();
+}
+
+void AdsManager::ShowChartboost() { ShowAdmobInterstitial(); }
+
+void AdsManager::ShowChartboost(bool) { ShowAdmobInterstitial(); }
+
+void AdsManager::ShowAdmobRewardedInterstitial(std::function<void()> onSuccessEvent) {
+  onVideoSuccessEvent = std::move(onSuccessEvent);
+  if (AdMobScript* a = admob.get()) a->ShowRewardedInter(&gameObject());
+}
+
+void AdsManager::RequestVideoAd() {
+  if (AdMobScript* a = admob.get()) a->RequestRewardedVideo();
+}
+
+void AdsManager::ShowVideoAd() {
+  if (AdMobScript* a = admob.get()) a->ShowVideoAd(&gameObject());
+}
+
+void AdsManager::ShowRewardedVideoAd(std::function<void()> onSuccessEvent, bool showToast) {
+  onVideoSuccessEvent = std::move(onSuccessEvent);
+  AdMobScript* a = admob.get();
+  if (a && a->IsVideoAdLoaded()) {
+    a->ShowVideoAd(&gameObject());
+    return;
+  }
+  if (!showToast) return;
+  if (ShowToast* toast = gameObject().GetComponent<ShowToast>()) toast->showToastOnUiThread(kNoVideoToast);
+  if (a) a->RequestRewardedVideo();
+}
+
+void AdsManager::ShowAd() {
+  ShowRewardedVideoAd([] { eng::Log::info("ascsdcsd"); }, false);
+}
+
+void AdsManager::CallBackMethod(bool) {
+  if (onVideoSuccessEvent) onVideoSuccessEvent();
+}
