@@ -51,6 +51,11 @@ TEST_F(AdsTest, OnlyTheLastCallbackRunsAndItStaysForTheNextReward) {
   manager->ShowVideoAd();  // the video loaded meanwhile: its reward runs the same callback
   run(eng::HouseAdNetwork::kRewardedSeconds + 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"second", "second", "second"}));
+  // The watch-video dialog's hand-off: no fallback video here yet, but its callback is the one kept.
+  EXPECT_FALSE(manager->IsFallbackAdAvailable());
+  manager->ShowFallbackAd([&] { ran.push_back("dialog"); }, true);
+  manager->CallBackMethod(true);
+  EXPECT_EQ(ran.back(), "dialog");
 }
 
 TEST_F(AdsTest, NoStoredCallbackAndAFailedRewardedInterstitialDoNothing) {
