@@ -105,6 +105,10 @@ void AdsManager::ShowAd() {
   ShowRewardedVideoAd([] { eng::Log::info("ascsdcsd"); }, false);
 }
 
+void AdsManager::ShowFallbackAd(std::function<void()> onSuccessEvent, bool) {
+  onVideoSuccessEvent = std::move(onSuccessEvent);
+}
+
 void AdsManager::CallBackMethod(bool) {
   if (onVideoSuccessEvent) onVideoSuccessEvent();
 }

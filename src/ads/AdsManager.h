@@ -37,6 +37,10 @@ class AdsManager : public eng::Behaviour {
   // available! Please try later" and a new request.
   void ShowRewardedVideoAd(std::function<void()> onSuccessEvent, bool showToast = true);
   void ShowAd();
+  // The fallback video slot, for the watch-video dialog. This object carries no slot yet, so none
+  // is ready and nothing shows; the callback is kept like every other rewarded one.
+  bool IsFallbackAdAvailable() const { return false; }
+  void ShowFallbackAd(std::function<void()> onSuccessEvent, bool isRewarded);
   // Runs the stored success callback, whatever isSuccess says.
   void CallBackMethod(bool isSuccess);
 

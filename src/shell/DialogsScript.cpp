@@ -1,5 +1,6 @@
 #include "shell/DialogsScript.h"
 
+#include "ads/AdsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebClient.h"
@@ -35,7 +36,10 @@ ENG_TYPE(DialogsScript, Behaviour) {
   b.op("Pause", &DialogsScript::Pause);
 }
 
-void DialogsScript::Start() { adsManager = world().Find("AdsManager"); }
+void DialogsScript::Start() {
+  GameObject* found = world().Find("AdsManager");
+  adsManager = found ? found->GetComponent<AdsManager>() : nullptr;
+}
 
 void DialogsScript::ShowMainMenuDialog() { open(mainMenuDialog.get()); }
 void DialogsScript::ShowRestartDialog() { open(restartDialog.get()); }
@@ -117,8 +121,12 @@ bool DialogsScript::CheckInternetConnection() {
   return false;
 }
 
-// The ads facade is not part of this build yet: its fallback slot never has a video, so there is
-// nothing to ask and nothing to show; these two are where the "AdsManager" hand-off goes.
-bool DialogsScript::fallbackAdAvailable() const { return false; }
+// Without the persistent ads manager there is no video to ask about or to show.
+bool DialogsScript::fallbackAdAvailable() const {
+  const AdsManager* manager = adsManager.get();
+  return manager && manager->IsFallbackAdAvailable();
+}
 
-void DialogsScript::showFallbackAd() {}
+void DialogsScript::showFallbackAd() {
+  if (AdsManager* manager = adsManager.get()) manager->ShowFallbackAd(onVideoSuccessEvent, true);
+}

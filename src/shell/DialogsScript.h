@@ -3,6 +3,8 @@
 
 #include "platform/object/Behaviour.h"
 
+class AdsManager;
+
 // The kinds of modal dialog a scene can show.
 enum class Dialog { MainMenu = 0, Rate = 1, Exit = 2, WatchVideo = 3 };
 
@@ -46,5 +48,5 @@ class DialogsScript : public eng::Behaviour {
 
   eng::Ref<eng::GameObject> visibleDialog;  // the dialog shown last; not cleared on close
   std::function<void()> onVideoSuccessEvent;
-  eng::Ref<eng::GameObject> adsManager;  // the persistent "AdsManager" object, when present
+  eng::Ref<AdsManager> adsManager;  // the persistent ads manager, when present
 };

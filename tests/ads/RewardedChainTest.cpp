@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/AdMobScript.h"
@@ -23,13 +24,19 @@ TEST_F(AdsTest, TheRewardedChainShowsAVideoOrTellsTheChildThereIsNone) {
       {"none, with the toast: a new request", "off", true, 1, 0, 2},
       {"none, without the toast: nothing more", "off", false, 0, 0, 1},
   };
+  const std::thread::id testThread = std::this_thread::get_id();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     restart({{"adRewardedFill", c.fill}});
     AdsManager* manager = makeManager();
     run(1);
     int rewards = 0;
-    manager->ShowRewardedVideoAd([&] { ++rewards; }, c.showToast);
+    manager->ShowRewardedVideoAd(
+        [&] {
+          ++rewards;
+          EXPECT_EQ(std::this_thread::get_id(), testThread) << "the reward reaches the game on the main thread";
+        },
+        c.showToast);
     run(eng::HouseAdNetwork::kRewardedSeconds + 1);
     EXPECT_EQ(rewards, c.rewards);
     EXPECT_EQ(static_cast<int>(events("toast").size()), c.toasts);
@@ -51,6 +58,11 @@ TEST_F(AdsTest, OnlyTheLastCallbackRunsAndItStaysForTheNextReward) {
   manager->ShowVideoAd();  // the video loaded meanwhile: its reward runs the same callback
   run(eng::HouseAdNetwork::kRewardedSeconds + 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"second", "second", "second"}));
+  // The watch-video dialog's hand-off: no fallback video here yet, but its callback is the one kept.
+  EXPECT_FALSE(manager->IsFallbackAdAvailable());
+  manager->ShowFallbackAd([&] { ran.push_back("dialog"); }, true);
+  manager->CallBackMethod(true);
+  EXPECT_EQ(ran.back(), "dialog");
 }
 
 TEST_F(AdsTest, NoStoredCallbackAndAFailedRewardedInterstitialDoNothing) {
