@@ -64,7 +64,7 @@ void MainMenuScene::takeMusic() {
     if (!musicObject) return;
     world().DontDestroyOnLoad(musicObject);
     musicObject->setName("Music");
-    if (auto* source = musicObject->GetComponent<eng::AudioSource>(); source && prefs().GetInt("Mfx") == 0)
+    if (auto* source = musicObject->GetComponent<eng::AudioSource>(); source && !Sfx::IsSwitchedOff(prefs(), "Mfx"))
       source->Play();
   }
   gameMusic = musicObject->GetComponent<eng::AudioSource>();

@@ -26,7 +26,9 @@ namespace {
 constexpr float kFadeOutSeconds = 0.15f;
 }
 
-bool Sfx::IsSoundOn(const eng::Component& asker) { return asker.prefs().GetInt("Sfx") == 0; }
+bool Sfx::IsSwitchedOff(const eng::Prefs& prefs, const char* key) { return prefs.GetInt(key) == 1; }
+
+bool Sfx::IsSoundOn(const eng::Component& asker) { return !IsSwitchedOff(asker.prefs(), "Sfx"); }
 
 Sfx* Sfx::FindInScene(const eng::Component& asker) {
   eng::GameObject* go = asker.world().Find("Sfx");
@@ -143,8 +145,8 @@ void Sfx::FadeOutSoundEffect() {
 void Sfx::MusicSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
                       const eng::SpritePtr& offSprite, AudioSource* music) {
   if (sfx) sfx->PlayButtonSound();
-  prefs.SetInt("Mfx", prefs.GetInt("Mfx") == 0 ? 1 : 0);
-  const bool off = prefs.GetInt("Mfx") != 0;
+  const bool off = !IsSwitchedOff(prefs, "Mfx");
+  prefs.SetInt("Mfx", off ? 1 : 0);
   if (image) image->setSprite(off ? offSprite : onSprite);
   if (!music) return;
   if (off) music->Stop();
@@ -153,13 +155,14 @@ void Sfx::MusicSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng:
 
 void Sfx::SoundSwitch(eng::Prefs& prefs, Sfx* sfx, eng::Image* image, const eng::SpritePtr& onSprite,
                       const eng::SpritePtr& offSprite) {
-  prefs.SetInt("Sfx", prefs.GetInt("Sfx") == 0 ? 1 : 0);
-  if (image) image->setSprite(prefs.GetInt("Sfx") != 0 ? offSprite : onSprite);
+  const bool off = !IsSwitchedOff(prefs, "Sfx");
+  prefs.SetInt("Sfx", off ? 1 : 0);
+  if (image) image->setSprite(off ? offSprite : onSprite);
   if (sfx) sfx->PlayButtonSound();
 }
 
 void Sfx::ShowStoredSwitches(const eng::Prefs& prefs, eng::Image* musicImage, const eng::SpritePtr& musicOffSprite,
                              eng::Image* soundImage, const eng::SpritePtr& soundOffSprite) {
-  if (musicImage && prefs.GetInt("Mfx") == 1) musicImage->setSprite(musicOffSprite);
-  if (soundImage && prefs.GetInt("Sfx") == 1) soundImage->setSprite(soundOffSprite);
+  if (musicImage && IsSwitchedOff(prefs, "Mfx")) musicImage->setSprite(musicOffSprite);
+  if (soundImage && IsSwitchedOff(prefs, "Sfx")) soundImage->setSprite(soundOffSprite);
 }

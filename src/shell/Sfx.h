@@ -18,7 +18,10 @@ class Sfx : public eng::Behaviour {
  public:
   eng::ClipPtr buttonSound;
 
-  // True when the stored "Sfx" is 0, in the settings of `asker`'s engine.
+  // True when a stored switch ("Mfx" music, "Sfx" sound) is off: exactly 1. Any other value, a
+  // stray 2 included, reads as the default, on, so what plays always matches what the switch shows.
+  static bool IsSwitchedOff(const eng::Prefs& prefs, const char* key);
+  // True unless the stored "Sfx" is switched off, in the settings of `asker`'s engine.
   static bool IsSoundOn(const eng::Component& asker);
   // The `Sfx` of the object "Sfx" in `asker`'s world; null, with one error in the log, when there
   // is none.

@@ -207,11 +207,13 @@ TEST_F(SfxSwitchTest, SoundSwitchClicksOnlyWhenSwitchedOn) {
   EXPECT_EQ(soundCount("Test/button"), 1);
 }
 
-TEST_F(SfxSwitchTest, ANonzeroStoredValueSwitchesBackToZero) {
+// A stored value out of the switch's range reads as the default, on: the switch turns it off.
+TEST_F(SfxSwitchTest, AnOutOfRangeStoredValueReadsAsOnAndSwitchesOff) {
   engine->prefs().SetInt("Sfx", 5);
+  EXPECT_TRUE(Sfx::IsSoundOn(*sfx));
   Sfx::SoundSwitch(engine->prefs(), sfx, image, on, off);
-  EXPECT_EQ(engine->prefs().GetInt("Sfx"), 0);
-  EXPECT_EQ(image->sprite, on);
+  EXPECT_EQ(engine->prefs().GetInt("Sfx"), 1);
+  EXPECT_EQ(image->sprite, off);
 }
 
 struct StartCase {
@@ -228,10 +230,14 @@ TEST_P(SfxStartSpritesTest, MenusShowTheOffSpriteOnlyForAStoredOne) {
   Sfx::ShowStoredSwitches(engine->prefs(), image, off, soundImage, off);
   EXPECT_EQ(image->sprite == off, GetParam().showsOff);
   EXPECT_EQ(soundImage->sprite == off, GetParam().showsOff);
+  // What plays matches what the switches show, whatever was stored.
+  EXPECT_EQ(Sfx::IsSoundOn(*sfx), !GetParam().showsOff);
+  EXPECT_EQ(Sfx::IsSwitchedOff(engine->prefs(), "Mfx"), GetParam().showsOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, SfxStartSpritesTest,
-                         ::testing::Values(StartCase{0, false}, StartCase{1, true}, StartCase{2, false}));
+                         ::testing::Values(StartCase{0, false}, StartCase{1, true}, StartCase{2, false},
+                                           StartCase{-7, false}));
 
 TEST_F(SfxTest, FindInSceneLogsOneErrorWithoutAnSfxObject) {
   const eng::Component& asker = *world().CreateObject("Asker")->AddComponent<AudioSource>();
