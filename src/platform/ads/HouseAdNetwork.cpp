@@ -65,6 +65,24 @@ std::shared_ptr<NativeAdLoader> HouseAdNetwork::CreateNativeAdLoader(const std::
   return std::make_shared<HouseNativeAdLoader>(*this);
 }
 
+void HouseAdNetwork::loadEntry(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner,
+                               HouseAdEntry& entry, bool& loaded, const std::function<void()>& onLoaded,
+                               const std::function<void(const std::string&)>& onFailed, std::function<void()> stored) {
+  // Only delivered while the owner lives, so its members are still there.
+  startLoad(format, request, std::move(owner),
+            [&entry, &loaded, &onLoaded, &onFailed, stored = std::move(stored)](const HouseAdEntry* found,
+                                                                                const std::string& error) {
+              if (!found) {
+                if (onFailed) onFailed(error);
+                return;
+              }
+              entry = *found;
+              loaded = true;
+              if (stored) stored();
+              if (onLoaded) onLoaded();
+            });
+}
+
 void HouseAdNetwork::startLoad(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner, LoadDone done) {
   traceAdRequest(engine_.trace(), adFormatName(format), request.extras,
                  request.childDirected || configuration_.childDirected);

@@ -53,6 +53,12 @@ class HouseAdNetwork : public AdNetwork {
   // its outcome; done gets an entry or the failure, in the next frame, if owner is still there.
   using LoadDone = std::function<void(const HouseAdEntry* entry, const std::string& error)>;
   void startLoad(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner, LoadDone done);
+  // The load of an ad that keeps one entry (members of `owner`): on success `entry` and `loaded`
+  // are set, `stored` runs, then `onLoaded`; on failure `onFailed` with the reason. The handlers
+  // are read when the load ends, so ones set after the call count.
+  void loadEntry(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner, HouseAdEntry& entry,
+                 bool& loaded, const std::function<void()>& onLoaded,
+                 const std::function<void(const std::string&)>& onFailed, std::function<void()> stored = {});
   // Runs event in the next frame on the main thread, if owner is still there.
   void deliver(const std::weak_ptr<void>& owner, std::function<void()> event);
   // A template's objects on screen across scene loads, or null (logged).

@@ -14,16 +14,9 @@ const char* kFormat = "banner";
 }
 
 void HouseBannerView::LoadAd(const AdRequest& request) {
-  network_.startLoad(AdFormat::Banner, request, weak_from_this(),
-                     [this](const HouseAdEntry* entry, const std::string& error) {
-                       if (!entry) {
-                         if (onAdFailedToLoad) onAdFailedToLoad(error);
-                         return;
-                       }
-                       entry_ = *entry;
-                       loaded_ = true;
+  network_.loadEntry(AdFormat::Banner, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad,
+                     [this] {
                        if (!hidden_) present();
-                       if (onAdLoaded) onAdLoaded();
                      });
 }
 

@@ -7,16 +7,7 @@
 namespace eng {
 
 void HouseInterstitialAd::LoadAd(const AdRequest& request) {
-  network_.startLoad(AdFormat::Interstitial, request, weak_from_this(),
-                     [this](const HouseAdEntry* entry, const std::string& error) {
-                       if (!entry) {
-                         if (onAdFailedToLoad) onAdFailedToLoad(error);
-                         return;
-                       }
-                       entry_ = *entry;
-                       loaded_ = true;
-                       if (onAdLoaded) onAdLoaded();
-                     });
+  network_.loadEntry(AdFormat::Interstitial, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad);
 }
 
 void HouseInterstitialAd::Show() {

@@ -5,16 +5,7 @@
 namespace eng {
 
 void HouseRewardedAd::LoadAd(const AdRequest& request) {
-  network_.startLoad(AdFormat::Rewarded, request, weak_from_this(),
-                     [this](const HouseAdEntry* entry, const std::string& error) {
-                       if (!entry) {
-                         if (onAdFailedToLoad) onAdFailedToLoad(error);
-                         return;
-                       }
-                       entry_ = *entry;
-                       loaded_ = true;
-                       if (onAdLoaded) onAdLoaded();
-                     });
+  network_.loadEntry(AdFormat::Rewarded, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad);
 }
 
 void HouseRewardedAd::Show() {
