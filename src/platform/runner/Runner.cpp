@@ -112,50 +112,34 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
   return plan;
 }
 
-// The demo plays on settings of its own, so that a child's switches, badges and privacy answer
-// stay as they are: a folder of its own in the temporary folder (made with a fresh, unguessable
-// name), removed when the run ends.
-class DemoPrefsFolder {
+// A folder of the demo's own in the temporary folder, made with a fresh, unguessable name. The
+// demo plays on settings of its own there, so that a child's switches, badges and privacy answer
+// stay as they are (that folder goes when the run ends); nor does it add pictures to the player's
+// gallery: without --snapshots its snapshots go to another, kept after the run when it saved any
+// (each is printed as saved) and removed when it is empty.
+class DemoFolder {
  public:
-  DemoPrefsFolder() {
+  enum class Keep { Nothing, WhatWasSaved };
+  DemoFolder(const char* prefix, Keep keep) : keep_(keep) {
     std::error_code ec;
-    std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-XXXXXX").string();
+    std::string name = (std::filesystem::temp_directory_path(ec) / (std::string(prefix) + "XXXXXX")).string();
     if (mkdtemp(name.data())) dir_ = name;
   }
-  ~DemoPrefsFolder() {
+  ~DemoFolder() {
     std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    if (dir_.empty()) return;
+    if (keep_ == Keep::Nothing) std::filesystem::remove_all(dir_, ec);
+    else if (std::filesystem::is_empty(dir_, ec)) std::filesystem::remove(dir_, ec);
   }
-  DemoPrefsFolder(const DemoPrefsFolder&) = delete;
-  DemoPrefsFolder& operator=(const DemoPrefsFolder&) = delete;
+  DemoFolder(const DemoFolder&) = delete;
+  DemoFolder& operator=(const DemoFolder&) = delete;
   // Empty when no folder could be made.
-  std::string file() const { return dir_.empty() ? "" : (dir_ / "prefs.json").string(); }
+  std::string path() const { return dir_.string(); }
+  std::string file(const char* name) const { return dir_.empty() ? "" : (dir_ / name).string(); }
 
  private:
   std::filesystem::path dir_;
-};
-
-// Nor does the demo add pictures to the player's gallery: without --snapshots its snapshots go to
-// a folder of their own in the temporary folder, kept after the run when it saved any (each is
-// printed as saved) and removed when it is empty.
-class DemoSnapshotsFolder {
- public:
-  DemoSnapshotsFolder() {
-    std::error_code ec;
-    std::string name = (std::filesystem::temp_directory_path(ec) / "sizzle-demo-snapshots-XXXXXX").string();
-    if (mkdtemp(name.data())) dir_ = name;
-  }
-  ~DemoSnapshotsFolder() {
-    std::error_code ec;
-    if (!dir_.empty() && std::filesystem::is_empty(dir_, ec)) std::filesystem::remove(dir_, ec);
-  }
-  DemoSnapshotsFolder(const DemoSnapshotsFolder&) = delete;
-  DemoSnapshotsFolder& operator=(const DemoSnapshotsFolder&) = delete;
-  // Empty when no folder could be made.
-  const std::string& path() const { return dir_; }
-
- private:
-  std::string dir_;
+  Keep keep_;
 };
 
 void printDemoProgress(Engine& engine, std::ostream& out) {
@@ -174,13 +158,16 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
 
   EngineOptions options = engineOptions(o, plan->headless);
-  std::optional<DemoPrefsFolder> demoPrefs;
-  if (plan->demo && options.prefsPath.empty() && (options.prefsPath = demoPrefs.emplace().file()).empty()) {
+  std::optional<DemoFolder> demoPrefs;
+  if (plan->demo && options.prefsPath.empty() &&
+      (options.prefsPath = demoPrefs.emplace("sizzle-demo-", DemoFolder::Keep::Nothing).file("prefs.json")).empty()) {
     err << "sizzle: cannot make a folder for the demo's settings in the temporary folder\n";
     return 1;
   }
-  std::optional<DemoSnapshotsFolder> demoSnapshots;
-  if (plan->demo && options.snapshotsDir.empty() && (options.snapshotsDir = demoSnapshots.emplace().path()).empty()) {
+  std::optional<DemoFolder> demoSnapshots;
+  if (plan->demo && options.snapshotsDir.empty() &&
+      (options.snapshotsDir = demoSnapshots.emplace("sizzle-demo-snapshots-", DemoFolder::Keep::WhatWasSaved).path())
+          .empty()) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }
