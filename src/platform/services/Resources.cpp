@@ -12,15 +12,17 @@
 namespace eng {
 
 std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts) const {
-  const std::optional<std::string> alias = aliases_.resolve(path);
-  for (const std::string* name : {&path, alias ? &*alias : nullptr}) {
-    if (!name) continue;
+  const auto find = [&](const std::string& name) -> std::optional<std::string> {
     for (const char* ext : exts) {
-      std::string file = root_ + "/" + *name + ext;
+      std::string file = root_ + "/" + name + ext;
       std::error_code ec;
       if (std::filesystem::is_regular_file(file, ec)) return file;
     }
-  }
+    return std::nullopt;
+  };
+  if (auto own = find(path)) return own;
+  // Only a path with no file of its own is looked up under its alias.
+  if (auto alias = aliases_.resolve(path)) return find(*alias);
   return std::nullopt;
 }
 
