@@ -57,7 +57,20 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const
   return steps;
 }
 
-int runCheck(const RunOptions& o, std::ostream& out) {
+// Said before anything loads, so that a mistyped --resources is not reported as a missing scene.
+std::optional<std::string> resourceFolderFault(const RunOptions& o) {
+  const std::string folder = o.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : o.resourceDir;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) return "the resources folder " + folder + " does not exist";
+  if (!std::filesystem::is_directory(folder, ec)) return "the resources folder " + folder + " is not a folder";
+  return std::nullopt;
+}
+
+int runCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  if (const auto why = resourceFolderFault(o)) {
+    err << "sizzle: " << *why << "\n";
+    return 1;
+  }
   std::string assets = o.assetsDir;
   if (assets.empty())
     if (const char* env = std::getenv("SIZZLE_ASSETS"); env && *env) assets = env;
@@ -73,8 +86,8 @@ struct RunPlan {
   bool headless = false;
   bool demo = false;       // the built-in player; prints the scenes it reaches and the files it saves
   std::string scene;       // empty: the first of the build order
-  std::string scriptText;  // empty: no script (the demo builds its own)
-  std::string scriptName;
+  std::string scriptName;  // empty: no script (the demo builds its own)
+  std::string scriptText;
 };
 
 std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
@@ -99,6 +112,11 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
       break;
   }
   if (!o.scriptPath.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.scriptPath, ec)) {
+      err << "sizzle: the script " << o.scriptPath << " is a folder, not a file\n";
+      return std::nullopt;
+    }
     std::ifstream in(o.scriptPath);
     if (!in) {
       err << "sizzle: cannot read the script " << o.scriptPath << "\n";
@@ -155,7 +173,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<RunPlan> plan = planRun(o, err);
   if (!plan) return 2;
   std::optional<std::vector<ScriptStep>> steps;
-  if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
+  if (!plan->scriptName.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
+  if (const auto why = resourceFolderFault(o)) {
+    err << "sizzle: " << *why << "\n";
+    return 1;
+  }
 
   EngineOptions options = engineOptions(o, plan->headless);
   std::optional<DemoFolder> demoPrefs;
@@ -213,7 +235,7 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
       out << usageText();
       return 0;
     case RunCommand::Check:
-      return runCheck(*options, out);
+      return runCheck(*options, out, err);
     default:
       return runGame(*options, out, err);
   }
