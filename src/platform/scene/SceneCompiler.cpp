@@ -255,7 +255,7 @@ int Compiler::compileObject(const json& obj, const Where& at, int scope, int par
     return placeTemplate(obj, at, scope, parent, layers, std::move(pending));
   if (tree_->nodes.size() >= kMaxSceneObjects) {
     overflowed_ = true;
-    // Named in the template where it happens, with every placement that led there.
+    // Reported where it happens, with each template and placement that led there.
     std::string chain;
     for (const Expansion& e : chain_)
       chain += (chain.empty() ? "" : " -> ") + e.path +

@@ -99,6 +99,10 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
       {"broken animator clips",
        sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"hop\": [[0, 1]]}}]"})"),
        "test.json: /objects/0/components/0/clipsJson: bad clips: clip \"Bob\": unknown property \"hop\""},
+      {"animator key past a float",
+       sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"alpha\": [[0, 1e39]]}}]"})"),
+       "test.json: /objects/0/components/0/clipsJson: bad clips: clip \"Bob\": a key of \"alpha\" must be [time, "
+       "number], each fitting a float"},
       {"missing animator sprite",
        sceneWith(
            R"({"type": "Animator", "clipsJson": "[{\"name\": \"Blink\", \"sprites\": [[0, \"Sandbox/Steak\"], [0.2, \"Sandbox/Shut\"]]}]"})"),
