@@ -102,4 +102,4 @@ void BM_SceneLoadFlat(benchmark::State& state) {
 
 BENCHMARK(BM_SceneLoad300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneRead300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneLoadFlat)->RangeMultiplier(2)->Range(2500, 20000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoadFlat)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
