@@ -141,12 +141,18 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
   const std::string bad = (dir / "bad.json").string(), empty = (dir / "empty.json").string();
   const std::string object = (dir / "object.json").string(), folder = (dir / "scripts").string();
   const std::string missing = (dir / "missing").string(), file = (dir / "bad.json").string();
+  // A run that ends after a second of game time, should a bad start go unnoticed.
+  const auto briefly = [](const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"run", "--headless", "--scene", "Tiny", "--until", "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
   const std::vector<Case> cases = {
-      {{"run", "--headless", "--scene", "Tiny", "--script", folder}, 2, "the script " + folder + " is a folder"},
-      {{"run", "--headless", "--scene", "Tiny", "--script", empty}, 2, "script " + empty + ": the script is empty"},
-      {{"run", "--headless", "--scene", "Tiny", "--script", object}, 2, "must be a JSON list of steps"},
-      {{"run", "--headless", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
-      {{"run", "--headless", "--resources", file}, 1, "the resources folder " + file + " is not a folder"},
+      {briefly({"--script", folder}), 2, "the script " + folder + " is a folder"},
+      {briefly({"--script", empty}), 2, "script " + empty + ": the script is empty"},
+      {briefly({"--script", object}), 2, "must be a JSON list of steps"},
+      {briefly({"--resources", missing}), 1, "the resources folder " + missing + " does not exist"},
+      {briefly({"--resources", file}), 1, "the resources folder " + file + " is not a folder"},
       {{"check", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
       {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
       {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
