@@ -70,11 +70,11 @@ void Renderer::render(World& world) {
   list_.reset(clear);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
   if (!renderer_) return;
-  drawList(renderer_, list_);
+  drawList(renderer_, list_, true);
   SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
+void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
   const SDL_Color bg = toSdl(list.clear);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
@@ -85,7 +85,7 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
   const Quad* batchClip = nullptr;  // a quad whose clip the batch uses; none while unclipped
   auto flush = [&] {
     if (verts.empty()) return;
-    SDL_Texture* t = batchTex ? batchTex->uploaded(r) : nullptr;
+    SDL_Texture* t = batchTex ? batchTex->uploaded(r, lasting) : nullptr;
     SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
     verts.clear();
     idx.clear();
@@ -125,7 +125,7 @@ SDL_Surface* Renderer::rasterise() {
     SDL_FreeSurface(s);
     return nullptr;
   }
-  drawList(soft, list_);
+  drawList(soft, list_, false);
   SDL_RenderPresent(soft);
   Texture::forgetUploads();
   SDL_DestroyRenderer(soft);  // textures uploaded to it are remade on their next use
@@ -138,7 +138,7 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   if (renderer_) {
     // The window's back buffer holds the last frame until the next one is drawn.
-    drawList(renderer_, list_);
+    drawList(renderer_, list_, true);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
   }
   SDL_Surface* s = rasterise();
