@@ -27,9 +27,11 @@ bool sameClip(const Quad* batch, const Quad& q) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// SDL's software triangle filler overflows on a textured triangle whose texels times pixels a side
-// pass about two million (a large rotated picture at high density comes out scrambled, or reads
-// outside memory): pieces of at most this many texels and pixels a side stay far below that.
+// SDL's software triangle filler overflows on a turned textured triangle whose texels times pixels
+// a side pass about two million (a large turned picture at high density comes out scrambled, or
+// reads outside memory): pieces of at most this many texels and pixels a side stay far below that.
+// Upright quads take SDL's scaled blit instead, which has no such limit and would show seams
+// between pieces.
 constexpr float kSoftwarePiece = 512;
 
 bool isSoftware(SDL_Renderer* r) {
@@ -37,9 +39,14 @@ bool isSoftware(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+bool upright(const Quad& q) {
+  const Vec2* c = q.corners;
+  return (c[0].y == c[1].y && c[0].x == c[3].x) || (c[0].x == c[1].x && c[0].y == c[3].y);
+}
+
 // Pieces a side the quad is cut into for a software renderer; 1 for any other.
 int piecesASide(const Quad& q, bool software) {
-  if (!software || !q.texture) return 1;
+  if (!software || !q.texture || upright(q)) return 1;
   float side = std::max(q.source.w, q.source.h);
   for (int i = 0; i < 4; ++i) {
     const Vec2 d = q.corners[(i + 1) % 4] - q.corners[i];
