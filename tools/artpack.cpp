@@ -1,5 +1,5 @@
 // Packs one rasterised picture into the resources: a fully opaque picture becomes a JPEG (it decodes
-// several times faster than a PNG), any other stays the PNG it was.
+// two to five times faster than the PNG), any other stays the PNG it was.
 //   artpack IN.png OUT_BASE DENSITY   ->  OUT_BASE.jpg or OUT_BASE.png, and the other one removed
 // so that a picture that gains or loses transparency never leaves a stale twin behind. DENSITY is
 // the set's pixels a canvas unit.

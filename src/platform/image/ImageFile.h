@@ -7,7 +7,7 @@ struct SDL_Surface;
 namespace eng {
 
 // Picture files as the resources hold them: PNG (any picture) and JPEG (opaque backgrounds, which
-// decode several times faster).
+// decode two to five times faster).
 class ImageFile {
  public:
   static constexpr std::uint32_t kMaxSide = 8192;
