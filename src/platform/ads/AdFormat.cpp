@@ -18,4 +18,20 @@ const char* adFormatName(AdFormat format) {
   return "";
 }
 
+const char* adFormatSettingsName(AdFormat format) {
+  switch (format) {
+    case AdFormat::Banner:
+      return "Banner";
+    case AdFormat::Interstitial:
+      return "Interstitial";
+    case AdFormat::Rewarded:
+      return "Rewarded";
+    case AdFormat::RewardedInterstitial:
+      return "RewardedInterstitial";
+    case AdFormat::Native:
+      return "Native";
+  }
+  return "";
+}
+
 }  // namespace eng
