@@ -2,36 +2,31 @@
 
 namespace eng {
 
-const char* adFormatName(AdFormat format) {
-  switch (format) {
-    case AdFormat::Banner:
-      return "banner";
-    case AdFormat::Interstitial:
-      return "interstitial";
-    case AdFormat::Rewarded:
-      return "rewarded";
-    case AdFormat::RewardedInterstitial:
-      return "rewarded_interstitial";
-    case AdFormat::Native:
-      return "native";
-  }
-  return "";
-}
+namespace {
+struct FormatNames {
+  const char* trace;
+  const char* settings;
+};
 
-const char* adFormatSettingsName(AdFormat format) {
+FormatNames namesOf(AdFormat format) {
   switch (format) {
     case AdFormat::Banner:
-      return "Banner";
+      return {"banner", "Banner"};
     case AdFormat::Interstitial:
-      return "Interstitial";
+      return {"interstitial", "Interstitial"};
     case AdFormat::Rewarded:
-      return "Rewarded";
+      return {"rewarded", "Rewarded"};
     case AdFormat::RewardedInterstitial:
-      return "RewardedInterstitial";
+      return {"rewarded_interstitial", "RewardedInterstitial"};
     case AdFormat::Native:
-      return "Native";
+      return {"native", "Native"};
   }
-  return "";
+  return {"", ""};
 }
+}  // namespace
+
+const char* adFormatName(AdFormat format) { return namesOf(format).trace; }
+
+const char* adFormatSettingsName(AdFormat format) { return namesOf(format).settings; }
 
 }  // namespace eng
