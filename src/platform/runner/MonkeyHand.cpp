@@ -1,0 +1,225 @@
+#include "platform/runner/MonkeyHand.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/runner/MonkeyTargets.h"
+#include "platform/services/App.h"
+#include "platform/time/Time.h"
+
+namespace eng {
+
+namespace {
+
+enum class Gesture { Tap, TapAnywhere, LongPress, Drag, Rub, TwoFingers, Burst, Back, Pause };
+
+struct Weighted {
+  Gesture gesture;
+  const char* name;
+  int weight;
+};
+
+// Mostly taps and drags on what answers the pointer; the rest keeps the odd cases coming.
+constexpr std::array<Weighted, 9> kGestures = {{
+    {Gesture::Tap, "tap", 30},
+    {Gesture::TapAnywhere, "tap anywhere", 5},
+    {Gesture::LongPress, "long press", 7},
+    {Gesture::Drag, "drag", 28},
+    {Gesture::Rub, "rub", 9},
+    {Gesture::TwoFingers, "two fingers", 7},
+    {Gesture::Burst, "burst of taps", 3},
+    {Gesture::Back, "back key", 2},
+    {Gesture::Pause, "pause", 6},
+}};
+
+constexpr double kTurn = 2 * 3.14159265358979;  // radians in a full swing
+constexpr float kNearby = 40;                   // pixels within which a drop counts as where the drag began
+constexpr double kGateHold = 3;                 // the grown-ups' hold, seconds: long presses land on both sides of it
+
+}  // namespace
+
+void MonkeyHand::addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing, float strokesPerSecond) {
+  Stroke s;
+  s.id = id;
+  s.down = down;
+  s.up = up;
+  s.from = from;
+  s.to = to;
+  s.swing = swing;
+  s.strokesPerSecond = strokesPerSecond;
+  strokes_.push_back(s);
+}
+
+Vec2 MonkeyHand::anyPoint() {
+  return {static_cast<float>(uniform(0, width_)), static_cast<float>(uniform(0, height_))};
+}
+
+Vec2 MonkeyHand::pick(const std::vector<Vec2>& points) {
+  if (points.empty()) return anyPoint();
+  return points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(rng_)];
+}
+
+Vec2 MonkeyHand::touchable(const MonkeyTargets& t) {
+  if (!t.interactive.empty() && chance(0.9)) return pick(t.interactive);
+  return chance(0.5) ? pick(t.pictures) : anyPoint();
+}
+
+Vec2 MonkeyHand::destination(const MonkeyTargets& t, Vec2 from) {
+  const double r = uniform(0, 1);
+  std::vector<Vec2> away;  // a drop where the drag began goes nowhere
+  for (const Vec2& z : t.dropZones)
+    if ((z - from).length() > kNearby) away.push_back(z);
+  if (r < 0.7 && !away.empty()) return pick(away);
+  if (r < 0.8) return pick(t.pictures);
+  if (r < 0.9) return pick(t.interactive);
+  return anyPoint();
+}
+
+int MonkeyHand::start(Engine& engine, double now) {
+  strokes_.clear();
+  width_ = engine.app().screenWidth();
+  height_ = engine.app().screenHeight();
+  int total = 0;
+  for (const Weighted& w : kGestures) total += w.weight;
+  int roll = std::uniform_int_distribution<int>(0, total - 1)(rng_);
+  const Weighted* chosen = &kGestures.back();
+  for (const Weighted& w : kGestures)
+    if ((roll -= w.weight) < 0) {
+      chosen = &w;
+      break;
+    }
+  gesture_ = chosen->name;
+  const MonkeyTargets targets = MonkeyTargets::find(engine.world(), engine.events());
+  const int finger = chance(0.8) ? 0 : 1;
+  switch (chosen->gesture) {
+    case Gesture::Tap: {
+      const Vec2 at = touchable(targets);
+      addStroke(finger, now, now + uniform(0, 0.25), at, at);
+      break;
+    }
+    case Gesture::TapAnywhere: {
+      const Vec2 at = anyPoint();
+      addStroke(finger, now, now + uniform(0, 0.25), at, at);
+      break;
+    }
+    case Gesture::LongPress: {
+      const Vec2 at = touchable(targets);
+      const double hold = chance(0.5) ? uniform(kGateHold, kGateHold + 1.5) : uniform(0.4, kGateHold);
+      // Most presses hold still; some tremble a little, some slide off the object.
+      const float tremble = chance(0.3) ? static_cast<float>(uniform(1, 4)) : 0.f;
+      const Vec2 to = chance(0.1) ? anyPoint() : at;
+      addStroke(finger, now, now + hold, at, to, tremble, tremble > 0 ? 3.f : 0.f);
+      break;
+    }
+    case Gesture::Drag: {
+      const Vec2 from = !targets.draggable.empty() && chance(0.8) ? pick(targets.draggable) : touchable(targets);
+      addStroke(finger, now, now + uniform(0.1, 1.4), from, destination(targets, from));
+      break;
+    }
+    case Gesture::Rub: {
+      const Vec2 at = chance(0.6) ? pick(targets.dropZones) : touchable(targets);
+      addStroke(finger, now, now + uniform(0.5, 9), at, at, static_cast<float>(uniform(20, 160)),
+                static_cast<float>(uniform(0.8, 4)));
+      break;
+    }
+    case Gesture::TwoFingers: {
+      // The second finger comes while the first is down and may lift first.
+      const Vec2 a = touchable(targets), b = touchable(targets);
+      const double firstUp = now + uniform(0.1, 3.5);
+      const double secondDown = now + uniform(0, firstUp - now);
+      addStroke(0, now, firstUp, a, chance(0.5) ? destination(targets, a) : a);
+      addStroke(1 + (chance(0.5) ? 1 : 0), secondDown, secondDown + uniform(0, 3.5), b,
+                chance(0.5) ? destination(targets, b) : b);
+      break;
+    }
+    case Gesture::Burst: {
+      // Several fingers down and up within one frame: nothing may hang on the event rate.
+      const int taps = std::uniform_int_distribution<int>(2, 8)(rng_);
+      for (int i = 0; i < taps; ++i) {
+        const Vec2 at = touchable(targets);
+        addStroke(i % 3, now, now, at, at);
+      }
+      break;
+    }
+    case Gesture::Back:
+      engine.input().pushBackKey();
+      pauseUntil_ = now + uniform(0, 0.5);
+      return 1;
+    case Gesture::Pause:
+      pauseUntil_ = now + uniform(1, 8);
+      return 0;
+  }
+  return 0;
+}
+
+Vec2 MonkeyHand::positionAt(const Stroke& s, double now) const {
+  const double span = s.up - s.down;
+  const float t = span > 0 ? static_cast<float>(std::clamp((now - s.down) / span, 0.0, 1.0)) : 1.f;
+  Vec2 p = s.from + (s.to - s.from) * t;
+  if (s.swing > 0) p.x += s.swing * static_cast<float>(std::sin(kTurn * s.strokesPerSecond * (now - s.down)));
+  return p;
+}
+
+int MonkeyHand::beforeFrame(Engine& engine) {
+  const double now = engine.time().unscaledTime();
+  Input& input = engine.input();
+  int queued = 0;
+  if (strokes_.empty()) {
+    if (now < pauseUntil_) return 0;
+    queued = start(engine, now);
+    if (strokes_.empty()) return queued;  // a back key, or a pause begun
+  }
+  bool allLifted = true;
+  // Strokes sharing a pointer follow one another (a burst): each goes down only after the last lifts.
+  for (size_t i = 0; i < strokes_.size(); ++i) {
+    Stroke& s = strokes_[i];
+    bool busy = false;
+    for (size_t j = 0; j < i; ++j) busy = busy || (strokes_[j].id == s.id && !strokes_[j].lifted);
+    if (busy || now < s.down) {
+      allLifted = allLifted && s.lifted;
+      continue;
+    }
+    if (!s.pressed) {
+      s.pressed = true;
+      s.last = s.from;
+      input.pushPointer(PointerPhase::Down, s.id, s.from);
+      ++queued;
+    }
+    if (!s.lifted) {
+      const Vec2 p = positionAt(s, now);
+      if (p.x != s.last.x || p.y != s.last.y) {
+        input.pushPointer(PointerPhase::Move, s.id, p);
+        s.last = p;
+        ++queued;
+      }
+      if (now >= s.up) {
+        input.pushPointer(PointerPhase::Up, s.id, s.last);
+        s.lifted = true;
+        ++queued;
+      }
+    }
+    allLifted = allLifted && s.lifted;
+  }
+  if (allLifted) {
+    strokes_.clear();
+    pauseUntil_ = now + (chance(0.1) ? uniform(0.5, 3) : uniform(0, 0.3));
+  }
+  return queued;
+}
+
+int MonkeyHand::liftAll(Engine& engine) {
+  int queued = 0;
+  for (Stroke& s : strokes_)
+    if (s.pressed && !s.lifted) {
+      engine.input().pushPointer(PointerPhase::Up, s.id, s.last);
+      s.lifted = true;
+      ++queued;
+    }
+  strokes_.clear();
+  return queued;
+}
+
+}  // namespace eng

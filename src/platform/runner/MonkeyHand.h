@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Engine;
+struct MonkeyTargets;
+
+// A child's hands at random, from a seed: taps, long presses (now and then past the grown-ups'
+// 3 s hold), drags of items onto what they meet, rubs, two fingers at once, bursts of taps in one
+// frame, the back key and idle pauses. Aimed mostly at what is on screen, interactive objects
+// first. Call beforeFrame() before each engine step; it queues that frame's input.
+class MonkeyHand {
+ public:
+  explicit MonkeyHand(std::uint64_t seed) : rng_(seed) {}
+
+  // Goes on with the gesture in progress, or starts the next one at a pause's end. Returns the
+  // input events it queued (pointer changes and back keys).
+  int beforeFrame(Engine& engine);
+  // Lifts every finger still down (the scene is about to be left for good).
+  int liftAll(Engine& engine);
+  // The gesture in progress, for reports.
+  const char* gesture() const { return gesture_; }
+
+ private:
+  // One finger's part of a gesture: down at `down` seconds, up at `up`, moving from `from` to
+  // `to` on the way, swinging sideways by `swing` pixels `strokesPerSecond` times a second.
+  struct Stroke {
+    int id = 0;
+    double down = 0, up = 0;
+    Vec2 from, to;
+    float swing = 0, strokesPerSecond = 0;
+    bool pressed = false, lifted = false;
+    Vec2 last;
+  };
+
+  // Picks the next gesture from what is on screen; returns the events queued at once (a back key).
+  int start(Engine& engine, double now);
+  Vec2 positionAt(const Stroke& s, double now) const;
+  Vec2 anyPoint();
+  Vec2 pick(const std::vector<Vec2>& points);
+  // Mostly an interactive object, else a picture or anywhere.
+  Vec2 touchable(const MonkeyTargets& t);
+  // Where a drag ends: mostly a trigger area, else a picture, an interactive object or anywhere.
+  Vec2 destination(const MonkeyTargets& t, Vec2 from);
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  bool chance(double p) { return uniform(0, 1) < p; }
+  void addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing = 0, float strokesPerSecond = 0);
+
+  std::mt19937_64 rng_;
+  std::vector<Stroke> strokes_;
+  double pauseUntil_ = 0;
+  int width_ = 1, height_ = 1;
+  const char* gesture_ = "pause";
+};
+
+}  // namespace eng
