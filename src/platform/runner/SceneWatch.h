@@ -22,7 +22,7 @@ class SceneWatch {
   SceneWatch() = default;
   explicit SceneWatch(Limits limits) : limits_(limits) {}
 
-  // Empty while all is well; once stuck, why ("nothing new on screen for 120 s of game time").
+  // Empty while all is well; once stuck, why ("nothing new on screen for 300 s of game time").
   std::string afterFrame(Engine& engine);
   // A fingerprint of what the screen shows, without positions (items move under a finger).
   static std::uint64_t fingerprint(Engine& engine);
