@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/runner/MonkeyTargets.h"
+#include "platform/runner/SceneWatch.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
 
@@ -36,21 +38,27 @@ constexpr std::array<Weighted, 9> kGestures = {{
 }};
 
 constexpr double kTurn = 2 * 3.14159265358979;  // radians in a full swing
+constexpr float kCell = 48;                     // pixels: places closer than this are one place for rewards
+constexpr int kRewardWeight = 4;                // how much likelier a place is for each new state it brought
+constexpr int kMostRewards = 3;                 // a hold ring's many fill levels must not make one place all there is
+constexpr double kExplore = 0.5;                // share of picks that ignore the rewards
 constexpr float kNearby = 40;                   // pixels within which a drop counts as where the drag began
 constexpr double kGateHold = 3;                 // the grown-ups' hold, seconds: long presses land on both sides of it
 
 }  // namespace
 
-void MonkeyHand::addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing, float strokesPerSecond) {
+MonkeyHand::Stroke& MonkeyHand::addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing,
+                                          float strokesPerSecond) {
   Stroke s;
   s.id = id;
   s.down = down;
-  s.up = up;
+  s.up = s.arrive = up;
   s.from = from;
   s.to = to;
   s.swing = swing;
   s.strokesPerSecond = strokesPerSecond;
   strokes_.push_back(s);
+  return strokes_.back();
 }
 
 Vec2 MonkeyHand::anyPoint() {
@@ -62,8 +70,34 @@ Vec2 MonkeyHand::pick(const std::vector<Vec2>& points) {
   return points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(rng_)];
 }
 
+Vec2 MonkeyHand::pickRewarded(const std::vector<Vec2>& points) {
+  if (points.empty()) return anyPoint();
+  if (chance(kExplore)) return pick(points);
+  auto cell = [](Vec2 p) { return Cell{static_cast<int>(p.x / kCell), static_cast<int>(p.y / kCell)}; };
+  std::vector<int> weights;
+  for (const Vec2& p : points) {
+    const auto it = rewards_.find(cell(p));
+    weights.push_back(1 + kRewardWeight * (it == rewards_.end() ? 0 : std::min(it->second, kMostRewards)));
+  }
+  const Vec2 chosen = points[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
+  aimedAt_.push_back(cell(chosen));
+  return chosen;
+}
+
+void MonkeyHand::judge(Engine& engine) {
+  const std::string& scene = engine.scenes().activeSceneName();
+  if (scene != scene_) {
+    scene_ = scene;
+    rewards_.clear();
+    seen_.clear();
+  }
+  if (seen_.insert(SceneWatch::fingerprint(engine)).second)
+    for (const Cell& c : aimedAt_) ++rewards_[c];
+  aimedAt_.clear();
+}
+
 Vec2 MonkeyHand::touchable(const MonkeyTargets& t) {
-  if (!t.interactive.empty() && chance(0.9)) return pick(t.interactive);
+  if (!t.interactive.empty() && chance(0.9)) return pickRewarded(t.interactive);
   return chance(0.5) ? pick(t.pictures) : anyPoint();
 }
 
@@ -72,7 +106,7 @@ Vec2 MonkeyHand::destination(const MonkeyTargets& t, Vec2 from) {
   std::vector<Vec2> away;  // a drop where the drag began goes nowhere
   for (const Vec2& z : t.dropZones)
     if ((z - from).length() > kNearby) away.push_back(z);
-  if (r < 0.7 && !away.empty()) return pick(away);
+  if (r < 0.7 && !away.empty()) return pickRewarded(away);
   if (r < 0.8) return pick(t.pictures);
   if (r < 0.9) return pick(t.interactive);
   return anyPoint();
@@ -80,6 +114,7 @@ Vec2 MonkeyHand::destination(const MonkeyTargets& t, Vec2 from) {
 
 int MonkeyHand::start(Engine& engine, double now) {
   strokes_.clear();
+  aimedAt_.clear();
   width_ = engine.app().screenWidth();
   height_ = engine.app().screenHeight();
   int total = 0;
@@ -110,19 +145,29 @@ int MonkeyHand::start(Engine& engine, double now) {
       const double hold = chance(0.5) ? uniform(kGateHold, kGateHold + 1.5) : uniform(0.4, kGateHold);
       // Most presses hold still; some tremble a little, some slide off the object.
       const float tremble = chance(0.3) ? static_cast<float>(uniform(1, 4)) : 0.f;
-      const Vec2 to = chance(0.1) ? anyPoint() : at;
-      addStroke(finger, now, now + hold, at, to, tremble, tremble > 0 ? 3.f : 0.f);
+      const bool slides = chance(0.1);
+      Stroke& s = addStroke(finger, now, now + hold, at, slides ? anyPoint() : at, tremble, tremble > 0 ? 3.f : 0.f);
+      if (!slides) s.arrive = now;
       break;
     }
     case Gesture::Drag: {
-      const Vec2 from = !targets.draggable.empty() && chance(0.8) ? pick(targets.draggable) : touchable(targets);
-      addStroke(finger, now, now + uniform(0.1, 1.4), from, destination(targets, from));
+      const Vec2 from =
+          !targets.draggable.empty() && chance(0.8) ? pickRewarded(targets.draggable) : touchable(targets);
+      Stroke& s = addStroke(finger, now, now + uniform(0.1, 1.4), from, destination(targets, from));
+      if (chance(0.3)) {  // on arrival, stir there before letting go
+        s.up = s.arrive + uniform(1, 8);
+        s.swing = static_cast<float>(uniform(20, 120));
+        s.strokesPerSecond = static_cast<float>(uniform(0.8, 3));
+        s.circles = chance(0.6);
+      }
       break;
     }
     case Gesture::Rub: {
-      const Vec2 at = chance(0.6) ? pick(targets.dropZones) : touchable(targets);
-      addStroke(finger, now, now + uniform(0.5, 9), at, at, static_cast<float>(uniform(20, 160)),
-                static_cast<float>(uniform(0.8, 4)));
+      const Vec2 at = chance(0.6) ? pickRewarded(targets.dropZones) : touchable(targets);
+      Stroke& s = addStroke(finger, now, now + uniform(0.5, 9), at, at, static_cast<float>(uniform(20, 160)),
+                            static_cast<float>(uniform(0.8, 4)));
+      s.arrive = now;
+      s.circles = chance(0.4);
       break;
     }
     case Gesture::TwoFingers: {
@@ -156,10 +201,13 @@ int MonkeyHand::start(Engine& engine, double now) {
 }
 
 Vec2 MonkeyHand::positionAt(const Stroke& s, double now) const {
-  const double span = s.up - s.down;
+  const double span = s.arrive - s.down;
   const float t = span > 0 ? static_cast<float>(std::clamp((now - s.down) / span, 0.0, 1.0)) : 1.f;
   Vec2 p = s.from + (s.to - s.from) * t;
-  if (s.swing > 0) p.x += s.swing * static_cast<float>(std::sin(kTurn * s.strokesPerSecond * (now - s.down)));
+  if (now < s.arrive) return p;
+  const double angle = kTurn * s.strokesPerSecond * (now - s.arrive);
+  if (s.swing > 0) p.x += s.swing * static_cast<float>(std::sin(angle));
+  if (s.swing > 0 && s.circles) p.y += s.swing * static_cast<float>(std::cos(angle) - 1);
   return p;
 }
 
@@ -205,6 +253,7 @@ int MonkeyHand::beforeFrame(Engine& engine) {
   }
   if (allLifted) {
     strokes_.clear();
+    judge(engine);
     pauseUntil_ = now + (chance(0.1) ? uniform(0.5, 3) : uniform(0, 0.3));
   }
   return queued;

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <random>
+#include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -11,9 +15,12 @@ class Engine;
 struct MonkeyTargets;
 
 // A child's hands at random, from a seed: taps, long presses (now and then past the grown-ups'
-// 3 s hold), drags of items onto what they meet, rubs, two fingers at once, bursts of taps in one
+// 3 s hold), drags of items onto what they meet, rubs and stirs, two fingers at once, bursts of taps in one
 // frame, the back key and idle pauses. Aimed mostly at what is on screen, interactive objects
-// first. Call beforeFrame() before each engine step; it queues that frame's input.
+// first, and more often at the places where a gesture of this scene visit brought something new
+// to the screen (a seasoning's plate, a button that opened a panel), so that it gets deep into a
+// station instead of circling its first steps. Call beforeFrame() before each engine step; it
+// queues that frame's input.
 class MonkeyHand {
  public:
   explicit MonkeyHand(std::uint64_t seed) : rng_(seed) {}
@@ -28,12 +35,13 @@ class MonkeyHand {
 
  private:
   // One finger's part of a gesture: down at `down` seconds, up at `up`, moving from `from` to
-  // `to` on the way, swinging sideways by `swing` pixels `strokesPerSecond` times a second.
+  // `to` until `arrive`, from then on swinging by `swing` pixels `strokesPerSecond` times a second.
   struct Stroke {
     int id = 0;
-    double down = 0, up = 0;
+    double down = 0, up = 0, arrive = 0;
     Vec2 from, to;
     float swing = 0, strokesPerSecond = 0;
+    bool circles = false;  // the swing goes round (stirring) instead of side to side
     bool pressed = false, lifted = false;
     Vec2 last;
   };
@@ -43,18 +51,27 @@ class MonkeyHand {
   Vec2 positionAt(const Stroke& s, double now) const;
   Vec2 anyPoint();
   Vec2 pick(const std::vector<Vec2>& points);
+  // As pick, but places that brought something new are likelier; marks the place for this gesture.
+  Vec2 pickRewarded(const std::vector<Vec2>& points);
+  // After a gesture: rewards its places when the screen shows a state new to this scene visit.
+  void judge(Engine& engine);
   // Mostly an interactive object, else a picture or anywhere.
   Vec2 touchable(const MonkeyTargets& t);
   // Where a drag ends: mostly a trigger area, else a picture, an interactive object or anywhere.
   Vec2 destination(const MonkeyTargets& t, Vec2 from);
   double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
   bool chance(double p) { return uniform(0, 1) < p; }
-  void addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing = 0, float strokesPerSecond = 0);
+  Stroke& addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing = 0, float strokesPerSecond = 0);
 
   std::mt19937_64 rng_;
   std::vector<Stroke> strokes_;
   double pauseUntil_ = 0;
   int width_ = 1, height_ = 1;
+  using Cell = std::pair<int, int>;  // a square of the screen, kCell pixels wide
+  std::string scene_;                // the scene visit the rewards belong to
+  std::map<Cell, int> rewards_;
+  std::unordered_set<std::uint64_t> seen_;  // screen states of this visit
+  std::vector<Cell> aimedAt_;               // the rewarded picks of the gesture in progress
   const char* gesture_ = "pause";
 };
 
