@@ -41,9 +41,14 @@ constexpr double kTurn = 2 * 3.14159265358979;  // radians in a full swing
 constexpr float kCell = 48;                     // pixels: places closer than this are one place for rewards
 constexpr int kRewardWeight = 4;                // how much likelier a place is for each new state it brought
 constexpr int kMostRewards = 3;                 // a hold ring's many fill levels must not make one place all there is
-constexpr double kExplore = 0.5;                // share of picks that ignore the rewards
-constexpr float kNearby = 40;                   // pixels within which a drop counts as where the drag began
-constexpr double kGateHold = 3;                 // the grown-ups' hold, seconds: long presses land on both sides of it
+constexpr double kExplore = 0.5;
+constexpr int kDetourWeight = 3;  // how much rarer a place is for each time it led back to where the child had been
+
+MonkeyHand::Cell cellOf(Vec2 p) {
+  return {static_cast<int>(p.x / kCell), static_cast<int>(p.y / kCell)};
+}  // share of picks that ignore the rewards
+constexpr float kNearby = 40;    // pixels within which a drop counts as where the drag began
+constexpr double kGateHold = 3;  // the grown-ups' hold, seconds: long presses land on both sides of it
 
 }  // namespace
 
@@ -72,15 +77,18 @@ Vec2 MonkeyHand::pick(const std::vector<Vec2>& points) {
 
 Vec2 MonkeyHand::pickRewarded(const std::vector<Vec2>& points) {
   if (points.empty()) return anyPoint();
-  if (chance(kExplore)) return pick(points);
-  auto cell = [](Vec2 p) { return Cell{static_cast<int>(p.x / kCell), static_cast<int>(p.y / kCell)}; };
-  std::vector<int> weights;
+  const bool explore = chance(kExplore);
+  const auto& detours = detours_[startScene_];
+  std::vector<double> weights;
   for (const Vec2& p : points) {
-    const auto it = rewards_.find(cell(p));
-    weights.push_back(1 + kRewardWeight * (it == rewards_.end() ? 0 : std::min(it->second, kMostRewards)));
+    const auto reward = rewards_.find(cellOf(p));
+    const auto detour = detours.find(cellOf(p));
+    const int rewarded = explore || reward == rewards_.end() ? 0 : std::min(reward->second, kMostRewards);
+    weights.push_back((1.0 + kRewardWeight * rewarded) /
+                      (1.0 + kDetourWeight * (detour == detours.end() ? 0 : detour->second)));
   }
   const Vec2 chosen = points[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
-  aimedAt_.push_back(cell(chosen));
+  aimedAt_.push_back(cellOf(chosen));
   return chosen;
 }
 
@@ -88,8 +96,16 @@ void MonkeyHand::judge(Engine& engine) {
   const std::string& scene = engine.scenes().activeSceneName();
   if (scene != scene_) {
     scene_ = scene;
+    ++visits_[scene];
     rewards_.clear();
     seen_.clear();
+  }
+  if (scene != startScene_ && !aimedAt_.empty()) leaving_ = {startScene_, aimedAt_};
+  // Judged in the first scene with something to aim at, past any loading screen on the way.
+  if (scene == startScene_ && !aimedAt_.empty() && !leaving_.from.empty() && leaving_.from != scene) {
+    if (visits_[scene] > visits_[leaving_.from])
+      for (const Cell& c : leaving_.cells) ++detours_[leaving_.from][c];
+    leaving_ = {};
   }
   if (seen_.insert(SceneWatch::fingerprint(engine)).second)
     for (const Cell& c : aimedAt_) ++rewards_[c];
@@ -115,6 +131,7 @@ Vec2 MonkeyHand::destination(const MonkeyTargets& t, Vec2 from) {
 int MonkeyHand::start(Engine& engine, double now) {
   strokes_.clear();
   aimedAt_.clear();
+  startScene_ = engine.scenes().activeSceneName();
   width_ = engine.app().screenWidth();
   height_ = engine.app().screenHeight();
   int total = 0;

@@ -17,9 +17,10 @@ struct MonkeyTargets;
 // A child's hands at random, from a seed: taps, long presses (now and then past the grown-ups'
 // 3 s hold), drags of items onto what they meet, rubs and stirs, two fingers at once, bursts of taps in one
 // frame, the back key and idle pauses. Aimed mostly at what is on screen, interactive objects
-// first, and more often at the places where a gesture of this scene visit brought something new
-// to the screen (a seasoning's plate, a button that opened a panel), so that it gets deep into a
-// station instead of circling its first steps. Call beforeFrame() before each engine step; it
+// first, more often at the places where a gesture of this scene visit brought something new to
+// the screen (a seasoning's plate, a button that opened a panel) and less often at those that
+// led back to a scene visited more often than the one left (home from a station), so that it
+// gets deep into the routes instead of circling their first steps. Call beforeFrame() before each engine step; it
 // queues that frame's input.
 class MonkeyHand {
  public:
@@ -32,6 +33,9 @@ class MonkeyHand {
   int liftAll(Engine& engine);
   // The gesture in progress, for reports.
   const char* gesture() const { return gesture_; }
+
+ public:
+  using Cell = std::pair<int, int>;  // a square of the screen, a few fingertips wide
 
  private:
   // One finger's part of a gesture: down at `down` seconds, up at `up`, moving from `from` to
@@ -67,11 +71,17 @@ class MonkeyHand {
   std::vector<Stroke> strokes_;
   double pauseUntil_ = 0;
   int width_ = 1, height_ = 1;
-  using Cell = std::pair<int, int>;  // a square of the screen, kCell pixels wide
-  std::string scene_;                // the scene visit the rewards belong to
+  std::string scene_;       // the scene visit the rewards belong to
+  std::string startScene_;  // where the gesture in progress began
   std::map<Cell, int> rewards_;
-  std::unordered_set<std::uint64_t> seen_;  // screen states of this visit
-  std::vector<Cell> aimedAt_;               // the rewarded picks of the gesture in progress
+  std::unordered_set<std::uint64_t> seen_;              // screen states of this visit
+  std::vector<Cell> aimedAt_;                           // the rewarded picks of the gesture in progress
+  std::map<std::string, int> visits_;                   // scene visits of this session
+  std::map<std::string, std::map<Cell, int>> detours_;  // by scene: places that led backwards
+  struct Leaving {
+    std::string from;
+    std::vector<Cell> cells;
+  } leaving_;  // the gesture that last left a scene, until the next scene to aim in judges it
   const char* gesture_ = "pause";
 };
 
