@@ -154,6 +154,7 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
       {briefly({"--resources", missing}), 1, "the resources folder " + missing + " does not exist"},
       {briefly({"--resources", file}), 1, "the resources folder " + file + " is not a folder"},
       {{"check", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
+      {{"monkey", "--events", "10", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
       {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
       {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
       {{"run", "--headless", "--script", (dir / "none.json").string()}, 2, "cannot read the script"},
