@@ -134,6 +134,10 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       o.headless = true;
       continue;
     }
+    if (a == "--fullscreen") {
+      o.fullscreen = true;
+      continue;
+    }
     const auto it = valueOptions().find(a);
     if (it == valueOptions().end()) {
       error = "unknown option '" + a + "'; try --help";
@@ -166,6 +170,7 @@ const char* usageText() {
          "  check    validates every scene, template and resource reference\n"
          "options:\n"
          "  --headless          no window; step a fixed --dt as fast as possible\n"
+         "  --fullscreen        open filling the screen (F11 switches; the choice is stored)\n"
          "  --dt S              headless frame step in seconds (default 1/60)\n"
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --scene NAME        start scene (default: the first of the build order)\n"
@@ -176,7 +181,7 @@ const char* usageText() {
          "  --dpi N             screen density reported to the game\n"
          "  --script FILE       JSON list of steps to play\n"
          "  --trace FILE        JSON Lines trace of the run\n"
-         "  --resources DIR     built resources folder\n"
+         "  --resources DIR     built resources folder (default: beside the program, else the build's)\n"
          "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
          "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
          "  --help              this text\n"

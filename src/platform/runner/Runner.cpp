@@ -47,6 +47,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   e.snapshotsDir = o.snapshotsDir;
   e.tracePath = o.tracePath;
   e.seed = o.seed;
+  e.fullscreen = o.fullscreen;
   return e;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace eng {
 
@@ -13,7 +14,9 @@ class Engine;
 // Turns window events into engine input. The mouse's left button is pointer 0; fingers are
 // pointers 1 and up, except that the first finger is pointer 0 while no mouse button is down.
 // Positions become screen pixels with y up from the bottom edge. Escape and Android's back are
-// the back key; a size change resizes the renderer and the app's screen.
+// the back key; F11 switches between a window and the full screen; a size change resizes the
+// renderer and the app's screen; a minimised or hidden window and an app sent to the background
+// suspend the engine until they come back.
 class WindowInput {
  public:
   explicit WindowInput(Engine& engine) : engine_(engine) {}
@@ -23,6 +26,7 @@ class WindowInput {
 
  private:
   void handle(const SDL_Event& e);
+  void window(const SDL_WindowEvent& e);
   Vec2 fromWindow(int x, int y) const;     // window points to pixels, y up
   Vec2 fromTouch(float x, float y) const;  // 0..1 of the screen to pixels, y up
   int fingerDown(std::int64_t finger);
