@@ -15,8 +15,13 @@ namespace eng {
 bool WindowInput::poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  // Only the last word of each kind counts: a window that opens sends hidden and shown at once.
+  for (const auto& [why, on] : away_) engine_.setSuspended(why, on);
+  away_.clear();
   return !closed_;
 }
+
+void WindowInput::away(Suspension why, bool on) { away_[why] = on; }
 
 bool WindowInput::pointerZeroIsFinger() const {
   for (const auto& [finger, id] : fingers_)
@@ -56,18 +61,18 @@ void WindowInput::window(const SDL_WindowEvent& e) {
       break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
-      engine_.setSuspended(Suspension::Minimised, true);
+      away(Suspension::Minimised, true);
       break;
     // Un-minimising may come back maximised, which some window systems report instead of restored.
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      engine_.setSuspended(Suspension::Minimised, false);
+      away(Suspension::Minimised, false);
       break;
     case SDL_WINDOWEVENT_HIDDEN:
-      engine_.setSuspended(Suspension::Hidden, true);
+      away(Suspension::Hidden, true);
       break;
     case SDL_WINDOWEVENT_SHOWN:
-      engine_.setSuspended(Suspension::Hidden, false);
+      away(Suspension::Hidden, false);
       break;
     default:
       break;
@@ -92,11 +97,11 @@ void WindowInput::handle(const SDL_Event& e) {
     // A phone sends the app away and back; the "will" and "did" notices come in pairs.
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-      engine_.setSuspended(Suspension::Background, true);
+      away(Suspension::Background, true);
       break;
     case SDL_APP_WILLENTERFOREGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
-      engine_.setSuspended(Suspension::Background, false);
+      away(Suspension::Background, false);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || pointerZeroIsFinger()) break;

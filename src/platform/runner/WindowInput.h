@@ -10,6 +10,7 @@ struct SDL_WindowEvent;
 namespace eng {
 
 class Engine;
+enum class Suspension : unsigned;
 
 // Turns window events into engine input. The mouse's left button is pointer 0; fingers are
 // pointers 1 and up, except that the first finger is pointer 0 while no mouse button is down.
@@ -30,12 +31,15 @@ class WindowInput {
   Vec2 fromWindow(int x, int y) const;     // window points to pixels, y up
   Vec2 fromTouch(float x, float y) const;  // 0..1 of the screen to pixels, y up
   int fingerDown(std::int64_t finger);
+  // Notes that the app went out of sight for this reason, or came back; applied after the drain.
+  void away(Suspension why, bool on);
   bool pointerZeroIsFinger() const;
 
   Engine& engine_;
   bool mouseDown_ = false;
   bool closed_ = false;
   std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
+  std::map<Suspension, bool> away_;      // this drain's news of the app's sight
 };
 
 }  // namespace eng

@@ -11,14 +11,9 @@ using namespace eng;
 class WindowModeTest : public EngineTest {
  protected:
   bool openWindow(bool askedForFullscreen = false) {
-    engine.reset();
     EngineOptions options;
-    options.headless = false;
     options.fullscreen = askedForFullscreen;
-    options.prefsPath = (dir / "prefs.json").string();
-    options.snapshotsDir = (dir / "snapshots").string();
-    engine = std::make_unique<Engine>(options);
-    return engine->renderer().hasWindow();
+    return startWindowedEngine(options);
   }
   int stored() { return engine->prefs().GetInt(WindowMode::kFullscreenKey, -1); }
 };

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowMode.h"
 #include "platform/runner/WindowInput.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 using namespace eng;
 
@@ -149,11 +151,31 @@ TEST_F(WindowInputTest, AMinimisedOrHiddenWindowAndAnAppSentAwaySuspendTheEngine
     c.back();
     drain();
     EXPECT_FALSE(engine->suspended()) << c.what;
+    c.away();
+    c.back();
+    drain();
+    EXPECT_FALSE(engine->suspended()) << c.what << ": away and back within one frame";
   }
+  EXPECT_EQ(trace::only(trace::read(dir / "trace.jsonl"), "app").size(), 2 * cases.size())
+      << "a pause and a resume for each case, none for the news that came and went in one frame";
 }
 
 TEST_F(WindowInputTest, F11WithoutAWindowStoresNoWindowMode) {
   key(SDL_SCANCODE_F11);
   drain();
   EXPECT_FALSE(engine->prefs().HasKey(WindowMode::kFullscreenKey));
+}
+
+TEST_F(WindowInputTest, ARealWindowHiddenAndShownSuspendsAndResumes) {
+  if (!startWindowedEngine()) GTEST_SKIP() << "no window can be opened here";
+  input = std::make_unique<WindowInput>(*engine);
+  SDL_Window* window = engine->renderer().window();
+  drain();
+  ASSERT_FALSE(engine->suspended());
+  SDL_HideWindow(window);
+  drain();
+  EXPECT_TRUE(engine->suspended());
+  SDL_ShowWindow(window);
+  drain();
+  EXPECT_FALSE(engine->suspended());
 }
