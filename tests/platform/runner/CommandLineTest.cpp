@@ -6,11 +6,12 @@ using namespace eng;
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  const auto o = parseCommandLine(
-      {"run",     "--headless", "--dt",        "0.02",   "--until", "12.5",    "--scene",     "HammerScene",
-       "--prefs", "p.json",     "--snapshots", "snaps",  "--seed",  "42",      "--size",      "1024x768",
-       "--dpi",   "160",        "--script",    "s.json", "--trace", "t.jsonl", "--resources", "res"},
-      error);
+  const auto o =
+      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",   "--scene",
+                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed", "42",
+                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json", "--trace",
+                        "t.jsonl",     "--resources", "res",    "--fullscreen"},
+                       error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, RunCommand::Run);
   EXPECT_TRUE(o->headless);
@@ -27,6 +28,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o->scriptPath, "s.json");
   EXPECT_EQ(o->tracePath, "t.jsonl");
   EXPECT_EQ(o->resourceDir, "res");
+  EXPECT_TRUE(o->fullscreen);
 }
 
 TEST(CommandLineTest, DefaultsAndCommands) {
@@ -34,6 +36,7 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   const auto run = parseCommandLine({"run"}, error);
   ASSERT_TRUE(run);
   EXPECT_FALSE(run->headless);
+  EXPECT_FALSE(run->fullscreen);
   EXPECT_FLOAT_EQ(run->dt, 1.f / 60);
   EXPECT_FALSE(run->until);
   EXPECT_EQ(run->width, 1280);
