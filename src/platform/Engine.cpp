@@ -23,6 +23,7 @@
 #include "platform/render/WindowMode.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/ArtDensity.h"
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -71,14 +72,17 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
   time_ = std::make_unique<Time>(*trace_);
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
-  const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
-  Log::debug("resources from " + resourceDir);
-  resources_ = std::make_unique<Resources>(resourceDir);
-  config_ = std::make_unique<Config>(*resources_);
   prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath, *trace_);
-  // The window opens in its mode, so the first frame (and the art chosen for it) sees its real size.
+  // The window opens in its mode, so the art chosen for it sees its real size.
   const bool fullscreen = options_.fullscreen || prefs_->GetInt(WindowMode::kFullscreenKey) == 1;
   renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle", fullscreen);
+  // Chosen once, from the window's real pixels (a high-density display has more than its size says).
+  const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
+  Log::debug("resources from " + resourceDir);
+  resources_ = std::make_unique<Resources>(resourceDir, ArtDensity::known(options_.artDensity)
+                                                            ? options_.artDensity
+                                                            : ArtDensity::forScreen(renderer_->height()));
+  config_ = std::make_unique<Config>(*resources_);
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
