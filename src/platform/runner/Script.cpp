@@ -1,6 +1,7 @@
 #include "platform/runner/Script.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -56,9 +57,14 @@ struct StepError {
   std::string text;
 };
 
+// Far beyond any screen, and well inside what a float holds.
+constexpr double kFarthestPoint = 1e6;
+
+bool isCanvasCoordinate(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kFarthestPoint; }
+
 ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
   if (v.is_string() && !v.get<std::string>().empty()) return {v.get<std::string>(), {}};
-  if (!objectOnly && v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+  if (!objectOnly && v.is_array() && v.size() == 2 && isCanvasCoordinate(v[0]) && isCanvasCoordinate(v[1]))
     return {"", {v[0].get<float>(), v[1].get<float>()}};
   throw StepError{std::string("'") + field + "' must be " +
                   (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + v.dump()};
