@@ -213,7 +213,7 @@ TEST_F(PattyMakingScenePlayTest, ScoopCarryAndTwelveTapsLeadToTheGrill) {
   std::map<std::string, int> sounds;
   for (const nlohmann::json& e : trace::only(events, "sound")) ++sounds[e["clip"].get<std::string>()];
   EXPECT_EQ(sounds["Sounds/drop"], 1);
-  EXPECT_EQ(sounds["Sounds/plop"], 3);  // two scoops and the ball on the board
+  EXPECT_EQ(sounds["Sounds/scoop"], 3);  // two scoops and the ball on the board
   EXPECT_EQ(sounds["Sounds/squish"], 12);
   EXPECT_EQ(sounds["Sounds/applause"], 1);
   std::vector<std::string> scenes;
