@@ -1,6 +1,5 @@
 #include "stations/MarinatingScene.h"
 
-
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
@@ -202,4 +201,13 @@ void MarinatingScene::DoneMarinating() {
   stopHelp();
   showHelp = false;
   Invoke("ShowNextButton", kNextButtonDelay);
+}
+
+bool MarinatingScene::waitsForItsTurn(const Item& item) const {
+  return Seasoning::turnOf(ingredients, item) > currentIngNum;
+}
+
+Item* MarinatingScene::itemInTurn() const {
+  if (isAddingIng || canMarinate) return nullptr;
+  return Seasoning::itemAt(ingredients, currentIngNum);
 }
