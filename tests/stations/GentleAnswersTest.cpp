@@ -1,6 +1,6 @@
 // The gentle answers of the station scenes (built resources), played through the runner: a press
-// on an item whose turn has not come, and a tap on the food where there is nothing to do, change
-// nothing but the picture and the sound.
+// on an item whose turn has not come, and a tap on the food or the menu's mascot where there is
+// nothing to do, change nothing but the picture and the sound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,14 +107,15 @@ TEST_P(HappyHopTest, ATapWithNothingToDoHopsTheFoodAndLandsItWhereItWas) {
   EXPECT_EQ(count(events, "Sounds/happy"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, HappyHopTest,
-                         ::testing::Values(HopCase{"HammerScene", R"({"at": 1.0, "wait_active": "Hammer"},)", "Steak"},
-                                           HopCase{"SteakMarinatingScene", R"({"at": 1.0, "wait_active": "Meat"},)",
-                                                   "Meat"},
-                                           HopCase{"SteakGrillScene",
-                                                   R"({"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
+INSTANTIATE_TEST_SUITE_P(
+    Stations, HappyHopTest,
+    ::testing::Values(HopCase{"HammerScene", R"({"at": 1.0, "wait_active": "Hammer"},)", "Steak"},
+                      HopCase{"SteakMarinatingScene", R"({"at": 1.0, "wait_active": "Meat"},)", "Meat"},
+                      HopCase{"SteakGrillScene",
+                              R"({"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
                                  {"wait_active": "ProgressBar", "timeout": 3},)",
-                                                   "MeatOnGrill"}),
-                         [](const auto& info) { return info.param.scene; });
+                              "MeatOnGrill"},
+                      HopCase{"MainMenuScene", R"({"at": 0.8, "tap": "AcceptButton", "optional": true},)", "Title"}),
+    [](const auto& info) { return info.param.scene; });
 
 }  // namespace
