@@ -36,6 +36,7 @@ ENG_TYPE(MarinatingScene, Station) {
   b.op("StartMarinatingChicken", &MarinatingScene::StartMarinatingChicken);
   b.op("StopMarinatingChicken", &MarinatingScene::StopMarinatingChicken);
   b.op("IsMarinatingChicken", &MarinatingScene::IsMarinatingChicken);
+  b.op("KeepRubbingHeard", &MarinatingScene::KeepRubbingHeard);
   b.op("ShowNextButton", &MarinatingScene::ShowNextButton);
 }
 
@@ -95,6 +96,12 @@ void MarinatingScene::StartMarinatingChicken() {
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }
+}
+
+void MarinatingScene::KeepRubbingHeard() {
+  if (!canMarinate) return;
+  if (eng::AudioSource* rubbing = marinatingAudio.get(); rubbing && rubbing->isPlaying()) return;
+  StartMarinatingChicken();
 }
 
 void MarinatingScene::StopMarinatingChicken() {

@@ -6,17 +6,13 @@ ENG_TYPE(PointerEvents, eng::Behaviour) {
   b.field("onPointerDown", &PointerEvents::onPointerDown);
   b.field("onDrag", &PointerEvents::onDrag);
   b.field("onPointerUp", &PointerEvents::onPointerUp);
-  b.field("onMoveStart", &PointerEvents::onMoveStart);
   b.field("onMoveStop", &PointerEvents::onMoveStop);
   b.field("restSeconds", &PointerEvents::restSeconds);
 }
 
 void PointerEvents::OnDrag(eng::PointerEvent&) {
   stillFor = 0;
-  if (!moving) {
-    moving = true;
-    fire(onMoveStart);
-  }
+  moving = true;
   fire(onDrag);
 }
 

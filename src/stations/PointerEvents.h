@@ -6,15 +6,14 @@
 
 // Turns the pointer events of its object's picture into event lists that scene data binds:
 // press, each drag event of a press that began here, and lifting; and, for sounds that follow the
-// finger, the finger starting to move and coming to rest (no drag for `restSeconds` of game time,
-// or lifted while moving). Times are seconds of scaled game time.
+// finger, the finger coming to rest after it moved (no drag for `restSeconds` of game time, or
+// lifted while moving). Times are seconds of scaled game time.
 class PointerEvents : public eng::Behaviour {
   ENG_COMPONENT(PointerEvents)
  public:
   std::shared_ptr<eng::EventList> onPointerDown = std::make_shared<eng::EventList>();
   std::shared_ptr<eng::EventList> onDrag = std::make_shared<eng::EventList>();
   std::shared_ptr<eng::EventList> onPointerUp = std::make_shared<eng::EventList>();
-  std::shared_ptr<eng::EventList> onMoveStart = std::make_shared<eng::EventList>();
   std::shared_ptr<eng::EventList> onMoveStop = std::make_shared<eng::EventList>();
   float restSeconds = 0.15f;
 

@@ -17,16 +17,15 @@ class PointerEventsTest : public PointerFixture {
     PointerFixture::SetUp();
     engine->setDrawing(false);
     engine->scenes().loader().loadScene("test.json", R"({"version": 1, "objects": [
-      {"name": "Pressed"}, {"name": "Dragged"}, {"name": "Lifted"}, {"name": "Moving"},
+      {"name": "Pressed"}, {"name": "Dragged"}, {"name": "Lifted"}, {"name": "Rested"},
       {"name": "Pad", "rect": {"sizeDelta": [300, 200]}, "components": [
         {"type": "Image"},
         {"type": "PointerEvents",
          "onPointerDown": [{"target": "Pressed", "op": "SetActive", "arg": false}],
          "onDrag": [{"target": "Dragged", "op": "SetActive", "arg": false}],
          "onPointerUp": [{"target": "Lifted", "op": "SetActive", "arg": false}],
-         "onMoveStart": [{"target": "Moving", "op": "SetActive", "arg": false}],
-         "onMoveStop": [{"target": "Moving", "op": "SetActive", "arg": true}]}]}]})");
-    for (const char* name : {"Pressed", "Dragged", "Lifted", "Moving"}) markers[name] = world().Find(name);
+         "onMoveStop": [{"target": "Rested", "op": "SetActive", "arg": false}]}]}]})");
+    for (const char* name : {"Pressed", "Dragged", "Lifted", "Rested"}) markers[name] = world().Find(name);
     world().Find("Pad")->transform().SetParent(&canvas->transform(), false);
   }
   bool shown(const std::string& name) { return markers.at(name)->activeSelf(); }
@@ -47,23 +46,26 @@ TEST_F(PointerEventsTest, PressDragAndLiftRunTheirOwnLists) {
   EXPECT_FALSE(shown("Lifted"));
 }
 
-// The marker "Moving" is hidden while the finger moves and shown again when it rests or lifts.
-TEST_F(PointerEventsTest, MovementStartsWithTheFirstDragAndStopsAtRestOrLift) {
+// The marker "Rested" is hidden when the finger comes to rest after moving, or lifts while moving.
+TEST_F(PointerEventsTest, TheFingerRestsAfterAShortStillnessOrWhenItLiftsWhileMoving) {
   press({0, 0});
-  EXPECT_TRUE(shown("Moving"));  // a press alone is not a movement
+  release({0, 0});
+  EXPECT_TRUE(shown("Rested"));  // a tap never moved
+  press({0, 0});
   moveTo({60, 0});
-  EXPECT_FALSE(shown("Moving"));
-  step(5);  // 0.083 s still: under the rest time
-  EXPECT_FALSE(shown("Moving"));
+  EXPECT_TRUE(shown("Rested"));
+  step(5);  // 0.1 s still: under the rest time
   moveTo({80, 0});
   step(7);  // the rest time counts from the latest drag
-  EXPECT_FALSE(shown("Moving"));
+  EXPECT_TRUE(shown("Rested"));
   step(2);
-  EXPECT_TRUE(shown("Moving"));
+  EXPECT_FALSE(shown("Rested"));
+  markers.at("Rested")->SetActive(true);
+  step(10);
+  EXPECT_TRUE(shown("Rested"));  // once a rest
   moveTo({40, 0});
-  EXPECT_FALSE(shown("Moving"));
   release({40, 0});
-  EXPECT_TRUE(shown("Moving"));
+  EXPECT_FALSE(shown("Rested"));
 }
 
 }  // namespace
