@@ -10,9 +10,9 @@ namespace eng {
 class Image;
 }
 
-// The loading screen's behaviour, on "SceneManager": plays the loading indicator, decodes the
-// coming scene's art ahead of its load, waits 4 s, shows a loaded interstitial when
-// `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
+// The loading screen's behaviour, on "SceneManager": shows the native ad, plays the loading
+// indicator, decodes the coming scene's art ahead of its load, waits 4 s, withdraws the native ad,
+// shows a loaded interstitial when `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
 // `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
 // "SelectionScene" 1 s later. While it waits, a bar under the indicator fills over the whole wait
 // (`progressFill` slides to local x 0, `progressMarker` to local x 209), so the child sees it getting
@@ -31,6 +31,6 @@ class LoadingScene : public eng::Behaviour {
   eng::Routine ReplaceScene();
   void fillTheBar();
 
-  // The persistent ads manager, when present: the interstitial after the wait, when one was asked for.
+  // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;
 };
