@@ -32,16 +32,24 @@ double medianMs(int runs, F&& frame) {
   return ms[ms.size() / 2];
 }
 
-// The built scene that draws the most quads a few seconds in.
+// The built scene whose frame costs most a few seconds in, each in a fresh engine as the game
+// would load it on its own.
 std::string heaviestScene(const BenchDir& dir) {
-  Engine engine(benchOptions(dir));
+  std::vector<std::string> scenes;
+  {
+    Engine engine(benchOptions(dir));
+    scenes = engine.scenes().buildOrder();
+  }
   std::string heaviest;
-  size_t most = 0;
-  for (const std::string& scene : engine.scenes().buildOrder()) {
+  double most = 0;
+  for (const std::string& scene : scenes) {
+    Engine engine(benchOptions(dir));
     if (!engine.scenes().LoadSceneNow(scene)) continue;
     for (int i = 0; i < kSettleFrames; ++i) engine.step(kDt);
-    if (engine.renderer().lastFrame().quads.size() > most) {
-      most = engine.renderer().lastFrame().quads.size();
+    if (engine.scenes().activeSceneName() != scene) continue;  // it moved on by itself (the splash)
+    const double ms = medianMs(60, [&](int) { engine.step(kDt); });
+    if (ms > most) {
+      most = ms;
       heaviest = scene;
     }
   }
