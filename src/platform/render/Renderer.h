@@ -37,7 +37,8 @@ class Renderer {
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
  private:
-  void drawList(SDL_Renderer* r, const DrawList& list);
+  // `lasting`: r is the window's, whose uploads outlive the frame.
+  void drawList(SDL_Renderer* r, const DrawList& list, bool lasting);
   bool readOffscreen(std::vector<std::uint8_t>& rgba);
 
   int width_, height_;
