@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDriverNoise.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 
@@ -27,10 +28,11 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
   }
   const bool silentDriver = headless && !SDL_GetHint(SDL_HINT_AUDIODRIVER);
   if (silentDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  else quietSoundDriverMessages();
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (silentDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);  // a later windowed engine picks its own driver
   if (initialised != 0) {
-    Log::warn(std::string("no sound: ") + SDL_GetError());
+    Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
     return;
   }
   mixer_->Init(MIX_INIT_OGG);
@@ -39,7 +41,7 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
   const char* driver = SDL_GetCurrentAudioDriver();
   const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
   if (mixer_->OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) != 0) {
-    Log::warn(std::string("no sound: ") + SDL_GetError());
+    Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
     mixer_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -70,7 +72,7 @@ void AudioSystem::update(double unscaledDt) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Voice& v = voices_[ch];
     if (!v.active) continue;
-    if (!paused_ && !v.paused) v.elapsed += unscaledDt;
+    if (!paused_ && !suspended_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
     const bool done = v.mixed && !gameClock_ ? mixer_->Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
@@ -80,6 +82,13 @@ void AudioSystem::update(double unscaledDt) {
 void AudioSystem::setPaused(bool on) {
   if (paused_ == on) return;
   paused_ = on;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (voices_[ch].active) apply(ch);
+}
+
+void AudioSystem::setSuspended(bool on) {
+  if (suspended_ == on) return;
+  suspended_ = on;
   for (int ch = 0; ch < kChannels; ++ch)
     if (voices_[ch].active) apply(ch);
 }
@@ -131,7 +140,7 @@ void AudioSystem::release(int channel) {
 void AudioSystem::apply(int channel) {
   const Voice& v = voices_[channel];
   if (!v.mixed) return;
-  const bool silent = paused_ || v.paused;
+  const bool silent = paused_ || suspended_ || v.paused;
   const float gain = silent ? 0.f : std::clamp(v.base * v.scale * master_, 0.f, 1.f);
   mixer_->Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
   if (silent) mixer_->Pause(channel);

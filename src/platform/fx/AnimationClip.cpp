@@ -1,7 +1,9 @@
 #include "platform/fx/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/BoundedJson.h"
@@ -27,8 +29,11 @@ bool fail(std::string& error, std::string why) {
   return false;
 }
 
+// A number that fits the float it is read into.
+bool isFloat(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max(); }
+
 // A [time, value] pair; the value is checked by the caller.
-bool isKey(const json& k) { return k.is_array() && k.size() == 2 && k[0].is_number() && k[0].get<double>() >= 0; }
+bool isKey(const json& k) { return k.is_array() && k.size() == 2 && isFloat(k[0]) && k[0].get<double>() >= 0; }
 
 // Finds a sprite key's picture: false when there is none.
 using SpriteLookup = std::function<bool(const std::string& path, SpritePtr& sprite)>;
@@ -59,8 +64,8 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
       FloatTrack track;
       track.property = *property;
       for (const json& k : keys) {
-        if (!isKey(k) || !k[1].is_number())
-          return fail(error, where + "a key of \"" + name + "\" must be [time, number]");
+        if (!isKey(k) || !isFloat(k[1]))
+          return fail(error, where + "a key of \"" + name + "\" must be [time, number], each fitting a float");
         track.keys.push_back({k[0].get<float>(), k[1].get<float>()});
         lastKey = std::max(lastKey, track.keys.back().time);
       }
@@ -71,7 +76,7 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
   std::stable_sort(clip.sprites.begin(), clip.sprites.end(), [](auto& a, auto& b) { return a.time < b.time; });
   clip.length = lastKey;
   if (j.contains("length")) {
-    if (!j["length"].is_number() || j["length"].get<double>() < 0)
+    if (!isFloat(j["length"]) || j["length"].get<double>() < 0)
       return fail(error, where + "\"length\" must be a number of seconds");
     clip.length = j["length"].get<float>();
   }

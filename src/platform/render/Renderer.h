@@ -18,7 +18,8 @@ class World;
 // snapshots). That renderer is made on the first ask and kept, with the textures it was given.
 class Renderer {
  public:
-  Renderer(bool headless, int width, int height, const std::string& title);
+  // A resizable window of width x height, or filling the screen; none when headless.
+  Renderer(bool headless, int width, int height, const std::string& title, bool fullscreen = false);
   ~Renderer();
 
   bool hasWindow() const { return window_ != nullptr; }
@@ -26,6 +27,10 @@ class Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   void resize(int width, int height);
+  // Fills the screen (the desktop's own mode, so nothing switches resolution) or goes back to a
+  // window; false without a window or when the system refuses.
+  bool setFullscreen(bool on);
+  bool fullscreen() const;
 
   // Builds this frame's draw list and draws it into the window's back buffer, if there is a window.
   void render(World& world);

@@ -19,8 +19,8 @@ struct OpRule {
   std::set<std::string> fields;  // besides at and after
 };
 
-const std::array<OpRule, 13>& opRules() {
-  static const std::array<OpRule, 13> rules = {{
+const std::array<OpRule, 14>& opRules() {
+  static const std::array<OpRule, 14> rules = {{
       {"tap", StepOp::Tap, {"optional"}},
       {"press", StepOp::Press, {}},
       {"move", StepOp::Move, {"duration"}},
@@ -28,6 +28,7 @@ const std::array<OpRule, 13>& opRules() {
       {"drag", StepOp::Drag, {"to", "duration"}},
       {"rub", StepOp::Rub, {"seconds"}},
       {"key", StepOp::Key, {}},
+      {"app", StepOp::App, {}},
       {"wait_scene", StepOp::WaitScene, {"timeout"}},
       {"wait_active", StepOp::WaitActive, {"timeout"}},
       {"dump", StepOp::Dump, {}},
@@ -128,6 +129,10 @@ ScriptStep readStep(const json& j) {
       s.text = readText(v, "key");
       if (s.text != "Escape" && s.text != "Back") throw StepError{"unknown key '" + s.text + "' (Escape or Back)"};
       break;
+    case StepOp::App:
+      s.text = readText(v, "app");
+      if (s.text != "hide" && s.text != "show") throw StepError{"unknown app change '" + s.text + "' (hide or show)"};
+      break;
     case StepOp::WaitScene:
     case StepOp::Screenshot:
       s.text = readText(v, rule->name);
@@ -175,6 +180,7 @@ std::string ScriptStep::describe() const {
     case StepOp::Drag:
       return d + " " + target.describe() + " to " + to.describe();
     case StepOp::Key:
+    case StepOp::App:
     case StepOp::WaitScene:
     case StepOp::Screenshot:
       return d + " " + text;
@@ -188,6 +194,10 @@ std::string ScriptStep::describe() const {
 }
 
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error = "the script is empty: it must be a JSON list of steps";
+    return std::nullopt;
+  }
   json doc;
   try {
     doc = parseBoundedJson(text);

@@ -7,10 +7,10 @@ using namespace eng;
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto o =
-      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",   "--scene",
-                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed", "42",
-                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json", "--trace",
-                        "t.jsonl",     "--resources", "res",    "--density",   "2"},
+      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",        "--scene",
+                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed",      "42",
+                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json",      "--trace",
+                        "t.jsonl",     "--resources", "res",    "--density",   "2",        "--fullscreen"},
                        error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, RunCommand::Run);
@@ -29,6 +29,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o->tracePath, "t.jsonl");
   EXPECT_EQ(o->resourceDir, "res");
   EXPECT_EQ(o->artDensity, 2);
+  EXPECT_TRUE(o->fullscreen);
 }
 
 TEST(CommandLineTest, DefaultsAndCommands) {
@@ -36,6 +37,7 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   const auto run = parseCommandLine({"run"}, error);
   ASSERT_TRUE(run);
   EXPECT_FALSE(run->headless);
+  EXPECT_FALSE(run->fullscreen);
   EXPECT_FLOAT_EQ(run->dt, 1.f / 60);
   EXPECT_FALSE(run->until);
   EXPECT_EQ(run->width, 1280);
@@ -52,6 +54,15 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   EXPECT_EQ(parseCommandLine({"play"}, error)->command, RunCommand::Play);
   EXPECT_EQ(parseCommandLine({"check", "--assets", "a"}, error)->assetsDir, "a");
   EXPECT_EQ(parseCommandLine({"run", "--scene", "X", "--help"}, error)->command, RunCommand::Help);
+
+  const auto monkey = parseCommandLine({"monkey", "--events", "5000", "--minutes", "1.5", "--seed", "9"}, error);
+  ASSERT_TRUE(monkey) << error;
+  EXPECT_EQ(monkey->command, RunCommand::Monkey);
+  EXPECT_EQ(monkey->events, 5000u);
+  EXPECT_EQ(monkey->minutes, 1.5);
+  EXPECT_FALSE(monkey->sizeGiven);  // the monkey varies the screen
+  EXPECT_TRUE(parseCommandLine({"monkey", "--size", "800x480"}, error)->sizeGiven);
+  EXPECT_EQ(parseCommandLine({"killtest", "--kills", "7"}, error)->kills, 7);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithOneLine) {
@@ -80,6 +91,10 @@ TEST(CommandLineTest, RefusesBadInputWithOneLine) {
       {{"run", "--scene", ""}, "bad value '' for --scene"},
       {{"run", "--density", "3"}, "bad value '3' for --density (1, 2 or auto)"},
       {{"run", "--density", "1x"}, "bad value '1x' for --density"},
+      {{"monkey", "--events", "0"}, "bad value '0' for --events"},
+      {{"monkey", "--minutes", "-2"}, "bad value '-2' for --minutes"},
+      {{"killtest", "--kills", "0"}, "bad value '0' for --kills"},
+      {{"killtest", "--kills", "99999999999"}, "bad value '99999999999' for --kills"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -16,11 +16,13 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
     {"screenshot": "shot.png"},
     {"wait": 1.5},
     "release",
+    {"app": "hide"},
+    {"after": 2, "app": "show"},
     {"quit": true}
   ])",
                                  error);
   ASSERT_TRUE(steps) << error;
-  ASSERT_EQ(steps->size(), 10u);
+  ASSERT_EQ(steps->size(), 12u);
   const auto& s = *steps;
   EXPECT_EQ(s[0].op, StepOp::WaitScene);
   EXPECT_EQ(s[0].text, "HammerScene");
@@ -41,7 +43,11 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
   EXPECT_EQ(s[6].text, "shot.png");
   EXPECT_DOUBLE_EQ(s[7].seconds, 1.5);
   EXPECT_EQ(s[8].op, StepOp::Release);
-  EXPECT_EQ(s[9].op, StepOp::Quit);
+  EXPECT_EQ(s[9].op, StepOp::App);
+  EXPECT_EQ(s[9].describe(), "app hide");
+  EXPECT_EQ(s[10].text, "show");
+  EXPECT_DOUBLE_EQ(s[10].after, 2);
+  EXPECT_EQ(s[11].op, StepOp::Quit);
 }
 
 TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
@@ -52,6 +58,10 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
   const std::vector<Case> cases = {
       {"[{\"tap\": ", "not valid JSON"},
       {"{\"tap\": \"A\"}", "JSON list of steps"},
+      {"", "the script is empty: it must be a JSON list of steps"},
+      {" \n\t", "the script is empty"},
+      {"\"tap\"", "must be a JSON list of steps"},
+      {"3", "must be a JSON list of steps"},
       {"[{\"tap\": \"A\"}, {\"jump\": \"A\"}]", "step 1: unknown op 'jump'"},
       {"[{\"after\": 1}]", "step 0: no op"},
       {"[{\"tap\": \"A\", \"press\": \"B\"}]", "two ops"},
@@ -69,6 +79,8 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},
       {"[{\"wait\": \"long\"}]", "'wait' must be a number"},
       {"[{\"key\": \"Space\"}]", "unknown key 'Space'"},
+      {"[{\"app\": \"minimise\"}]", "unknown app change 'minimise' (hide or show)"},
+      {"[{\"app\": true}]", "'app' must be a non-empty string"},
       {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
       {"[\"tap\"]", "must be \"quit\" or \"release\""},
       {"[42]", "a step must be a JSON object"},
