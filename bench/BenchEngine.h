@@ -20,3 +20,8 @@ class BenchDir {
 // Headless engine options with settings in `dir` and a fixed seed; resources default to the
 // compiled-in SIZZLE_RESOURCE_DIR. Also keeps the log quiet below errors.
 eng::EngineOptions benchOptions(const BenchDir& dir);
+
+constexpr int kBusyImages = 500;
+// A camera, a canvas and `images` star images spread over it, each moving, spinning and fading on
+// its own three endless tweens.
+void buildBusyScene(eng::Engine& engine, int images);

@@ -11,6 +11,7 @@
 #include "platform/ads/MainThreadExecutor.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/ArtDensity.h"
+#include "platform/services/BackgroundJobs.h"
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -39,6 +41,7 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+constexpr std::chrono::seconds kLongestJob{30};
 
 std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -53,6 +56,7 @@ Engine& Engine::current() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine is already running");
   g_current = this;
+  Mixer::startLoading();                          // alongside the window; the sound system waits for it
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger reaches the game once, as a touch
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO));
@@ -92,6 +96,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   scenes_ = std::make_unique<SceneManager>(*this);
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
   mainThread_ = std::make_unique<MainThreadExecutor>();
+  jobs_ = std::make_unique<BackgroundJobs>(*mainThread_);
   ads_ = std::make_unique<HouseAdNetwork>(*this, *mainThread_);
   analytics_ = std::make_unique<LocalAnalytics>();
 }
@@ -100,6 +105,7 @@ Engine::~Engine() {
   world_->clearAll();
   analytics_.reset();  // waits for its checks, which may still post to the main thread
   ads_.reset();        // what was posted to the main thread and never ran goes with it
+  jobs_.reset();       // a snapshot still being written is finished
   mainThread_.reset();
   tweens_->clear();
   routines_->clear();
@@ -124,6 +130,9 @@ void Engine::step(float dt) {
   trace_->setClock(time_->unscaledTime(), time_->frameCount());
   scheduler_->setNow(time_->time());
   routines_->beginFrame(time_->frameCount());
+  // Headless runs step as fast as the machine allows: waiting here lands every background answer
+  // in the frame after its job was given, on any machine, so a run's trace is the same each time.
+  if (options_.headless && !jobs_->waitIdle(kLongestJob)) Log::error("a background job is still running");
   mainThread_->runPending();
 
   events_->process(input_->beginFrame(), *world_);
@@ -137,6 +146,7 @@ void Engine::step(float dt) {
   ads_->update(time_->unscaledDeltaTime());
   if (drawing_ && !suspended()) renderer_->render(*world_);
   routines_->endOfFrame();
+  if (drawing_) renderer_->present();
   world_->flushDestroyed();
   scenes_->applyPending();
   scenes_->stepPreload();

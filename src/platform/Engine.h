@@ -26,6 +26,7 @@ class AndroidBridge;
 class AdNetwork;
 class MainThreadExecutor;
 class Analytics;
+class BackgroundJobs;
 
 // Why the app is out of sight. It is suspended while any of them holds, so the window's and the
 // system's notices may come in any order.
@@ -79,13 +80,17 @@ class Engine {
   AndroidBridge& bridge() { return *bridge_; }
   // Work posted from any thread, run at the start of the next frame.
   MainThreadExecutor& mainThread() { return *mainThread_; }
+  // Slow work off the main thread (a snapshot's encoding and write); answers come through mainThread().
+  // Headless, each frame first waits for the jobs given before it, so their answers land in that frame.
+  BackgroundJobs& jobs() { return *jobs_; }
   // The ad network (house ads, drawn by the game); its events come through mainThread().
   AdNetwork& ads() { return *ads_; }
   // Analytics kept on the device, and only while collection is on.
   Analytics& analytics() { return *analytics_; }
 
   // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
-  // trigger contacts, drawing, end-of-frame routines, then deferred destroys and a pending scene load.
+  // trigger contacts, drawing, end-of-frame routines (the frame is drawn but not yet shown, so they can read it),
+  // showing the frame, then deferred destroys and a pending scene load.
   void step(float dt);
   // Frame work without drawing, for tests that need no pictures.
   void setDrawing(bool on) { drawing_ = on; }
@@ -119,6 +124,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<AndroidBridge> bridge_;
   std::unique_ptr<MainThreadExecutor> mainThread_;
+  std::unique_ptr<BackgroundJobs> jobs_;
   std::unique_ptr<AdNetwork> ads_;
   std::unique_ptr<Analytics> analytics_;
 };

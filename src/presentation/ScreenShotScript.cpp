@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/SnapshotFolder.h"
 #include "platform/image/JpegEncoder.h"
@@ -18,6 +19,7 @@
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/App.h"
+#include "platform/services/BackgroundJobs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "shell/Sfx.h"
@@ -59,34 +61,57 @@ eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
     eng::Log::error("ScreenShotScript: the screen could not be read");
     screen.clear();
   }
-  // The rectangle (0, 0, width, height) of the screen; what lies outside the screen stays black.
   const int w = std::max(width, 0), h = std::max(height, 0);
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0);
-  const size_t rowBytes = static_cast<size_t>(std::min(w, screenWidth)) * 4;
-  for (int y = 0; y < std::min(h, screenHeight) && !screen.empty(); ++y)
-    std::memcpy(rgba.data() + static_cast<size_t>(y) * w * 4, screen.data() + static_cast<size_t>(y) * screenWidth * 4,
-                rowBytes);
+  if (w == screenWidth && h == screenHeight && !screen.empty()) {
+    captured_ = std::move(screen);
+  } else {
+    // The rectangle (0, 0, width, height) of the screen; what lies outside the screen stays black.
+    captured_.assign(static_cast<size_t>(w) * h * 4, 0);
+    const size_t rowBytes = static_cast<size_t>(std::min(w, screenWidth)) * 4;
+    for (int y = 0; y < std::min(h, screenHeight) && !screen.empty(); ++y)
+      std::memcpy(captured_.data() + static_cast<size_t>(y) * w * 4,
+                  screen.data() + static_cast<size_t>(y) * screenWidth * 4, rowBytes);
+  }
   // The image lets go of the old sprite first, so the texture it replaces is freed here.
   if (eng::Image* image = snapShot.get()) image->setSprite(nullptr);
-  _screenShot = eng::PixelSprite::texture(rgba, width, height);
+  _screenShot = eng::PixelSprite::texture(captured_, width, height);
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(true);
   if (eng::Image* image = snapShot.get()) image->setSprite(eng::PixelSprite::whole(_screenShot));
 }
 
+namespace {
+// Back on the main thread once the worker is done with the file.
+void announceSaved(eng::Engine& engine, const std::string& path, size_t bytes, const std::string& error) {
+  if (!error.empty()) {
+    eng::Log::error(error);
+    return;
+  }
+  eng::traceFile(engine.trace(), path, bytes);
+  engine.app().OpenURL("file://" + path);
+  if (auto* toast = engine.world().FindObjectOfType<ShowToast>())
+    toast->showToastOnUiThread("Snapshot saved to gallery!");
+}
+}  // namespace
+
 eng::Routine ScreenShotScript::SaveToGallery() {
   co_await eng::WaitForEndOfFrame{};
+  std::vector<std::uint8_t> pixels = std::move(captured_);
+  captured_.clear();
   const std::string folder = eng::SnapshotFolder::current(world().engine());
   if (!eng::FileSystem::createDirectories(folder)) co_return;
   const std::string path = folder + FileName(clock());
-  if (!_screenShot) {
+  if (!_screenShot || pixels.empty()) {
     eng::Log::error("ScreenShotScript: no capture to save to " + path);
     co_return;
   }
-  const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(
-      eng::PixelSprite::pixels(*_screenShot), _screenShot->width(), _screenShot->height(), kJpegQuality);
-  if (jpeg.empty() || !eng::FileSystem::writeFile(path, jpeg, world().engine().trace())) co_return;
-  app().OpenURL("file://" + path);
-  if (auto* toast = world().FindObjectOfType<ShowToast>()) toast->showToastOnUiThread("Snapshot saved to gallery!");
+  eng::Engine& engine = world().engine();
+  engine.jobs().Run([&engine, path, pixels = std::move(pixels), width = _screenShot->width(),
+                     height = _screenShot->height()]() -> std::function<void()> {
+    std::string error;
+    const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(pixels, width, height, kJpegQuality, error);
+    if (error.empty()) error = eng::FileSystem::writeBytes(path, jpeg);
+    return [&engine, path, bytes = jpeg.size(), error] { announceSaved(engine, path, bytes, error); };
+  });
 }
 
 void ScreenShotScript::CrossClicked() {
@@ -97,6 +122,7 @@ void ScreenShotScript::CrossClicked() {
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(false);
   if (eng::Image* image = snapShot.get()) image->setSprite(nullptr);
   _screenShot.reset();
+  captured_.clear();
   OnCrossClicked->Invoke();
 }
 

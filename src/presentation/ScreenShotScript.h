@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/EventList.h"
@@ -16,8 +18,9 @@ class Sfx;
 
 // The snapshot: on a press it reads the screen at the end of that frame, shows the picture in the
 // snapshot panel (`stuff`) and saves it as a JPEG file named "BBQ" + "MMddyyyyHHmmss" + ".png" in
-// the snapshot folder (see eng::SnapshotFolder), opens it as a link and shows the toast
-// "Snapshot saved to gallery!". One second of game time after the press the time scale goes to 0;
+// the snapshot folder (see eng::SnapshotFolder). Encoding and writing run off the main thread;
+// once the file is written, back on the main thread, it is opened as a link and the toast
+// "Snapshot saved to gallery!" shows. One second of game time after the press the time scale goes to 0;
 // the cross sets it back to 1, withdraws a pause still pending, and raises `OnCrossClicked`.
 class ScreenShotScript : public eng::Behaviour {
   ENG_COMPONENT(ScreenShotScript)
@@ -38,7 +41,7 @@ class ScreenShotScript : public eng::Behaviour {
   void Pause();
 
   // The routines a press starts, in this order: capture into the texture and show the panel;
-  // then save the texture. Sizes are screen pixels.
+  // then hand the captured pixels to the background writer. Sizes are screen pixels.
   eng::Routine TakeScreenshot(int width, int height);
   eng::Routine SaveToGallery();
 
@@ -51,5 +54,6 @@ class ScreenShotScript : public eng::Behaviour {
 
  private:
   eng::TexturePtr _screenShot;
+  std::vector<std::uint8_t> captured_;  // the capture's pixels, until the save routine takes them
   Sfx* sfx = nullptr;
 };

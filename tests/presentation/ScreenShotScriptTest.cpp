@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/image/PixelSprite.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -106,6 +107,7 @@ TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsOpenedAndAn
   EXPECT_EQ(shot->screenShot()->height(), 36);
   ASSERT_NE(picture->sprite, nullptr);
   EXPECT_EQ(picture->sprite->texture(), shot->screenShot());
+  finishBackgroundJobs();
 
   const fs::path file = snapshots / "BBQ03052024140709.png";
   ASSERT_EQ(files(), std::vector<fs::path>{file});
@@ -126,6 +128,38 @@ TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsOpenedAndAn
   const auto toasts = events("toast");
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0]["text"], "Snapshot saved to gallery!");
+}
+
+TEST_F(ScreenShotScriptTest, TheFileIsWrittenOffTheFrameAndAnnouncedInALaterOne) {
+  shot->ScreenshotButtonClicked();
+  step();  // the capture frame hands the pixels over; its answer can come at the next frame's start at the soonest
+  EXPECT_TRUE(events("file").empty());
+  EXPECT_TRUE(events("link").empty());
+  EXPECT_TRUE(events("toast").empty());
+  finishBackgroundJobs();
+  EXPECT_EQ(events("file").size(), 1u);
+  EXPECT_EQ(events("link").size(), 1u);
+  EXPECT_EQ(events("toast").size(), 1u);
+}
+
+TEST_F(ScreenShotScriptTest, TheCaptureHoldsTheDrawnFrameWithoutThePanel) {
+  // A red backdrop on the snapshot's own object, under the panel, whose picture covers it in green.
+  GameObject& root = shot->gameObject();
+  root.transform().setSizeDelta({10000, 10000});
+  root.AddComponent<Image>()->color = {1, 0, 0, 1};
+  panel->transform().setSizeDelta({10000, 10000});
+  picture->transform().setSizeDelta({10000, 10000});
+  picture->color = {0, 1, 0, 1};
+  for (int capture = 0; capture < 2; ++capture) {  // the second while the first is on show
+    SCOPED_TRACE(capture);
+    shot->ScreenshotButtonClicked();
+    step();
+    ASSERT_NE(shot->screenShot(), nullptr);
+    const std::vector<std::uint8_t> px = PixelSprite::pixels(*shot->screenShot());
+    for (size_t at : {size_t{0}, px.size() / 2, px.size() - 4})
+      EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2]}), (std::vector<int>{255, 0, 0}));
+  }
+  finishBackgroundJobs();
 }
 
 TEST_F(ScreenShotScriptTest, TimeStopsOneSecondAfterThePressAndTheCrossRestartsIt) {
@@ -158,11 +192,12 @@ TEST_F(ScreenShotScriptTest, ASecondCaptureInTheSameSecondReplacesTheFileAndFree
   step();
   EXPECT_TRUE(first.expired());
   ASSERT_NE(shot->screenShot(), nullptr);
-  EXPECT_EQ(files(), std::vector<fs::path>{snapshots / "BBQ03052024140709.png"});
-  EXPECT_EQ(events("file").size(), 2u);
   std::weak_ptr<Texture> second = shot->screenShot();
   shot->CrossClicked();
   EXPECT_TRUE(second.expired());
+  finishBackgroundJobs();
+  EXPECT_EQ(files(), std::vector<fs::path>{snapshots / "BBQ03052024140709.png"});
+  EXPECT_EQ(events("file").size(), 2u);
 }
 
 TEST_F(ScreenShotScriptTest, AnUnwritableFolderSavesNothingButThePanelStillShowsAndCloses) {

@@ -5,6 +5,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/BackgroundJobs.h"
 #include "platform/ui/Canvas.h"
 
 using namespace eng;
@@ -57,6 +58,11 @@ void EngineTest::step(int frames, float dt) {
 void EngineTest::run(float seconds, float dt) {
   const int frames = static_cast<int>(seconds / dt + 0.5f);
   step(frames, dt);
+}
+
+void EngineTest::finishBackgroundJobs() {
+  ASSERT_TRUE(engine->jobs().waitIdle(std::chrono::seconds(30))) << "a background job never finished";
+  step();
 }
 
 GameObject* EngineTest::makeCanvas() {

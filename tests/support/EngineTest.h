@@ -25,6 +25,9 @@ class EngineTest : public ::testing::Test {
   // Steps whole frames of game time; never waits on the wall clock.
   void step(int frames = 1, float dt = 1.f / 60);
   void run(float seconds, float dt = 1.f / 60);
+  // Waits for the engine's background jobs (a bounded wait on their completion, not on a clock),
+  // then steps one frame so their answers run on the main thread.
+  void finishBackgroundJobs();
 
   eng::World& world() { return engine->world(); }
   // A canvas root with a camera, as every scene has.

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +9,8 @@
 #include <iterator>
 #include <optional>
 #include <vector>
+
+#include "platform/audio/Mixer.h"
 
 namespace eng {
 
@@ -82,17 +83,18 @@ bool endsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  if (chunk_) Mixer::get()->FreeChunk(chunk_);  // a chunk means the mixer was there
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&freq, &format, &channels)) {
+  const Mixer* mixer = Mixer::get();
+  if (!mixer || !mixer->QuerySpec(&freq, &format, &channels)) {
     const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
     return seconds ? silent(path, *seconds) : nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   if (!chunk) return nullptr;
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->path_ = path;

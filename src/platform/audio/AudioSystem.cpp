@@ -1,13 +1,13 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/SoundDriverNoise.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
@@ -21,6 +21,11 @@ static_assert((1 << kIdShift) >= AudioSystem::kChannels);
 }  // namespace
 
 AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock_(headless) {
+  mixer_ = Mixer::get();
+  if (!mixer_) {
+    Log::warn("no sound: the mixer library could not be opened");
+    return;
+  }
   const bool silentDriver = headless && !SDL_GetHint(SDL_HINT_AUDIODRIVER);
   if (silentDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   else quietSoundDriverMessages();
@@ -30,26 +35,26 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
     Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
+  mixer_->Init(MIX_INIT_OGG);
   // Closing waits for the buffer in play; the silent driver has no listener, so a short one keeps
   // engine restarts (one per test) quick.
   const char* driver = SDL_GetCurrentAudioDriver();
   const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) != 0) {
-    Log::warn(std::string("no sound device, playing silent: ") + Mix_GetError());
-    Mix_Quit();
+  if (mixer_->OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) != 0) {
+    Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
+    mixer_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(kChannels);
+  mixer_->AllocateChannels(kChannels);
   open_ = true;
 }
 
 AudioSystem::~AudioSystem() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer_->HaltChannel(-1);
+  mixer_->CloseAudio();
+  mixer_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,7 +74,7 @@ void AudioSystem::update(double unscaledDt) {
     if (!v.active) continue;
     if (!paused_ && !suspended_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
-    const bool done = v.mixed && !gameClock_ ? Mix_Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
+    const bool done = v.mixed && !gameClock_ ? mixer_->Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
   }
 }
@@ -115,17 +120,17 @@ VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   v.mixed = false;
   if (open_ && clip->chunk()) {
     // Silent until apply(): a voice that starts paused makes no sound even if the mixer runs first.
-    Mix_Volume(ch, 0);
-    v.mixed = Mix_PlayChannel(ch, clip->chunk(), how.loop ? -1 : 0) == ch;
+    mixer_->Volume(ch, 0);
+    v.mixed = mixer_->PlayChannelTimed(ch, clip->chunk(), how.loop ? -1 : 0, -1) == ch;
     if (v.mixed) apply(ch);
-    else Log::warn("could not play " + clip->path() + ": " + Mix_GetError());
+    else Log::warn("could not play " + clip->path() + ": " + SDL_GetError());
   }
   return (static_cast<VoiceId>(v.generation) << kIdShift) | static_cast<VoiceId>(ch);
 }
 
 void AudioSystem::release(int channel) {
   Voice& v = voices_[channel];
-  if (v.mixed) Mix_HaltChannel(channel);
+  if (v.mixed) mixer_->HaltChannel(channel);
   v.active = false;
   v.mixed = false;
   v.owner = nullptr;
@@ -137,9 +142,9 @@ void AudioSystem::apply(int channel) {
   if (!v.mixed) return;
   const bool silent = paused_ || suspended_ || v.paused;
   const float gain = silent ? 0.f : std::clamp(v.base * v.scale * master_, 0.f, 1.f);
-  Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
-  if (silent) Mix_Pause(channel);
-  else Mix_Resume(channel);
+  mixer_->Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  if (silent) mixer_->Pause(channel);
+  else mixer_->Resume(channel);
 }
 
 void AudioSystem::stop(VoiceId id) {

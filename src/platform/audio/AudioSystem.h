@@ -7,6 +7,7 @@
 namespace eng {
 
 class Trace;
+struct Mixer;
 
 // A playing sound, returned by AudioSystem::play; a stale id (the sound ended) does nothing.
 using VoiceId = std::uint64_t;
@@ -85,6 +86,7 @@ class AudioSystem {
   void apply(int channel);
 
   Trace& trace_;
+  const Mixer* mixer_ = nullptr;  // set while open
   bool open_ = false;
   bool gameClock_ = true;  // voices end by game time rather than when the mixer says so
   bool paused_ = false;

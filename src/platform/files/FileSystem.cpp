@@ -26,22 +26,25 @@ bool FileSystem::createDirectories(const std::string& path) {
 }
 
 bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, Trace& trace) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    Log::error("Cannot write the file " + path);
+  const std::string error = writeBytes(path, bytes);
+  if (!error.empty()) {
+    Log::error(error);
     return false;
   }
+  traceFile(trace, path, bytes.size());
+  return true;
+}
+
+std::string FileSystem::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return "Cannot write the file " + path;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool closed = std::fclose(f) == 0;
-  if (written && closed) {
-    traceFile(trace, path, bytes.size());
-    return true;
-  }
+  if (written && closed) return {};
   // A short write (a full disk) would leave a broken picture in the gallery.
   std::error_code ec;
   fs::remove(path, ec);
-  Log::error("Cannot write the file " + path);
-  return false;
+  return "Cannot write the file " + path;
 }
 
 }  // namespace eng

@@ -18,6 +18,9 @@ class FileSystem {
   // Writes all `bytes` to `path`, replacing a file of that name; true on success, with a `file`
   // trace event. A failure logs one error line naming the path, and leaves no partial file behind.
   static bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, Trace& trace);
+  // The same write without the log line and the trace event, for any thread: returns the error
+  // line writeFile would log, empty on success.
+  static std::string writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace eng

@@ -10,14 +10,22 @@ namespace eng {
 
 std::vector<std::uint8_t> JpegEncoder::encode(const std::vector<std::uint8_t>& rgba, int width, int height,
                                               int quality) {
+  std::string error;
+  std::vector<std::uint8_t> out = encode(rgba, width, height, quality, error);
+  if (!error.empty()) Log::error(error);
+  return out;
+}
+
+std::vector<std::uint8_t> JpegEncoder::encode(const std::vector<std::uint8_t>& rgba, int width, int height, int quality,
+                                              std::string& error) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-    Log::error("JpegEncoder: " + std::to_string(rgba.size()) + " bytes are not " + std::to_string(width) + "x" +
-               std::to_string(height) + " RGBA pixels");
+    error = "JpegEncoder: " + std::to_string(rgba.size()) + " bytes are not " + std::to_string(width) + "x" +
+            std::to_string(height) + " RGBA pixels";
     return {};
   }
   tjhandle handle = tjInitCompress();
   if (!handle) {
-    Log::error(std::string("JpegEncoder: ") + tjGetErrorStr());
+    error = std::string("JpegEncoder: ") + tjGetErrorStr();
     return {};
   }
   unsigned char* jpeg = nullptr;
@@ -27,7 +35,7 @@ std::vector<std::uint8_t> JpegEncoder::encode(const std::vector<std::uint8_t>& r
                              TJFLAG_ACCURATEDCT);
   std::vector<std::uint8_t> out;
   if (rc == 0) out.assign(jpeg, jpeg + size);
-  else Log::error(std::string("JpegEncoder: ") + tjGetErrorStr2(handle));
+  else error = std::string("JpegEncoder: ") + tjGetErrorStr2(handle);
   tjFree(jpeg);
   tjDestroy(handle);
   return out;

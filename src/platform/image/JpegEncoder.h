@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -11,6 +12,9 @@ class JpegEncoder {
   // dropped. `quality` is 1..100. Returns the whole file's bytes (starting FF D8); empty, with one
   // error in the log, when the pixels do not match the size or the encoder fails.
   static std::vector<std::uint8_t> encode(const std::vector<std::uint8_t>& rgba, int width, int height, int quality);
+  // The same for any thread: the error line goes to `error` instead of the log.
+  static std::vector<std::uint8_t> encode(const std::vector<std::uint8_t>& rgba, int width, int height, int quality,
+                                          std::string& error);
 };
 
 }  // namespace eng

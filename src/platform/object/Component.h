@@ -38,12 +38,16 @@ enum PointerHandler : unsigned {
   kPointerExit = 32
 };
 
+// What a component is to the draw walk; asked once when it joins its object.
+enum class DrawRole : unsigned char { None, Graphic, Group, Mask };
+
 // A part of a scene object. Engine components and game behaviours share this life cycle:
 // Awake (first activation), OnEnable, Start (before the first Update), Update, OnDisable, OnDestroy.
 class Component : public Object {
  public:
   static const TypeInfo& staticType();
   virtual const TypeInfo& typeInfo() const { return staticType(); }
+  virtual DrawRole drawRole() const { return DrawRole::None; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

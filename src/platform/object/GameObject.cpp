@@ -39,6 +39,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  if (c->drawRole() != DrawRole::None) ++drawParts_;
   components_.push_back(std::move(c));
   if (constructed_) {
     Component& added = *components_.back();

@@ -74,6 +74,8 @@ class GameObject : public Object {
   }
   Component* AddComponent(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any component here is drawn, fades or clips (see DrawRole); the draw walk skips the rest.
+  bool hasDrawParts() const { return drawParts_ > 0; }
 
   // Runs the named operation on every component that has it; none is an error in the log.
   void SendMessage(const std::string& op, const Arg& arg = {});
@@ -88,6 +90,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned drawParts_ = 0;  // components whose role is not DrawRole::None
   bool activeSelf_ = true;
   bool persistent_ = false;
   bool constructed_ = false;  // false while a loader is still filling it in

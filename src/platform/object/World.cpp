@@ -163,6 +163,7 @@ void World::flushDestroyed() {
       GameObject& go = c->gameObject();
       goDead(*c, true);
       if (c->awoken_) c->OnDestroy();
+      if (c->drawRole() != DrawRole::None) --go.drawParts_;
       auto& v = go.components_;
       v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
     }

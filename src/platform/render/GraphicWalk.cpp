@@ -35,40 +35,67 @@ struct Walker {
     GameObject& go = t.gameObject();
     if (!go.activeSelf() || go.isDestroying()) return;
     ctx.toScreen = ctx.toScreen * t.localMatrix();
-    for (auto& c : go.components()) {
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
-        ctx.alpha *= g->alpha;
-        state.raycastable = state.raycastable && g->blocksRaycasts;
+    if (go.hasDrawParts()) {
+      bool graphics = false;
+      for (auto& c : go.components()) {
+        switch (c->drawRole()) {
+          case DrawRole::Group:
+            if (c->enabled()) {
+              const auto& g = static_cast<const CanvasGroup&>(*c);
+              ctx.alpha *= g.alpha;
+              state.raycastable = state.raycastable && g.blocksRaycasts;
+            }
+            break;
+          case DrawRole::Mask:
+            if (c->isActiveAndEnabled()) narrowClip(ctx, t.localRect());
+            break;
+          case DrawRole::Graphic:
+            graphics = true;
+            break;
+          case DrawRole::None:
+            break;
+        }
       }
-      if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->isActiveAndEnabled()) narrowClip(ctx, t.localRect());
+      const DrawContext mine = ctx;  // children start from this, whatever a visitor does to ctx
+      for (size_t i = 0; graphics && i < go.components().size(); ++i) {
+        Component& c = *go.components()[i];
+        if (c.drawRole() == DrawRole::Graphic && c.isActiveAndEnabled()) visit(static_cast<Graphic&>(c), ctx, state);
+      }
+      walkChildren(t, mine, state);
+    } else {
+      walkChildren(t, ctx, state);
     }
-    const DrawContext mine = ctx;  // children start from this, whatever a visitor does to ctx
-    for (size_t i = 0; i < go.components().size(); ++i) {
-      auto* g = dynamic_cast<Graphic*>(go.components()[i].get());
-      if (g && g->isActiveAndEnabled()) visit(*g, ctx, state);
-    }
-    for (size_t i = 0; i < t.children().size(); ++i) walk(*t.children()[i], mine, state);
+  }
+
+  void walkChildren(Transform& t, const DrawContext& ctx, WalkState state) {
+    for (size_t i = 0; i < t.children().size(); ++i) walk(*t.children()[i], ctx, state);
   }
 };
 
-int sortingOrderOf(Transform* t) {
-  auto* c = t->gameObject().GetComponent<Canvas>();
-  return c ? c->sortingOrder : 0;
-}
 }  // namespace
 
 void walkGraphics(World& world, const View& view, DrawList* list,
                   const std::function<void(Graphic&, DrawContext&, const WalkState&)>& visit) {
-  std::vector<Transform*> roots = world.roots();
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](Transform* a, Transform* b) { return sortingOrderOf(a) < sortingOrderOf(b); });
+  // Each root's canvas is looked up once, not at every comparison of the sort.
+  struct Root {
+    Transform* transform;
+    Canvas* canvas;
+    int order;
+  };
+  std::vector<Root> roots;
+  roots.reserve(world.roots().size());
+  for (Transform* r : world.roots()) {
+    Canvas* c = r->gameObject().GetComponent<Canvas>();
+    roots.push_back({r, c, c ? c->sortingOrder : 0});
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
   Walker w{visit};
   DrawContext top;
   top.list = list;
   top.toScreen = view.worldToPixels();
-  for (Transform* r : roots) {
-    if (auto* c = r->gameObject().GetComponent<Canvas>()) c->fit(view);
-    w.walk(*r, top, {});
+  for (const Root& r : roots) {
+    if (r.canvas) r.canvas->fit(view);
+    w.walk(*r.transform, top, {});
   }
 }
 

@@ -105,6 +105,8 @@ Renderer::Renderer(bool headless, int width, int height, const std::string& titl
 
 Renderer::~Renderer() {
   Texture::forgetUploads();
+  if (offscreen_) SDL_DestroyRenderer(offscreen_);
+  if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -134,7 +136,13 @@ void Renderer::render(World& world) {
   addFrameBars(list_, view, barColour(clear));
   if (!renderer_) return;
   drawList(renderer_, list_, true);
+  drawnUnshown_ = true;
+}
+
+void Renderer::present() {
+  if (!renderer_ || !drawnUnshown_) return;
   SDL_RenderPresent(renderer_);
+  drawnUnshown_ = false;
 }
 
 void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
@@ -178,37 +186,41 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
   SDL_RenderSetClipRect(r, nullptr);
 }
 
-SDL_Surface* Renderer::rasterise() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(s);
-  if (!soft) {
-    SDL_FreeSurface(s);
-    return nullptr;
+bool Renderer::readOffscreen(std::vector<std::uint8_t>& rgba) {
+  if (offscreenSurface_ && (offscreenSurface_->w != width_ || offscreenSurface_->h != height_)) {
+    Texture::forgetUploads();  // the textures uploaded to the old size's renderer die with it
+    SDL_DestroyRenderer(offscreen_);
+    SDL_FreeSurface(offscreenSurface_);
+    offscreen_ = nullptr;
+    offscreenSurface_ = nullptr;
   }
-  drawList(soft, list_, false);
-  SDL_RenderPresent(soft);
-  Texture::forgetUploads();
-  SDL_DestroyRenderer(soft);  // textures uploaded to it are remade on their next use
-  return s;
+  if (!offscreenSurface_) {
+    offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!offscreenSurface_) return false;
+    offscreen_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
+    if (!offscreen_) {
+      SDL_FreeSurface(offscreenSurface_);
+      offscreenSurface_ = nullptr;
+      return false;
+    }
+  }
+  drawList(offscreen_, list_, false);  // its uploads stay, but the pictures keep their pixels too
+  SDL_RenderFlush(offscreen_);
+  const auto* pixels = static_cast<const std::uint8_t*>(offscreenSurface_->pixels);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4,
+                pixels + static_cast<size_t>(y) * offscreenSurface_->pitch, static_cast<size_t>(width_) * 4);
+  return true;
 }
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   width = width_;
   height = height_;
   rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-  if (renderer_) {
-    // The window's back buffer holds the last frame until the next one is drawn.
-    drawList(renderer_, list_, true);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
-  }
-  SDL_Surface* s = rasterise();
-  if (!s) return false;
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
-                static_cast<size_t>(width_) * 4);
-  SDL_FreeSurface(s);
-  return true;
+  if (!renderer_) return readOffscreen(rgba);
+  // After a present the back buffer's content is undefined, so the frame is drawn again.
+  if (!drawnUnshown_) drawList(renderer_, list_, true);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
 }
 
 }  // namespace eng

@@ -14,7 +14,8 @@ namespace eng {
 class World;
 
 // Draws the world's graphics each frame: into a window, or, headless, only into a draw list that
-// a software renderer turns into pixels when someone asks for them (screenshots, snapshots).
+// an off-screen software renderer turns into pixels when someone asks for them (screenshots,
+// snapshots). That renderer is made on the first ask and kept, with the textures it was given.
 class Renderer {
  public:
   // A resizable window of width x height, or filling the screen; none when headless.
@@ -31,20 +32,26 @@ class Renderer {
   bool setFullscreen(bool on);
   bool fullscreen() const;
 
-  // Builds this frame's draw list and shows it in the window, if there is one.
+  // Builds this frame's draw list and draws it into the window's back buffer, if there is a window.
   void render(World& world);
+  // Shows what render() drew.
+  void present();
   const DrawList& lastFrame() const { return list_; }
-  // Pixels of the last drawn frame, RGBA, top row first.
+  // Pixels of the last drawn frame, RGBA, top row first. Between render() and present() the
+  // window's back buffer is read as it stands; after present() the list is drawn again first.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
  private:
   // `lasting`: r is the window's, whose uploads outlive the frame.
   void drawList(SDL_Renderer* r, const DrawList& list, bool lasting);
-  SDL_Surface* rasterise();
+  bool readOffscreen(std::vector<std::uint8_t>& rgba);
 
   int width_, height_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool drawnUnshown_ = false;  // the back buffer holds list_
+  SDL_Surface* offscreenSurface_ = nullptr;
+  SDL_Renderer* offscreen_ = nullptr;
   DrawList list_;
 };
 

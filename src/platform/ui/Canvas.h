@@ -24,6 +24,7 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
   ENG_COMPONENT(CanvasGroup)
  public:
+  DrawRole drawRole() const override { return DrawRole::Group; }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

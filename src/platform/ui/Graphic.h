@@ -9,6 +9,7 @@ namespace eng {
 class Graphic : public Component {
   ENG_COMPONENT(Graphic)
  public:
+  DrawRole drawRole() const override { return DrawRole::Graphic; }
   Color color;
   bool raycastTarget = true;
 

@@ -8,6 +8,8 @@ namespace eng {
 // clip to the overlap of their boxes.
 class RectMask : public Component {
   ENG_COMPONENT(RectMask)
+ public:
+  DrawRole drawRole() const override { return DrawRole::Mask; }
 };
 
 }  // namespace eng

@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -255,7 +255,7 @@ TEST_F(AudioSourceTest, VolumeReachesEveryChannelOfTheSource) {
   auto volumes = [] {
     std::vector<int> v;
     for (int ch = 0; ch < AudioSystem::kChannels; ++ch)
-      if (Mix_Playing(ch)) v.push_back(Mix_Volume(ch, -1));
+      if (Mixer::get()->Playing(ch)) v.push_back(Mixer::get()->Volume(ch, -1));
     return v;
   };
   EXPECT_EQ(volumes(), (std::vector<int>{64, 32}));

@@ -1,0 +1,37 @@
+// `./sizzle bench` first prints this table: every figure beside its floor (a bare program doing
+// the same) or its goal, measured in one run.
+#include "Figures.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+std::string fixed(double value, int decimals) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(decimals);
+  s << value;
+  return s.str();
+}
+
+std::string verdictAtMost(double value, double goal, const std::string& unit) {
+  if (value <= goal) return "met";
+  return "missed by " + fixed(value - goal, 2) + " " + unit + " (" + fixed(value / goal, 2) + " x the goal)";
+}
+
+int main() {
+  eng::Log::setPrintLevel(eng::Log::Level::Error);
+  const char* display = std::getenv("DISPLAY");
+  const bool window = display && *display;
+  std::vector<Figure> figures;
+  processFigures(figures, window);
+  frameFigures(figures);
+  snapshotFigures(figures, window);
+  std::cout << "| figure | measured | floor or goal | verdict |\n|---|---|---|---|\n";
+  for (const Figure& f : figures)
+    std::cout << "| " << f.what << " | " << f.measured << " | " << f.floor << " | " << f.verdict << " |\n";
+  if (!window) std::cout << "(no display: the window figures were left out; run under xvfb-run for them)\n";
+  return 0;
+}

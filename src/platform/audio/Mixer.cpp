@@ -1,0 +1,47 @@
+#include "platform/audio/Mixer.h"
+
+#include <dlfcn.h>
+
+#include <future>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+
+template <class F>
+bool find(void* library, const char* name, F& out) {
+  out = reinterpret_cast<F>(dlsym(library, name));
+  return out != nullptr;
+}
+
+const Mixer* open() {
+  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  static Mixer m;  // the library stays loaded for the process
+  const bool all =
+      find(library, "Mix_Init", m.Init) && find(library, "Mix_Quit", m.Quit) &&
+      find(library, "Mix_OpenAudio", m.OpenAudio) && find(library, "Mix_CloseAudio", m.CloseAudio) &&
+      find(library, "Mix_AllocateChannels", m.AllocateChannels) && find(library, "Mix_QuerySpec", m.QuerySpec) &&
+      find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) && find(library, "Mix_FreeChunk", m.FreeChunk) &&
+      find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) && find(library, "Mix_HaltChannel", m.HaltChannel) &&
+      find(library, "Mix_Playing", m.Playing) && find(library, "Mix_Pause", m.Pause) &&
+      find(library, "Mix_Resume", m.Resume) && find(library, "Mix_Volume", m.Volume);
+  return all ? &m : nullptr;
+}
+
+std::once_flag started;
+std::shared_future<const Mixer*> loaded;
+}  // namespace
+
+void Mixer::startLoading() {
+  std::call_once(started, [] { loaded = std::async(std::launch::async, open).share(); });
+}
+
+const Mixer* Mixer::get() {
+  startLoading();
+  return loaded.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL_mixer.h>  // declarations only: the library is opened at run time
+
+namespace eng {
+
+// The sound mixer's functions, from its library opened at run time. The library brings some
+// seventy others with it (codecs, sound servers), so it loads on a worker thread from the engine's
+// start, alongside the window, and only its first user waits for what is left.
+struct Mixer {
+  decltype(&Mix_Init) Init;
+  decltype(&Mix_Quit) Quit;
+  decltype(&Mix_OpenAudio) OpenAudio;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_QuerySpec) QuerySpec;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+  decltype(&Mix_FreeChunk) FreeChunk;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_Playing) Playing;
+  decltype(&Mix_Pause) Pause;
+  decltype(&Mix_Resume) Resume;
+  decltype(&Mix_Volume) Volume;
+
+  // Starts loading the library in the background; later calls do nothing.
+  static void startLoading();
+  // The functions, waiting for the load if it is still going; null when the library or one of its
+  // functions is missing (the game then plays silently).
+  static const Mixer* get();
+};
+
+}  // namespace eng
