@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/BoundedJson.h"
+#include "platform/core/JsonNumbers.h"
 
 namespace eng {
 
@@ -57,7 +58,7 @@ struct StepError {
 
 ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
   if (v.is_string() && !v.get<std::string>().empty()) return {v.get<std::string>(), {}};
-  if (!objectOnly && v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+  if (!objectOnly && v.is_array() && v.size() == 2 && isFloatNumber(v[0]) && isFloatNumber(v[1]))
     return {"", {v[0].get<float>(), v[1].get<float>()}};
   throw StepError{std::string("'") + field + "' must be " +
                   (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + v.dump()};

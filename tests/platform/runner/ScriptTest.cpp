@@ -57,6 +57,8 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"tap\": \"A\", \"press\": \"B\"}]", "two ops"},
       {"[{\"tap\": 5}]", "step 0: 'tap' must be an object name or [x, y], not 5"},
       {"[{\"tap\": [1, 2, 3]}]", "'tap' must be an object name or [x, y]"},
+      {"[{\"tap\": [1e39, 0]}]", "'tap' must be an object name or [x, y], not [1e+39,0]"},
+      {"[{\"drag\": \"A\", \"to\": [0, -1e39]}]", "'to' must be an object name or [x, y]"},
       {"[{\"dump\": [0, 0]}]", "'dump' must be an object name"},
       {"[{\"wait_active\": \"\"}]", "'wait_active' must be an object name"},
       {"[{\"drag\": \"A\", \"duration\": 1}]", "step 0: missing field 'to'"},
