@@ -89,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CompileResult r = compileSceneFile(kind, "Fuzz.json", text, source, self);
     if (r.tree.get() == nullptr && r.faults.empty()) std::abort();  // refused without a reason
     if (r.tree && !r.faults.empty()) std::abort();                  // accepted in spite of its faults
+    for (const SceneFault& f : r.faults)
+      if (f.file.empty() || f.reason.empty() || (!f.path.empty() && f.path[0] != '/')) {
+        std::fprintf(stderr, "a fault that does not say where or why: %s\n", f.text().c_str());
+        std::abort();
+      }
     if (r.tree) checkTree(*r.tree);
   }
   std::vector<SceneFault> faults;
