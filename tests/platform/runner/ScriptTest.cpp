@@ -71,6 +71,9 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},
       {"[{\"wait\": \"long\"}]", "'wait' must be a number"},
       {"[{\"key\": \"Space\"}]", "unknown key 'Space'"},
+      {"[{\"tap\": \"A\"}, {\"ju\\nmp\": \"A\"}]", "step 1: unknown op 'ju\\nmp'"},
+      {"[{\"tap\": \"A\", \"dura\\ntion\": 1}]", "unknown field 'dura\\ntion' for tap"},
+      {"[{\"key\": \"Sp\\nace\"}]", "unknown key 'Sp\\nace'"},
       {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
       {"[\"tap\"]", "must be \"quit\" or \"release\""},
       {"[42]", "a step must be a JSON object"},
@@ -79,5 +82,6 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
     std::string error;
     EXPECT_FALSE(parseScript(c.json, error)) << c.json;
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.json << " -> " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }
 }
