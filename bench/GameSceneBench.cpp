@@ -78,14 +78,17 @@ void BM_GameSceneAfterLoadingScreen(benchmark::State& state) {
 }
 
 // The decoded art held along the steak's route, scene by scene through the loading screen as the
-// game plays it (each loading screen preloading the next step): the most it held at once.
+// game plays it (each loading screen preloading the next step): the most it held at once, with
+// the art set of the argument's density.
 void BM_SteakRouteArtMemory(benchmark::State& state) {
   constexpr std::array<const char*, 6> kRoute = {"SelectionScene",  "HammerScene",   "SteakMarinatingScene",
                                                  "SteakGrillScene", "DressingScene", "FinalScene"};
   BenchDir dir("route-memory");
   size_t most = 0;
+  EngineOptions options = benchOptions(dir);
+  options.artDensity = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Engine engine(benchOptions(dir));
+    Engine engine(options);
     for (size_t i = 0; i < kRoute.size(); ++i) {
       if (!loadOrSkip(engine, kRoute[i], state)) return;
       for (int f = 0; f < 30; ++f) engine.step(kDt);
@@ -124,5 +127,5 @@ BENCHMARK(BM_GameSceneAfterLoadingScreen)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteakRouteArtMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteakRouteArtMemory)->ArgName("density")->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameSceneFrame)->DenseRange(0, kScenes.size() - 1)->Unit(benchmark::kMicrosecond);

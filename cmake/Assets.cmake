@@ -1,6 +1,8 @@
 # Builds the game's resources into SIZZLE_RESOURCE_DIR with one custom command per file, so that only what
 # changed is rebuilt. Source formats (sound recipes, music scores) are described in tools/README.md.
-#   assets/art/<path>.svg            -> <path>.png   (rsvg-convert at twice the SVG's size)
+#   assets/art/<path>.svg            -> <path>.jpg when fully opaque, else <path>.png, for each art
+#                                       density N of SIZZLE_ART_DENSITIES: rsvg-convert at N times the SVG's
+#                                       size, then tools/artpack; 1x lands in place, Nx under Nx/
 #   assets/sounds/<path>.sox         -> <path>.wav   (tools/render-sound.sh)
 #   assets/sounds/<path>.score       -> <path>.ogg   (tools/score2midi, fluidsynth, tools/render-music.sh)
 #   assets/scenes/*.json             -> Scenes/*.json
@@ -31,8 +33,20 @@ foreach(required IN ITEMS "${SIZZLE_SOUNDFONT}" "${SIZZLE_FONT_DIR}/ComicNeue-Bo
   endif()
 endforeach()
 
+# Which art sets the resources carry: 1 is the 1280x720 canvas's own pixels, 2 twice that.
+set(SIZZLE_ART_DENSITIES "1;2" CACHE STRING "Art densities to rasterise (1 and/or 2)")
+
 add_executable(score2midi "${SIZZLE_TOOL_DIR}/score2midi.cpp")
 target_compile_features(score2midi PRIVATE cxx_std_20)
+
+find_package(PkgConfig REQUIRED)
+find_package(PNG REQUIRED)
+if(NOT TARGET PkgConfig::TURBOJPEG)
+  pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
+endif()
+add_executable(artpack "${SIZZLE_TOOL_DIR}/artpack.cpp")
+target_compile_features(artpack PRIVATE cxx_std_20)
+target_link_libraries(artpack PRIVATE PNG::PNG PkgConfig::TURBOJPEG)
 
 set(SIZZLE_ASSET_OUTPUTS "")
 
@@ -62,13 +76,28 @@ function(sizzle_copy glob_mode from pattern to)
 endfunction()
 
 file(GLOB_RECURSE svgs CONFIGURE_DEPENDS RELATIVE "${SIZZLE_ASSET_DIR}/art" "${SIZZLE_ASSET_DIR}/art/*.svg")
-foreach(svg IN LISTS svgs)
-  string(REGEX REPLACE "\\.svg$" ".png" png "${svg}")
-  # The SVG's width and height are canvas units; textures are twice that for sharp high-density screens.
-  sizzle_asset("${SIZZLE_ASSET_DIR}/art/${svg}" "${SIZZLE_RESOURCE_DIR}/${png}"
-    COMMAND "${SIZZLE_RSVG_CONVERT}" --zoom 2 --format png
-            --output "${SIZZLE_RESOURCE_DIR}/${png}" "${SIZZLE_ASSET_DIR}/art/${svg}"
-    DEPENDS "${SIZZLE_RSVG_CONVERT}")
+foreach(density IN LISTS SIZZLE_ART_DENSITIES)
+  # The 1x set lands in place; denser sets mirror its paths under a folder of their own.
+  set(set_dir "${SIZZLE_RESOURCE_DIR}")
+  if(NOT density EQUAL 1)
+    set(set_dir "${SIZZLE_RESOURCE_DIR}/${density}x")
+  endif()
+  foreach(svg IN LISTS svgs)
+    string(REGEX REPLACE "\\.svg$" "" base "${svg}")
+    # The raster stays in the build folder: it is the command's output, whichever format artpack picks.
+    set(raster "${CMAKE_BINARY_DIR}/art/${density}x/${base}.png")
+    cmake_path(GET raster PARENT_PATH raster_dir)
+    cmake_path(GET base PARENT_PATH base_dir)
+    add_custom_command(
+      OUTPUT "${raster}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${raster_dir}" "${set_dir}/${base_dir}"
+      COMMAND "${SIZZLE_RSVG_CONVERT}" --zoom ${density} --format png --output "${raster}" "${SIZZLE_ASSET_DIR}/art/${svg}"
+      COMMAND artpack "${raster}" "${set_dir}/${base}" ${density}
+      DEPENDS "${SIZZLE_ASSET_DIR}/art/${svg}" "${SIZZLE_RSVG_CONVERT}" artpack
+      COMMENT "Resource ${density}x ${base}"
+      VERBATIM)
+    list(APPEND SIZZLE_ASSET_OUTPUTS "${raster}")
+  endforeach()
 endforeach()
 
 file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE "${SIZZLE_ASSET_DIR}/sounds" "${SIZZLE_ASSET_DIR}/sounds/*.sox")

@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/ArtDensity.h"
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -69,10 +70,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
   time_ = std::make_unique<Time>(*trace_);
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
-  resources_ = std::make_unique<Resources>(options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir);
+  renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
+  // Chosen once, from the window's real pixels (a high-density display has more than its size says).
+  resources_ = std::make_unique<Resources>(
+      options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir,
+      ArtDensity::known(options_.artDensity) ? options_.artDensity : ArtDensity::forScreen(renderer_->height()));
   config_ = std::make_unique<Config>(*resources_);
   prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath, *trace_);
-  renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);

@@ -32,6 +32,7 @@ struct EngineOptions {
   int width = 1280;      // screen size in pixels
   int height = 720;
   float dpi = 320;           // screen density reported to the game
+  int artDensity = 0;        // art set, 1 or 2 (ArtDensity); 0 picks it from the screen's pixel height
   std::string resourceDir;   // built resources; empty for the compiled-in default
   std::string prefsPath;     // stored settings file; empty for the user's pref path
   std::string snapshotsDir;  // where snapshots go; empty for the platform default

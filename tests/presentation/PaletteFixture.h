@@ -25,12 +25,12 @@ class PaletteFixture : public OwnResourcesTest {
     std::filesystem::create_directory_symlink(std::filesystem::path(SIZZLE_RESOURCE_DIR) / "Sounds", res() / "Sounds");
   }
 
-  // A picture of w x h canvas units (drawn at 2 pixels a unit) at this resource path.
+  // A picture of w x h canvas units (the 1x set's one pixel a unit) at this resource path.
   void writePicture(const std::string& path, float w, float h) {
     const auto file = res() / (path + ".png");
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w * 2), static_cast<int>(h * 2), 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 120, 200, 60, 255));
     IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);

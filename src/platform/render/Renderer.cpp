@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +25,53 @@ bool sameClip(const Quad* batch, const Quad& q) {
   if (!batch || !q.clipped) return !batch && !q.clipped;
   const Rect &a = batch->clip, &b = q.clip;
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// SDL's software triangle filler overflows on a turned textured triangle whose texels times pixels
+// a side pass about two million (a large turned picture at high density comes out scrambled, or
+// reads outside memory): pieces of at most this many texels and pixels a side stay far below that.
+// Upright quads take SDL's scaled blit instead, which has no such limit and would show seams
+// between pieces.
+constexpr float kSoftwarePiece = 512;
+
+bool isSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool upright(const Quad& q) {
+  const Vec2* c = q.corners;
+  return (c[0].y == c[1].y && c[0].x == c[3].x) || (c[0].x == c[1].x && c[0].y == c[3].y);
+}
+
+// Pieces a side the quad is cut into for a software renderer; 1 for any other.
+int piecesASide(const Quad& q, bool software) {
+  if (!software || !q.texture || upright(q)) return 1;
+  float side = std::max(q.source.w, q.source.h);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 d = q.corners[(i + 1) % 4] - q.corners[i];
+    side = std::max(side, std::hypot(d.x, d.y));
+  }
+  return std::max(1, static_cast<int>(std::ceil(side / kSoftwarePiece)));
+}
+
+// The quad as an n x n grid of quads, corners and texture coordinates spread evenly.
+void pushQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Quad& q, SDL_Color c, SDL_FPoint uv0,
+              SDL_FPoint uv1, int n) {
+  const int base = static_cast<int>(verts.size());
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const float a = static_cast<float>(i) / n, b = static_cast<float>(j) / n;
+      const Vec2 top = q.corners[0] + (q.corners[1] - q.corners[0]) * a;
+      const Vec2 bottom = q.corners[3] + (q.corners[2] - q.corners[3]) * a;
+      const Vec2 p = top + (bottom - top) * b;
+      verts.push_back({{p.x, p.y}, c, {uv0.x + (uv1.x - uv0.x) * a, uv0.y + (uv1.y - uv0.y) * b}});
+    }
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int k = base + j * (n + 1) + i;
+      for (int d : {0, 1, n + 2, 0, n + 2, n + 1}) idx.push_back(k + d);
+    }
 }
 
 // The pixels whose centres fall inside the clip.
@@ -70,22 +118,23 @@ void Renderer::render(World& world) {
   list_.reset(clear);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
   if (!renderer_) return;
-  drawList(renderer_, list_);
+  drawList(renderer_, list_, true);
   SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
+void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
   const SDL_Color bg = toSdl(list.clear);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(r);
+  const bool software = isSoftware(r);
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   Texture* batchTex = nullptr;
   const Quad* batchClip = nullptr;  // a quad whose clip the batch uses; none while unclipped
   auto flush = [&] {
     if (verts.empty()) return;
-    SDL_Texture* t = batchTex ? batchTex->uploaded(r) : nullptr;
+    SDL_Texture* t = batchTex ? batchTex->uploaded(r, lasting) : nullptr;
     SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
     verts.clear();
     idx.clear();
@@ -108,10 +157,7 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list) {
       u1 = (q.source.x + q.source.w) / q.texture->width();
       v1 = (q.source.y + q.source.h) / q.texture->height();
     }
-    const int base = static_cast<int>(verts.size());
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    for (int i = 0; i < 4; ++i) verts.push_back({{q.corners[i].x, q.corners[i].y}, c, uv[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+    pushQuad(verts, idx, q, c, {u0, v0}, {u1, v1}, piecesASide(q, software));
   }
   flush();
   SDL_RenderSetClipRect(r, nullptr);
@@ -125,7 +171,7 @@ SDL_Surface* Renderer::rasterise() {
     SDL_FreeSurface(s);
     return nullptr;
   }
-  drawList(soft, list_);
+  drawList(soft, list_, false);
   SDL_RenderPresent(soft);
   Texture::forgetUploads();
   SDL_DestroyRenderer(soft);  // textures uploaded to it are remade on their next use
@@ -138,7 +184,7 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   if (renderer_) {
     // The window's back buffer holds the last frame until the next one is drawn.
-    drawList(renderer_, list_);
+    drawList(renderer_, list_, true);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
   }
   SDL_Surface* s = rasterise();

@@ -33,7 +33,8 @@ class Renderer {
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
  private:
-  void drawList(SDL_Renderer* r, const DrawList& list);
+  // `lasting`: r is the window's, whose uploads outlive the frame.
+  void drawList(SDL_Renderer* r, const DrawList& list, bool lasting);
   SDL_Surface* rasterise();
 
   int width_, height_;

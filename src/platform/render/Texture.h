@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,30 +13,38 @@ struct SDL_Renderer;
 
 namespace eng {
 
-// Pixels in memory (RGBA, 8 bits a channel), uploaded to a renderer on first draw.
+// Pixels in memory (RGBA, 8 bits a channel), uploaded to a renderer on first draw. A picture
+// loaded from a file keeps one copy only: once a window's renderer holds it, the memory copy goes
+// (read again from the file should another renderer need it).
 class Texture {
  public:
   ~Texture();
-  // A PNG file, decoded; null when it is not a PNG, is damaged or is over kMaxSide pixels a side.
+  // A PNG or JPEG file, decoded; null when it is neither, is damaged or is over
+  // ImageFile::kMaxSide pixels a side.
   static std::shared_ptr<Texture> load(const std::string& file);
-  // Width and height a PNG file declares, read from its header only; none when it is no PNG.
-  static std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::string& file);
-  static constexpr std::uint32_t kMaxSide = 8192;
   // Takes ownership of an RGBA surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // The pixels in memory; null once a window holds those of a picture loaded from a file.
   SDL_Surface* surface() const { return surface_; }
-  // The renderer's copy of the pixels, made on first use for that renderer.
-  SDL_Texture* uploaded(SDL_Renderer* renderer);
+  // Bytes of pixels held in memory (4 a pixel), 0 once let go.
+  size_t heldBytes() const;
+  // The renderer's copy of the pixels, made on first use for that renderer. `lasting`: the
+  // renderer keeps its copy (a window's), so a file's pixels may go; a throwaway software
+  // renderer's copy (a headless screenshot) dies with it, so they stay.
+  SDL_Texture* uploaded(SDL_Renderer* renderer, bool lasting);
   // Call before destroying a renderer: its textures die with it, so every copy is dropped.
   static void forgetUploads() { ++epoch_; }
 
  private:
   Texture() = default;
+  // The surface in RGBA32, freeing it when converted; null for null.
+  static SDL_Surface* toRgba(SDL_Surface* surface);
   SDL_Surface* surface_ = nullptr;
+  std::string file_;  // where a loaded picture's pixels can be read again; empty for pixels made here
   int width_ = 0, height_ = 0;
   SDL_Renderer* uploadedFor_ = nullptr;
   SDL_Texture* uploaded_ = nullptr;

@@ -18,6 +18,7 @@ const std::map<std::string, const char*>& valueHints() {
       {"--dt", "seconds from 0.0001 to 1"},   {"--until", "seconds from 0 to a year"},
       {"--seed", "a whole number from 0"},    {"--size", "WxH, each from 1 to 16384"},
       {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
+      {"--density", "1, 2 or auto"},
   };
   return hints;
 }
@@ -84,6 +85,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
          if (!parseInRange(v, kLowestDpi, kHighestDpi, d)) return false;
          o.dpi = static_cast<float>(d);
          return true;
+       }},
+      {"--density",
+       [](RunOptions& o, const std::string& v) {
+         o.artDensity = v == "1" ? 1 : v == "2" ? 2 : 0;
+         return o.artDensity != 0 || v == "auto";
        }},
       {"--dish",
        [](RunOptions& o, const std::string& v) {
@@ -174,6 +180,8 @@ const char* usageText() {
          "  --seed N            random seed (0: from the clock)\n"
          "  --size WxH          screen size in pixels (default 1280x720)\n"
          "  --dpi N             screen density reported to the game\n"
+         "  --density 1|2|auto  art set: 1x (the 1280x720 canvas's pixels) or 2x; auto (the default)\n"
+         "                      takes 1x up to 900 pixels high, else 2x\n"
          "  --script FILE       JSON list of steps to play\n"
          "  --trace FILE        JSON Lines trace of the run\n"
          "  --resources DIR     built resources folder\n"

@@ -20,6 +20,7 @@ struct RunOptions {
   std::uint64_t seed = 0;  // 0 picks a seed from the clock
   int width = 1280, height = 720;
   float dpi = 320;
+  int artDensity = 0;  // 1 or 2; 0 picks it from the window's pixel height
   std::string scriptPath;
   std::string tracePath;
   std::string resourceDir;  // empty for the compiled-in resources

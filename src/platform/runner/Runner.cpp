@@ -42,6 +42,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   e.width = o.width;
   e.height = o.height;
   e.dpi = o.dpi;
+  e.artDensity = o.artDensity;
   e.resourceDir = o.resourceDir;
   e.prefsPath = o.prefsPath;
   e.snapshotsDir = o.snapshotsDir;

@@ -6,15 +6,23 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/image/ImageFile.h"
 #include "platform/render/Font.h"
 #include "platform/render/Texture.h"
 
 namespace eng {
 
-std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts) const {
+Resources::Resources(std::string root, int artDensity)
+    : root_(std::move(root)), aliases_(ResourceAliases::load(root_ + "/Aliases")) {
+  const ArtSet low{"", ArtDensity::kLow}, high{"2x/", ArtDensity::kHigh};
+  artSets_ = artDensity == ArtDensity::kHigh ? std::vector{high, low} : std::vector{low, high};
+}
+
+std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts,
+                                             const std::string& folder) const {
   const auto find = [&](const std::string& name) -> std::optional<std::string> {
     for (const char* ext : exts) {
-      std::string file = root_ + "/" + name + ext;
+      std::string file = root_ + "/" + folder + name + ext;
       std::error_code ec;
       if (std::filesystem::is_regular_file(file, ec)) return file;
     }
@@ -26,10 +34,17 @@ std::optional<std::string> Resources::locate(const std::string& path, std::initi
   return std::nullopt;
 }
 
+std::optional<Resources::SpriteFile> Resources::locateSprite(const std::string& path) const {
+  for (const ArtSet& set : artSets_)
+    if (auto file = locate(path, {".jpg", ".png"}, set.folder)) return SpriteFile{*file, set.density};
+  return std::nullopt;
+}
+
 void Resources::damaged(const char* kind, const std::string& path, const std::string& file) {
   if (reported_.insert(std::string(kind) + ":" + path).second)
     Log::error(std::string("damaged ") + kind + " resource \"" + path + "\" (" + file +
-               "): it cannot be decoded, or a picture is over " + std::to_string(Texture::kMaxSide) + " pixels a side");
+               "): it cannot be decoded, or a picture is over " + std::to_string(ImageFile::kMaxSide) +
+               " pixels a side");
 }
 
 void Resources::missing(const char* kind, const std::string& path) {
@@ -41,10 +56,10 @@ void Resources::missing(const char* kind, const std::string& path) {
 SpritePtr Resources::sprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.value;
   SpritePtr s;
-  if (auto file = locate(path, {".png"})) {
-    if (TexturePtr t = Texture::load(*file))
-      s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, kPixelsPerUnit, path);
-    else damaged("sprite", path, *file);
+  if (auto found = locateSprite(path)) {
+    if (TexturePtr t = Texture::load(found->file))
+      s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, float(found->density), path);
+    else damaged("sprite", path, found->file);
   } else {
     missing("sprite", path);
   }
@@ -85,8 +100,7 @@ void Resources::release(std::map<std::string, Cached<Ptr>>& cache, int round) {
 size_t Resources::cachedSpriteBytes() const {
   size_t bytes = 0;
   for (const auto& [path, c] : sprites_)
-    if (c.value && c.value->texture())
-      bytes += static_cast<size_t>(c.value->texture()->width()) * c.value->texture()->height() * 4;
+    if (c.value && c.value->texture()) bytes += c.value->texture()->heldBytes();
   return bytes;
 }
 

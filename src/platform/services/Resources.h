@@ -4,18 +4,22 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/object/Value.h"
+#include "platform/services/ArtDensity.h"
 #include "platform/services/ResourceAliases.h"
 
 namespace eng {
 
 // Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them;
 // a path with no file of its own is looked up again under its alias (ResourceAliases, "Aliases/").
-// Art is rasterised at twice its native size, so sprites are 2 pixels per canvas unit.
+// Pictures (JPEG or PNG) come in art sets: the 1x set, one pixel a canvas unit, in place, and the
+// 2x set under "2x/". A sprite is taken from the set of the density asked for, else from the
+// other, and is the same size in canvas units whichever set it comes from.
 class Resources {
  public:
-  explicit Resources(std::string root) : root_(std::move(root)), aliases_(ResourceAliases::load(root_ + "/Aliases")) {}
+  explicit Resources(std::string root, int artDensity = ArtDensity::kLow);
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
@@ -23,9 +27,12 @@ class Resources {
   FontPtr font(const std::string& path);
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
   std::optional<std::string> json(const std::string& path);
-  // Full file name of a resource with one of the given extensions, if it exists.
-  std::optional<std::string> locate(const std::string& path, std::initializer_list<const char*> exts) const;
-  bool hasSprite(const std::string& path) const { return locate(path, {".png"}).has_value(); }
+  // Full file name of a resource with one of the given extensions, if it exists; `folder` ("2x/")
+  // is put before the path and before its alias.
+  std::optional<std::string> locate(const std::string& path, std::initializer_list<const char*> exts,
+                                    const std::string& folder = "") const;
+  bool hasSprite(const std::string& path) const { return locateSprite(path).has_value(); }
+  int artDensity() const { return artSets_.front().density; }
   bool hasClip(const std::string& path) const { return locate(path, {".wav", ".ogg"}).has_value(); }
 
   // Called after each scene load: forgets the sprites and clips that nothing but this cache has
@@ -33,17 +40,25 @@ class Resources {
   // (the loading screen between two steps keeps its own). Missing paths stay reported.
   void releaseUnused();
   size_t cachedSprites() const { return sprites_.size(); }
-  // Bytes of decoded pixels the cached sprites hold (4 a pixel).
+  // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
 
-  static constexpr float kPixelsPerUnit = 2.f;
-
  private:
+  struct ArtSet {
+    std::string folder;
+    int density;  // pixels a canvas unit
+  };
+  struct SpriteFile {
+    std::string file;
+    int density;
+  };
+  std::optional<SpriteFile> locateSprite(const std::string& path) const;
   void missing(const char* kind, const std::string& path);
   void damaged(const char* kind, const std::string& path, const std::string& file);
 
   std::string root_;
   ResourceAliases aliases_;
+  std::vector<ArtSet> artSets_;  // the asked-for density's first
   template <class Ptr>
   struct Cached {
     Ptr value;       // null for a missing resource

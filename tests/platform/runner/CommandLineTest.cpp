@@ -6,11 +6,12 @@ using namespace eng;
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  const auto o = parseCommandLine(
-      {"run",     "--headless", "--dt",        "0.02",   "--until", "12.5",    "--scene",     "HammerScene",
-       "--prefs", "p.json",     "--snapshots", "snaps",  "--seed",  "42",      "--size",      "1024x768",
-       "--dpi",   "160",        "--script",    "s.json", "--trace", "t.jsonl", "--resources", "res"},
-      error);
+  const auto o =
+      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",   "--scene",
+                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed", "42",
+                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json", "--trace",
+                        "t.jsonl",     "--resources", "res",    "--density",   "2"},
+                       error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, RunCommand::Run);
   EXPECT_TRUE(o->headless);
@@ -27,6 +28,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o->scriptPath, "s.json");
   EXPECT_EQ(o->tracePath, "t.jsonl");
   EXPECT_EQ(o->resourceDir, "res");
+  EXPECT_EQ(o->artDensity, 2);
 }
 
 TEST(CommandLineTest, DefaultsAndCommands) {
@@ -39,6 +41,9 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   EXPECT_EQ(run->width, 1280);
   EXPECT_EQ(run->height, 720);
   EXPECT_TRUE(run->scene.empty());
+  EXPECT_EQ(run->artDensity, 0) << "chosen from the window unless asked for";
+  EXPECT_EQ(parseCommandLine({"run", "--density", "1"}, error)->artDensity, 1);
+  EXPECT_EQ(parseCommandLine({"run", "--density", "2", "--density", "auto"}, error)->artDensity, 0);
 
   const auto demo = parseCommandLine({"demo", "--dish", "burger", "--headless"}, error);
   ASSERT_TRUE(demo);
@@ -73,6 +78,8 @@ TEST(CommandLineTest, RefusesBadInputWithOneLine) {
       {{"demo", "--dish", "pizza"}, "bad value 'pizza' for --dish"},
       {{"run", "--dish", "steak"}, "--dish is for the demo only"},
       {{"run", "--scene", ""}, "bad value '' for --scene"},
+      {{"run", "--density", "3"}, "bad value '3' for --density (1, 2 or auto)"},
+      {{"run", "--density", "1x"}, "bad value '1x' for --density"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/image/JpegEncoder.h"
+#include "platform/image/PngEncoder.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Resources.h"
 #include "support/EngineTest.h"
@@ -23,11 +25,81 @@ TEST_F(ResourcesTest, AMissingResourceLogsOneLineNamingItAndGivesNothing) {
   EXPECT_EQ(errors[1], "missing sound resource \"Sounds/undo\"");
 }
 
-TEST_F(ResourcesTest, SpritesMeasureHalfTheirPixelsInCanvasUnits) {
-  auto sprite = engine->resources().sprite("Sandbox/Steak");
-  ASSERT_NE(sprite, nullptr) << "built resources are needed: build the assets target";
-  EXPECT_EQ(sprite->nativeSize().x, sprite->texture()->width() / 2.f);
-  EXPECT_EQ(engine->resources().sprite("Sandbox/Steak"), sprite) << "loaded once, then cached";
+// The built art: each set's pictures measure their pixels over the set's density, so a sprite has
+// the same canvas size whichever set loads; opaque backgrounds come as JPEG, as wide as the widest
+// screen they cover (1680 x 720 canvas units).
+TEST_F(ResourcesTest, BuiltSpritesHaveTheSameCanvasSizeInBothSets) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* path;
+    Vec2 size;
+    const char* ext;
+  } cases[] = {{"Sandbox/Steak", {220, 160}, ".png"},
+               {"Shell/Menu/Background", {1680, 720}, ".jpg"},
+               {"Station/Grill/Background", {1680, 720}, ".jpg"},
+               {"Shell/Splash/Background", {1680, 720}, ".jpg"}};
+  Resources low(SIZZLE_RESOURCE_DIR, 1), high(SIZZLE_RESOURCE_DIR, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(SIZZLE_RESOURCE_DIR) / (std::string(c.path) + c.ext)));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(SIZZLE_RESOURCE_DIR) / "2x" / (std::string(c.path) + c.ext)));
+    auto a = low.sprite(c.path), b = high.sprite(c.path);
+    ASSERT_NE(a, nullptr) << "built resources are needed: build the assets target";
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->nativeSize().x, a->texture()->width());
+    EXPECT_EQ(b->texture()->width(), 2 * a->texture()->width());
+    EXPECT_EQ(b->texture()->height(), 2 * a->texture()->height());
+    EXPECT_EQ(a->nativeSize().x, b->nativeSize().x);
+    EXPECT_EQ(a->nativeSize().y, b->nativeSize().y);
+    EXPECT_EQ(a->nativeSize().x, c.size.x);
+    EXPECT_EQ(a->nativeSize().y, c.size.y);
+  }
+  EXPECT_EQ(engine->resources().artDensity(), 1) << "headless tests on a 720p screen take 1x";
+  EXPECT_EQ(engine->resources().sprite("Sandbox/Steak"), engine->resources().sprite("Sandbox/Steak"))
+      << "loaded once, then cached";
+}
+
+// A picture is taken from the asked-for set, else from the other one, JPEG or PNG, under its own
+// name or its alias, and measures the same in canvas units wherever it came from.
+TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
+  namespace fs = std::filesystem;
+  const fs::path root = dir / "res";
+  const auto picture = [&](const std::string& file, int w, int h) {
+    fs::create_directories((root / file).parent_path());
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
+    const std::vector<std::uint8_t> bytes =
+        fs::path(file).extension() == ".jpg" ? JpegEncoder::encode(rgba, w, h, 90) : PngEncoder::encode(rgba, w, h);
+    std::ofstream(root / file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  picture("Art/Both.png", 10, 6);
+  picture("2x/Art/Both.png", 20, 12);
+  picture("Art/Back.jpg", 16, 8);
+  picture("2x/Art/Back.jpg", 32, 16);
+  picture("Art/LowOnly.png", 10, 6);
+  picture("2x/Art/HighOnly.jpg", 20, 12);
+  fs::create_directories(root / "Aliases");
+  std::ofstream(root / "Aliases/names.json") << R"({"Old/Back": "Art/Back", "Old/HighOnly": "Art/HighOnly"})";
+  const struct {
+    const char* path;
+    int density, pixelsWide;
+    Vec2 size;
+  } cases[] = {
+      {"Art/Both", 1, 10, {10, 6}},     {"Art/Both", 2, 20, {10, 6}},     {"Art/Back", 1, 16, {16, 8}},
+      {"Art/Back", 2, 32, {16, 8}},     {"Old/Back", 2, 32, {16, 8}},     {"Art/LowOnly", 2, 10, {10, 6}},
+      {"Art/HighOnly", 1, 20, {10, 6}}, {"Old/HighOnly", 1, 20, {10, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.density) + "x");
+    Resources res(root.string(), c.density);
+    EXPECT_TRUE(res.hasSprite(c.path));
+    auto sprite = res.sprite(c.path);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->width(), c.pixelsWide);
+    EXPECT_EQ(sprite->nativeSize().x, c.size.x);
+    EXPECT_EQ(sprite->nativeSize().y, c.size.y);
+  }
+  EXPECT_FALSE(Resources(root.string(), 2).hasSprite("Art/None"));
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
 }
 
 // A file that is there but cannot be used is named as damaged, not missing; a picture that claims
@@ -41,14 +113,29 @@ TEST_F(ResourcesTest, ADamagedOrHugePictureAndADamagedSoundAreReportedAsDamaged)
                                 0,    0xEA, 0x60, 0,   0,    0xEA, 0x60, 8,    6, 0, 0, 0,  0,   0,   0,   0,   0};
   std::ofstream(root / "Bad/Huge.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
   std::ofstream(root / "Bad/Garbage.png", std::ios::binary) << "not a picture at all";
+  // A JPEG's start, then junk; and a real JPEG whose frame header is patched to 60000 x 60000.
+  std::ofstream(root / "Bad/Broken.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 junk, no frame";
+  std::vector<std::uint8_t> jpeg = JpegEncoder::encode(std::vector<std::uint8_t>(8 * 8 * 4, 200), 8, 8, 90);
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // SOF0: length, precision, then height and width
+      jpeg[i + 5] = jpeg[i + 7] = 0xEA;
+      jpeg[i + 6] = jpeg[i + 8] = 0x60;
+      break;
+    }
+  std::ofstream(root / "Bad/HugeJpeg.jpg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
   std::ofstream(root / "Bad/Noise.wav", std::ios::binary) << "RIFF....WAVEjunk";
   eng::Resources resources(root.string());
   EXPECT_EQ(resources.sprite("Bad/Huge"), nullptr);
   EXPECT_EQ(resources.sprite("Bad/Garbage"), nullptr);
   EXPECT_EQ(resources.clip("Bad/Noise"), nullptr);
+  EXPECT_EQ(resources.sprite("Bad/Broken"), nullptr);
+  EXPECT_EQ(resources.sprite("Bad/HugeJpeg"), nullptr);
   const auto errors = logged(eng::Log::Level::Error);
-  ASSERT_EQ(errors.size(), 3u);
+  ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0].rfind("damaged sprite resource \"Bad/Huge\"", 0), 0u) << errors[0];
   EXPECT_EQ(errors[1].rfind("damaged sprite resource \"Bad/Garbage\"", 0), 0u) << errors[1];
   EXPECT_EQ(errors[2].rfind("damaged sound resource \"Bad/Noise\"", 0), 0u) << errors[2];
+  EXPECT_EQ(errors[3].rfind("damaged sprite resource \"Bad/Broken\"", 0), 0u) << errors[3];
+  EXPECT_EQ(errors[4].rfind("damaged sprite resource \"Bad/HugeJpeg\"", 0), 0u) << errors[4];
 }

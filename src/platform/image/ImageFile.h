@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct SDL_Surface;
+
+namespace eng {
+
+// Picture files as the resources hold them: PNG (any picture) and JPEG (opaque backgrounds, which
+// decode two to five times faster).
+class ImageFile {
+ public:
+  static constexpr std::uint32_t kMaxSide = 8192;
+  // The file decoded into a new surface (the caller frees it); null when it is neither
+  // format, is damaged or is over kMaxSide pixels a side.
+  static SDL_Surface* decode(const std::string& file);
+};
+
+}  // namespace eng
