@@ -1,4 +1,5 @@
-// Scene load of 300 UI images through the scene manager, textures already cached.
+// Scene loads: 300 UI images through the scene manager, textures already cached, and plain scenes of
+// growing size.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -78,7 +79,27 @@ void BM_SceneRead300(benchmark::State& state) {
   state.SetLabel("parse + checks only");
 }
 
+// A scene of n plain roots, each with one child: reading, building and clearing it should grow
+// linearly with n (the complexity line says how it grows).
+void BM_SceneLoadFlat(benchmark::State& state) {
+  BenchDir dir("scene-flat");
+  Engine engine(benchOptions(dir));
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < state.range(0) / 2; ++i)
+    objects.push_back({{"name", "Root" + std::to_string(i)},
+                       {"position", {i % 100, i / 100}},
+                       {"children", {{{"name", "Child"}, {"scale", {2, 2}}}}}});
+  const std::string text = nlohmann::json{{"version", 1}, {"objects", objects}}.dump();
+  for (auto _ : state) {
+    engine.scenes().loader().loadScene("Flat.json", text);
+    engine.world().clearScene();
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetLabel("read, build and clear");
+}
+
 }  // namespace
 
 BENCHMARK(BM_SceneLoad300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneRead300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoadFlat)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);

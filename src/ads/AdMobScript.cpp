@@ -2,6 +2,7 @@
 
 #include "ads/Banner.h"
 #include "ads/Interstitial.h"
+#include "ads/NativeAdScript.h"
 #include "ads/RewardedInter.h"
 #include "ads/RewardedVideo.h"
 #include "platform/ads/AdNetwork.h"
@@ -22,6 +23,9 @@ ENG_TYPE(AdMobScript, eng::Behaviour) {
   b.op("DestroyBanner", &AdMobScript::DestroyBanner);
   b.op("RequestInterstitial", &AdMobScript::RequestInterstitial);
   b.op("ShowInterstitial", &AdMobScript::ShowInterstitial);
+  b.op("RequestNativeAd", &AdMobScript::RequestNativeAd);
+  b.op("ShowNativeAd", &AdMobScript::ShowNativeAd);
+  b.op("DismissNativeAd", &AdMobScript::DismissNativeAd);
   b.op("RequestRewardedVideo", &AdMobScript::RequestRewardedVideo);
   b.op("ShowRewardedVideo", &AdMobScript::ShowRewardedVideo);
   b.op("RequestRewardedInter", &AdMobScript::RequestRewardedInter);
@@ -33,6 +37,8 @@ void AdMobScript::Awake() {
   interstitial = std::make_shared<Interstitial>(ads(), interID);
   rewardedVideo = std::make_shared<RewardedVideo>(ads(), videoID);
   rewardedInter = std::make_shared<RewardedInter>(ads(), rewardedInterID);
+  nativeAd = gameObject().GetComponent<NativeAdScript>();
+  if (NativeAdScript* native = nativeAd.get()) native->Init(nativeAdID);
 }
 
 void AdMobScript::Start() {
@@ -54,6 +60,7 @@ void AdMobScript::preload() {
   interstitial->RequestInterstitial();
   rewardedVideo->RequestRewardedVideo();
   rewardedInter->RequestRewardedInter();
+  RequestNativeAd();
 }
 
 void AdMobScript::RequestBanner() { banner->RequestBanner(); }
@@ -64,6 +71,23 @@ bool AdMobScript::IsBannerLoaded() const { return banner->IsBannerLoaded(); }
 void AdMobScript::RequestInterstitial() { interstitial->RequestInterstitial(); }
 void AdMobScript::ShowInterstitial() { interstitial->ShowInterstitial(); }
 bool AdMobScript::IsInterLoaded() const { return interstitial->IsInterLoaded(); }
+void AdMobScript::RequestNativeAd() {
+  if (NativeAdScript* native = nativeAd.get()) native->LoadAd();
+}
+
+void AdMobScript::ShowNativeAd() {
+  if (NativeAdScript* native = nativeAd.get()) native->ShowAd();
+}
+
+void AdMobScript::DismissNativeAd() {
+  if (NativeAdScript* native = nativeAd.get()) native->DismissAd();
+}
+
+bool AdMobScript::IsNativeAdLoaded() const {
+  const NativeAdScript* native = nativeAd.get();
+  return native && native->IsAdLoaded();
+}
+
 void AdMobScript::RequestRewardedVideo() { rewardedVideo->RequestRewardedVideo(); }
 void AdMobScript::ShowRewardedVideo() { rewardedVideo->ShowRewardedVideo(); }
 void AdMobScript::ShowVideoAd(eng::GameObject* sender) { rewardedVideo->ShowVideoAd(sender); }

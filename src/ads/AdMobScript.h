@@ -8,11 +8,13 @@ class Banner;
 class Interstitial;
 class RewardedVideo;
 class RewardedInter;
+class NativeAdScript;
 
 // On the persistent "AdsManager" object: sets the network up for a child audience (child-directed,
 // under the age of consent, the test device from the setting "adTestDeviceId"), creates one
-// controller per format and, once the network is ready, pre-loads the interstitial, the rewarded
-// video and the rewarded interstitial on the main thread. The banner loads only on request.
+// controller per format, gives the native ad loader on the same object its ad unit and, once the
+// network is ready, pre-loads the interstitial, the rewarded video, the rewarded interstitial and a
+// native ad on the main thread. The banner loads only on request.
 class AdMobScript : public eng::Behaviour {
   ENG_COMPONENT(AdMobScript)
  public:
@@ -27,6 +29,7 @@ class AdMobScript : public eng::Behaviour {
   std::shared_ptr<Interstitial> interstitial;
   std::shared_ptr<RewardedVideo> rewardedVideo;
   std::shared_ptr<RewardedInter> rewardedInter;
+  eng::Ref<NativeAdScript> nativeAd;
 
   void Awake() override;
   void Start() override;
@@ -39,6 +42,10 @@ class AdMobScript : public eng::Behaviour {
   void RequestInterstitial();
   void ShowInterstitial();
   bool IsInterLoaded() const;
+  void RequestNativeAd();
+  void ShowNativeAd();
+  void DismissNativeAd();
+  bool IsNativeAdLoaded() const;
   void RequestRewardedVideo();
   void ShowRewardedVideo();
   void ShowVideoAd(eng::GameObject* sender);

@@ -1,10 +1,12 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdMobScript.h"
+#include "ads/FallbackAdsScript.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/SceneNames.h"
 #include "shell/ShowToast.h"
@@ -17,6 +19,9 @@ ENG_TYPE(AdsManager, eng::Behaviour) {
   b.op("DestroyBanner", &AdsManager::DestroyBanner);
   b.op("RequestAdmobInterstitial", &AdsManager::RequestAdmobInterstitial);
   b.op("ShowAdmobInterstitial", &AdsManager::ShowAdmobInterstitial);
+  b.op("RequestNativeAd", &AdsManager::RequestNativeAd);
+  b.op("ShowNativeAd", &AdsManager::ShowNativeAd);
+  b.op("DismissNativeAd", &AdsManager::DismissNativeAd);
   b.op("RequestVideoAd", &AdsManager::RequestVideoAd);
   b.op("ShowVideoAd", &AdsManager::ShowVideoAd);
   b.op("ShowAd", &AdsManager::ShowAd);
@@ -28,6 +33,15 @@ constexpr const char* kNoVideoToast = "Currently no videos are available! Please
 constexpr const char* kLevel = "Level";  // a scene that keeps the banner away
 }  // namespace
 
+eng::GameObject* AdsManager::FindOrCreate(const eng::Component& caller) {
+  if (eng::GameObject* found = caller.world().Find("AdsManager")) return found;
+  eng::GameObject* made = caller.scenes().Instantiate("Prefabs/AdsManager");
+  if (!made) return nullptr;
+  caller.world().DontDestroyOnLoad(made);
+  made->setName("AdsManager");
+  return made;
+}
+
 void AdsManager::Awake() {
   eng::Analytics& service = analytics();
   // The check answers on a worker thread; the continuation calls only the analytics service.
@@ -36,6 +50,7 @@ void AdsManager::Awake() {
     service.SetUserProperty("allow_personalized_ads", "NO");
   });
   admob = gameObject().GetComponent<AdMobScript>();
+  fallbackAd = gameObject().GetComponent<FallbackAdsScript>();
   sceneListener = scenes().addSceneLoadedListener([this](const std::string& scene) { sceneLoaded(scene); });
 }
 
@@ -44,6 +59,7 @@ void AdsManager::OnDestroy() { scenes().removeSceneLoadedListener(sceneListener)
 void AdsManager::sceneLoaded(const std::string& scene) {
   if (scene == SceneNames::kLoading.str()) return;
   if (scene != kLevel) ShowBanner();
+  DismissNativeAd();
 }
 
 void AdsManager::LogEvent(const std::string& eventName) { analytics().LogEvent(eventName); }
@@ -81,6 +97,23 @@ void AdsManager::ShowAdmobRewardedInterstitial(std::function<void()> onSuccessEv
   if (AdMobScript* a = admob.get()) a->ShowRewardedInter(&gameObject());
 }
 
+void AdsManager::RequestNativeAd() {
+  if (AdMobScript* a = admob.get()) a->RequestNativeAd();
+}
+
+bool AdsManager::IsNativeAdLoaded() const {
+  const AdMobScript* a = admob.get();
+  return a && a->IsNativeAdLoaded();
+}
+
+void AdsManager::ShowNativeAd() {
+  if (AdMobScript* a = admob.get()) a->ShowNativeAd();
+}
+
+void AdsManager::DismissNativeAd() {
+  if (AdMobScript* a = admob.get()) a->DismissNativeAd();
+}
+
 void AdsManager::RequestVideoAd() {
   if (AdMobScript* a = admob.get()) a->RequestRewardedVideo();
 }
@@ -96,6 +129,10 @@ void AdsManager::ShowRewardedVideoAd(std::function<void()> onSuccessEvent, bool 
     a->ShowVideoAd(&gameObject());
     return;
   }
+  if (IsFallbackAdAvailable()) {
+    fallbackAd.get()->ShowAd(&gameObject(), true);
+    return;
+  }
   if (!showToast) return;
   if (ShowToast* toast = gameObject().GetComponent<ShowToast>()) toast->showToastOnUiThread(kNoVideoToast);
   if (a) a->RequestRewardedVideo();
@@ -105,8 +142,18 @@ void AdsManager::ShowAd() {
   ShowRewardedVideoAd([] { eng::Log::info("ascsdcsd"); }, false);
 }
 
-void AdsManager::ShowFallbackAd(std::function<void()> onSuccessEvent, bool) {
+void AdsManager::ShowFallbackAd(eng::GameObject*, bool isRewarded) {
+  if (FallbackAdsScript* slot = fallbackAd.get()) slot->ShowAd(&gameObject(), isRewarded);
+}
+
+void AdsManager::ShowFallbackAd(std::function<void()> onSuccessEvent, bool isRewarded) {
   onVideoSuccessEvent = std::move(onSuccessEvent);
+  ShowFallbackAd(&gameObject(), isRewarded);
+}
+
+bool AdsManager::IsFallbackAdAvailable() const {
+  const FallbackAdsScript* slot = fallbackAd.get();
+  return slot && slot->IsAdAvailable();
 }
 
 void AdsManager::CallBackMethod(bool) {

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/core/TraceEvents.h"
+#include "platform/files/PrefsFolder.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
@@ -36,13 +37,6 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
-
-std::string defaultPrefsPath() {
-  char* dir = SDL_GetPrefPath("Sizzle", "Sizzle");
-  std::string path = dir ? std::string(dir) + "settings.json" : "settings.json";
-  SDL_free(dir);
-  return path;
-}
 
 std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -76,7 +70,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
       options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir,
       ArtDensity::known(options_.artDensity) ? options_.artDensity : ArtDensity::forScreen(renderer_->height()));
   config_ = std::make_unique<Config>(*resources_);
-  prefs_ = std::make_unique<Prefs>(options_.prefsPath.empty() ? defaultPrefsPath() : options_.prefsPath, *trace_);
+  prefs_ =
+      std::make_unique<Prefs>(options_.prefsPath.empty() ? PrefsFolder::settingsFile() : options_.prefsPath, *trace_);
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);

@@ -33,6 +33,7 @@ std::string sceneToLoad() {
 void LoadingScene::Start() {
   eng::GameObject* found = world().Find("AdsManager");
   adsManager = found ? found->GetComponent<AdsManager>() : nullptr;
+  if (AdsManager* manager = adsManager.get()) manager->ShowNativeAd();
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
@@ -42,7 +43,10 @@ void LoadingScene::Start() {
 
 eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
-  if (AdsManager* manager = adsManager.get(); manager && Constants::showAdOnLoad) manager->ShowAdmobInterstitial();
+  if (AdsManager* manager = adsManager.get()) {
+    manager->DismissNativeAd();
+    if (Constants::showAdOnLoad) manager->ShowAdmobInterstitial();
+  }
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};
   scenes().LoadScene(sceneToLoad());

@@ -10,9 +10,9 @@ namespace eng {
 class Image;
 }
 
-// The loading screen's behaviour, on "SceneManager": plays the loading indicator, decodes the
-// coming scene's art ahead of its load, waits 4 s, shows a loaded interstitial when
-// `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
+// The loading screen's behaviour, on "SceneManager": shows the native ad, plays the loading
+// indicator, decodes the coming scene's art ahead of its load, waits 4 s, withdraws the native ad,
+// shows a loaded interstitial when `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
 // `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
 // "SelectionScene" 1 s later. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
@@ -27,6 +27,6 @@ class LoadingScene : public eng::Behaviour {
  private:
   eng::Routine ReplaceScene();
 
-  // The persistent ads manager, when present: the interstitial after the wait, when one was asked for.
+  // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;
 };

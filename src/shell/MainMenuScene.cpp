@@ -1,5 +1,6 @@
 #include "shell/MainMenuScene.h"
 
+#include "ads/AdsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/object/TypeRegistration.h"
@@ -70,16 +71,7 @@ void MainMenuScene::takeMusic() {
   gameMusic = musicObject->GetComponent<eng::AudioSource>();
 }
 
-void MainMenuScene::takeAdsManager() {
-  eng::GameObject* found = world().Find("AdsManager");
-  if (!found) {
-    found = scenes().Instantiate("Prefabs/AdsManager");
-    if (!found) return;
-    world().DontDestroyOnLoad(found);
-    found->setName("AdsManager");
-  }
-  adsManager = found;
-}
+void MainMenuScene::takeAdsManager() { adsManager = AdsManager::FindOrCreate(*this); }
 
 void MainMenuScene::Update(float) {
   if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;

@@ -14,4 +14,5 @@ inline const eng::SceneName kChickenBreastMarinating{"ChickenBreastMarinatingSce
 inline const eng::SceneName kChickenLegMarinating{"ChickenLegMarinatingScene"};
 inline const eng::SceneName kDressing{"DressingScene"};
 inline const eng::SceneName kFinal{"FinalScene"};
+inline const eng::SceneName kAdTest{"AdTestScene"};  // the ad test panel, for grown-ups trying the ads
 }  // namespace SceneNames

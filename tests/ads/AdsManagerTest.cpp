@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST_F(AdsTest, StartSetsAChildAudienceThenLoadsThreeFormatsOnTheMainThreadAndNoBanner) {
+TEST_F(AdsTest, StartSetsAChildAudienceThenLoadsFourFormatsOnTheMainThreadAndNoBanner) {
   makeManager();
   run(0.2f);
   const eng::RequestConfiguration& configuration = net().requestConfiguration();
@@ -24,9 +24,8 @@ TEST_F(AdsTest, StartSetsAChildAudienceThenLoadsThreeFormatsOnTheMainThreadAndNo
     EXPECT_EQ(e["extras"], nlohmann::json({{"npa", "1"}}));
     EXPECT_TRUE(e["childDirected"].get<bool>());
   }
-  // The native ad's load comes with its panel.
-  EXPECT_EQ(requested, (std::vector<std::string>{"interstitial", "rewarded", "rewarded_interstitial"}));
-  for (const char* format : {"interstitial", "rewarded", "rewarded_interstitial"})
+  EXPECT_EQ(requested, (std::vector<std::string>{"interstitial", "rewarded", "rewarded_interstitial", "native"}));
+  for (const char* format : {"interstitial", "rewarded", "rewarded_interstitial", "native"})
     EXPECT_EQ(adCount("loaded", format), 1);
 }
 

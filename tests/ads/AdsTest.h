@@ -35,15 +35,15 @@ class AdsTest : public EngineTest {
     restart();
   }
 
-  // Starts the engine again with the built settings and these on top, and a fresh trace.
-  void restart(const std::map<std::string, std::string>& overrides = {}) {
+  // Starts the engine again with the built settings and these on top, and a fresh trace; options
+  // give the screen.
+  void restart(const std::map<std::string, std::string>& overrides = {}, eng::EngineOptions options = {}) {
     engine.reset();
     nlohmann::json settings =
         nlohmann::json::parse(std::ifstream(std::filesystem::path(SIZZLE_RESOURCE_DIR) / "settings.json"));
     for (const auto& [key, value] : overrides) settings[key] = value;
     std::ofstream(res() / "settings.json") << settings.dump();
     std::filesystem::remove(dir / "trace.jsonl");
-    eng::EngineOptions options;
     options.resourceDir = res().string();
     startEngine(options);
     engine->setDrawing(false);

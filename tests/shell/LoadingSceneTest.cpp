@@ -94,7 +94,7 @@ TEST_F(LoadingSceneTest, TheIndicatorCyclesItsEightFramesAtThreeASecond) {
     shown.push_back(image->sprite->path());
   }
   for (int i = 0; i < 10; ++i) EXPECT_EQ(shown[i], "Shell/Loading/" + std::to_string(i % 8 + 1)) << i;
-  EXPECT_FALSE(world().Find("NativeAdPlace"));  // the ad's place waits, hidden
+  EXPECT_FALSE(world().Find("NativeAdPanel"));  // no ads manager: the native ad's panel stays hidden
 }
 
 }  // namespace

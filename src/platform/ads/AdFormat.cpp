@@ -2,20 +2,31 @@
 
 namespace eng {
 
-const char* adFormatName(AdFormat format) {
+namespace {
+struct FormatNames {
+  const char* trace;
+  const char* settings;
+};
+
+FormatNames namesOf(AdFormat format) {
   switch (format) {
     case AdFormat::Banner:
-      return "banner";
+      return {"banner", "Banner"};
     case AdFormat::Interstitial:
-      return "interstitial";
+      return {"interstitial", "Interstitial"};
     case AdFormat::Rewarded:
-      return "rewarded";
+      return {"rewarded", "Rewarded"};
     case AdFormat::RewardedInterstitial:
-      return "rewarded_interstitial";
+      return {"rewarded_interstitial", "RewardedInterstitial"};
     case AdFormat::Native:
-      return "native";
+      return {"native", "Native"};
   }
-  return "";
+  return {"", ""};
 }
+}  // namespace
+
+const char* adFormatName(AdFormat format) { return namesOf(format).trace; }
+
+const char* adFormatSettingsName(AdFormat format) { return namesOf(format).settings; }
 
 }  // namespace eng

@@ -22,9 +22,7 @@ namespace eng {
 
 HouseAdNetwork::HouseAdNetwork(Engine& engine, MainThreadExecutor& mainThread)
     : engine_(engine), mainThread_(mainThread), catalog_(engine.config()) {
-  for (AdFormat f :
-       {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial, AdFormat::Native})
-    simulations_[index(f)] = HouseAdSimulation::fromConfig(engine.config(), f);
+  for (AdFormat f : kAdFormats) simulations_[index(f)] = HouseAdSimulation::fromConfig(engine.config(), f);
   openLink = [&app = engine.app()](const std::string& url) { app.OpenURL(url); };
 }
 

@@ -8,22 +8,6 @@
 namespace eng {
 
 namespace {
-const char* settingsName(AdFormat format) {
-  switch (format) {
-    case AdFormat::Banner:
-      return "Banner";
-    case AdFormat::Interstitial:
-      return "Interstitial";
-    case AdFormat::Rewarded:
-      return "Rewarded";
-    case AdFormat::RewardedInterstitial:
-      return "RewardedInterstitial";
-    case AdFormat::Native:
-      return "Native";
-  }
-  return "";
-}
-
 // A number of the whole text in [low, high], or fallback with a warning naming the key.
 float number(const std::string& key, const std::string& text, float low, float high, float fallback) {
   char* end = nullptr;
@@ -39,7 +23,7 @@ float number(const std::string& key, const std::string& text, float low, float h
 
 HouseAdSimulation HouseAdSimulation::fromConfig(const Config& config, AdFormat format) {
   HouseAdSimulation s;
-  const std::string prefix = std::string("ad") + settingsName(format);
+  const std::string prefix = std::string("ad") + adFormatSettingsName(format);
   if (const std::string key = prefix + "LoadSeconds"; config.has(key))
     s.loadSeconds = number(key, config.get(key), 0, 60, s.loadSeconds);
   if (const std::string key = prefix + "Fill"; config.has(key)) {

@@ -60,7 +60,7 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
       track.property = *property;
       for (const json& k : keys) {
         if (!isKey(k) || !isFloatNumber(k[1]))
-          return fail(error, where + "a key of \"" + name + "\" must be [time, number]");
+          return fail(error, where + "a key of \"" + name + "\" must be [time, number], each fitting a float");
         track.keys.push_back({k[0].get<float>(), k[1].get<float>()});
         lastKey = std::max(lastKey, track.keys.back().time);
       }

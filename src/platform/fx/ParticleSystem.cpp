@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Texture.h"
@@ -94,9 +95,14 @@ void ParticleSystem::Update(float dt) {
     cycleTime_ = ends ? duration : cycleTime_ + remaining;
     remaining = ends ? remaining - left : 0;
     // Counted from the cycle's start rather than summed per frame, so a cycle emits exactly
-    // rate * duration whatever the frame times (the small margin absorbs float rounding).
-    const int due = static_cast<int>(std::floor(emissionRate * cycleTime_ + 1e-4f));
-    emit(due - emittedInCycle_);
+    // rate * duration whatever the frame times (the small margin absorbs float rounding). Kept in
+    // a double, with an infinite rate taken as the largest float, and bounded by the room left
+    // before it becomes an int, so that no rate can overflow it.
+    const double rate = std::min<double>(emissionRate, std::numeric_limits<float>::max());
+    const double due = std::floor(rate * cycleTime_ + 1e-4);
+    const double fresh = due - emittedInCycle_;
+    const int room = std::max(0, maxParticles - particleCount());
+    if (fresh > 0) emit(fresh < room ? static_cast<int>(fresh) : room);
     emittedInCycle_ = due;
     if (!ends) continue;
     if (looping) startCycle();

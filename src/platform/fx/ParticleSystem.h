@@ -66,8 +66,8 @@ class ParticleSystem : public Graphic {
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float cycleTime_ = 0;     // seconds into the current cycle
-  int emittedInCycle_ = 0;  // by the emission rate, burst not included
+  float cycleTime_ = 0;        // seconds into the current cycle
+  double emittedInCycle_ = 0;  // due by the emission rate so far, burst not included
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,14 @@ using TextCheck = std::function<std::optional<std::string>(const std::string& te
 // reference is refused, or nothing.
 using ChildrenCheck = std::function<std::optional<std::string>(const std::vector<std::string>& childNames)>;
 
+// The numbers a field's C++ type holds (a list's: its elements'), so that scene data that does not
+// fit is refused instead of wrapping round or turning infinite.
+struct NumberLimits {
+  long long lowest = std::numeric_limits<long long>::lowest();  // Int, IntList, Enum
+  long long highest = std::numeric_limits<long long>::max();
+  double largest = std::numeric_limits<double>::max();  // Float, FloatList: the largest size either way
+};
+
 // One field that scene data may set on a component.
 struct FieldInfo {
   std::string name;
@@ -32,6 +41,7 @@ struct FieldInfo {
   TextCheck check;              // String fields only; none for plain text
   bool namesScene = false;      // String fields only: the text is a scene name, which must have a file
   ChildrenCheck childrenCheck;  // Object fields only; none takes any object
+  NumberLimits limits;          // number fields and lists only
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -98,7 +108,9 @@ class TypeBuilder {
   template <class M, class Owner>
   requires std::is_base_of_v<Owner, C> TypeBuilder& field(const char* name, M Owner::*member,
                                                           std::vector<std::string> enumNames = {}) {
-    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr, false, nullptr};
+    FieldInfo f{name, kindOf<M>(), refTypeOf<M>(), std::move(enumNames), nullptr, nullptr, false, nullptr, {}};
+    if constexpr (detail::IsVector<M>::value) f.limits = limitsOf<typename detail::IsVector<M>::type>();
+    else f.limits = limitsOf<M>();
     f.set = [member](Component& c, FieldValue&& v) { assign(static_cast<C&>(c).*member, std::move(v)); };
     info_.addField(std::move(f));
     return *this;
@@ -166,6 +178,23 @@ class TypeBuilder {
     } else {
       static_assert(sizeof(M) == 0, "unsupported field type");
     }
+  }
+  template <class T>
+  static constexpr NumberLimits limitsOf() {
+    NumberLimits l;
+    if constexpr (std::is_enum_v<T>) {
+      return limitsOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_integral_v<T>) {
+      using Max = std::numeric_limits<long long>;
+      l.lowest = static_cast<long long>(std::numeric_limits<T>::lowest());
+      l.highest =
+          static_cast<unsigned long long>(std::numeric_limits<T>::max()) > static_cast<unsigned long long>(Max::max())
+              ? Max::max()
+              : static_cast<long long>(std::numeric_limits<T>::max());
+    } else if constexpr (std::is_same_v<T, float>) {
+      l.largest = std::numeric_limits<float>::max();  // a double keeps double's: the JSON reader refuses more
+    }
+    return l;
   }
   template <class M>
   static const TypeInfo* refTypeOf() {

@@ -176,29 +176,31 @@ void World::flushDestroyed() {
 }
 
 void World::deleteNow(std::vector<GameObject*> doomed) {
-  // Whole subtrees leave: detach each top, then run OnDisable and OnDestroy depth first. A set
-  // keeps the teardown of a big scene linear.
+  // Whole subtrees leave: detach each top, then run OnDisable and OnDestroy depth first. Sets, and
+  // one pass over each list the tops leave, keep the teardown of a big scene linear.
   std::vector<GameObject*> all;
   std::unordered_set<const GameObject*> leaving;
+  std::unordered_set<const Transform*> tops;
+  std::unordered_set<Transform*> parents;
   for (GameObject* g : doomed) {
     if (leaving.count(g)) continue;
-    Transform& t = g->transform_;
-    if (t.parent_) {
-      auto& sib = t.parent_->children_;
-      sib.erase(std::find(sib.begin(), sib.end(), &t));
-      t.parent_ = nullptr;
-    } else {
-      detachRoot(t);
-    }
+    tops.insert(&g->transform_);
+    if (g->transform_.parent_) parents.insert(g->transform_.parent_);
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
       GameObject* x = stack.back();
       stack.pop_back();
+      // A top met again under a later top's subtree leaves once, with the first.
+      if (!leaving.insert(x).second) continue;
       all.push_back(x);
-      leaving.insert(x);
       for (Transform* ch : x->transform_.children_) stack.push_back(&ch->gameObject());
     }
   }
+  const auto isTop = [&tops](const Transform* t) { return tops.count(t) > 0; };
+  std::erase_if(roots_, isTop);
+  for (Transform* p : parents) std::erase_if(p->children_, isTop);
+  for (GameObject* g : all)
+    if (isTop(&g->transform_)) g->transform_.parent_ = nullptr;
   for (GameObject* g : all) {
     g->destroying_ = true;
     for (size_t i = 0; i < g->components_.size(); ++i) goDead(*g->components_[i], true);

@@ -15,10 +15,16 @@ constexpr double kShortestStep = 1e-4, kLongestRun = 365.0 * 24 * 3600, kLowestD
 // What each checked option takes, for its error message.
 const std::map<std::string, const char*>& valueHints() {
   static const std::map<std::string, const char*> hints = {
-      {"--dt", "seconds from 0.0001 to 1"},   {"--until", "seconds from 0 to a year"},
-      {"--seed", "a whole number from 0"},    {"--size", "WxH, each from 1 to 16384"},
-      {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
+      {"--dt", "seconds from 0.0001 to 1"},
+      {"--until", "seconds from 0 to a year"},
+      {"--seed", "a whole number from 0"},
+      {"--size", "WxH, each from 1 to 16384"},
+      {"--dpi", "a density from 1 to 10000"},
+      {"--dish", "steak, burger, sandwich, drumstick or all"},
+      {"--events", "a whole number from 1"},
+      {"--minutes", "minutes from 0 to a year"},
       {"--density", "1, 2 or auto"},
+      {"--kills", "a whole number from 1 to 1000000"},
   };
   return hints;
 }
@@ -78,7 +84,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          return true;
        }},
       {"--seed", [](RunOptions& o, const std::string& v) { return parseUnsigned(v, o.seed); }},
-      {"--size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.width, o.height); }},
+      {"--size", [](RunOptions& o, const std::string& v) { return o.sizeGiven = parseSize(v, o.width, o.height); }},
       {"--dpi",
        [](RunOptions& o, const std::string& v) {
          double d = 0;
@@ -96,6 +102,21 @@ const std::map<std::string, ValueOption>& valueOptions() {
          o.dish = v;
          return knownDish(v);
        }},
+      {"--events", [](RunOptions& o, const std::string& v) { return parseUnsigned(v, o.events) && o.events > 0; }},
+      {"--minutes",
+       [](RunOptions& o, const std::string& v) {
+         double d = 0;
+         if (!parseInRange(v, 0, kLongestRun / 60, d)) return false;
+         o.minutes = d;
+         return true;
+       }},
+      {"--kills",
+       [](RunOptions& o, const std::string& v) {
+         std::uint64_t n = 0;
+         if (!parseUnsigned(v, n) || n < 1 || n > 1000000) return false;
+         o.kills = static_cast<int>(n);
+         return true;
+       }},
       {"--scene", [](RunOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--prefs", [](RunOptions& o, const std::string& v) { return !(o.prefsPath = v).empty(); }},
       {"--snapshots", [](RunOptions& o, const std::string& v) { return !(o.snapshotsDir = v).empty(); }},
@@ -112,6 +133,8 @@ std::optional<RunCommand> commandNamed(const std::string& name) {
   if (name == "play") return RunCommand::Play;
   if (name == "demo") return RunCommand::Demo;
   if (name == "check") return RunCommand::Check;
+  if (name == "monkey") return RunCommand::Monkey;
+  if (name == "killtest") return RunCommand::KillTest;
   return std::nullopt;
 }
 
@@ -125,12 +148,12 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       return o;
     }
   if (args.empty()) {
-    error = "no command given (run, play, demo or check); try --help";
+    error = "no command given (run, play, demo, check, monkey or killtest); try --help";
     return std::nullopt;
   }
   const auto command = commandNamed(args[0]);
   if (!command) {
-    error = "unknown command '" + args[0] + "' (run, play, demo or check); try --help";
+    error = "unknown command '" + args[0] + "' (run, play, demo, check, monkey or killtest); try --help";
     return std::nullopt;
   }
   o.command = *command;
@@ -170,6 +193,8 @@ const char* usageText() {
          "  play     the game in a window (headless demo without a display)\n"
          "  demo     a built-in player plays the game\n"
          "  check    validates every scene, template and resource reference\n"
+         "  monkey   plays seeded random input headless and reports crashes, errors and stuck scenes\n"
+         "  killtest kills a settings writer at random moments and checks the file each time\n"
          "options:\n"
          "  --headless          no window; step a fixed --dt as fast as possible\n"
          "  --dt S              headless frame step in seconds (default 1/60)\n"
@@ -187,8 +212,12 @@ const char* usageText() {
          "  --resources DIR     built resources folder\n"
          "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
          "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
+         "  --events N          monkey: input events to play (default 20000)\n"
+         "  --minutes M         monkey: stop after M minutes of wall time\n"
+         "  --kills N           killtest: kills to make (default 100)\n"
          "  --help              this text\n"
-         "exit codes: 0 done, 1 failed to start or check faults, 2 bad command line or script, 3 script failed\n";
+         "exit codes: 0 done, 1 failed to start or check faults, 2 bad command line or script, 3 script failed or\n"
+         "the monkey or killtest found a fault\n";
 }
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-enum class RunCommand { Run, Play, Demo, Check, Help };
+enum class RunCommand { Run, Play, Demo, Check, Monkey, KillTest, Help };
 
 // What the command line asked for. Times are seconds, sizes pixels.
 struct RunOptions {
@@ -19,13 +19,17 @@ struct RunOptions {
   std::string snapshotsDir;
   std::uint64_t seed = 0;  // 0 picks a seed from the clock
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // the monkey varies the screen unless --size says one
   float dpi = 320;
   int artDensity = 0;  // 1 or 2; 0 picks it from the window's pixel height
   std::string scriptPath;
   std::string tracePath;
-  std::string resourceDir;  // empty for the compiled-in resources
-  std::string assetsDir;    // check only; empty for SIZZLE_ASSETS or the source tree's
-  std::string dish;         // demo only; empty for the default route
+  std::string resourceDir;        // empty for the compiled-in resources
+  std::string assetsDir;          // check only; empty for SIZZLE_ASSETS or the source tree's
+  std::string dish;               // demo only; empty for the default route
+  std::uint64_t events = 20000;   // monkey: input events to play
+  std::optional<double> minutes;  // monkey: wall-clock budget
+  int kills = 100;                // killtest
 };
 
 // Parses the arguments after the program name. On a bad command, option or value, returns

@@ -1,9 +1,6 @@
 #include "platform/runner/Runner.h"
 
-#include <stdlib.h>  // mkdtemp
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,9 +13,12 @@
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DemoScript.h"
 #include "platform/runner/GameLoop.h"
+#include "platform/runner/KillTest.h"
+#include "platform/runner/Monkey.h"
 #include "platform/runner/Script.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/StopSignals.h"
+#include "platform/runner/TempFolder.h"
 #include "platform/scene/AssetCheck.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneName.h"
@@ -58,7 +58,20 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const
   return steps;
 }
 
-int runCheck(const RunOptions& o, std::ostream& out) {
+// Said before anything loads, so that a mistyped --resources is not reported as a missing scene:
+// true (after saying why) when the folder is missing or not a folder.
+bool resourceFolderMissing(const RunOptions& o, std::ostream& err) {
+  const std::string folder = o.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : o.resourceDir;
+  std::error_code ec;
+  const char* why = !std::filesystem::exists(folder, ec)         ? "does not exist"
+                    : !std::filesystem::is_directory(folder, ec) ? "is not a folder"
+                                                                 : nullptr;
+  if (why) err << "sizzle: the resources folder " << folder << " " << why << "\n";
+  return why != nullptr;
+}
+
+int runCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  if (resourceFolderMissing(o, err)) return 1;
   std::string assets = o.assetsDir;
   if (assets.empty())
     if (const char* env = std::getenv("SIZZLE_ASSETS"); env && *env) assets = env;
@@ -74,8 +87,8 @@ struct RunPlan {
   bool headless = false;
   bool demo = false;       // the built-in player; prints the scenes it reaches and the files it saves
   std::string scene;       // empty: the first of the build order
-  std::string scriptText;  // empty: no script (the demo builds its own)
-  std::string scriptName;
+  std::string scriptName;  // empty: no script (the demo builds its own)
+  std::string scriptText;
 };
 
 std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
@@ -100,6 +113,11 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
       break;
   }
   if (!o.scriptPath.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.scriptPath, ec)) {
+      err << "sizzle: the script " << o.scriptPath << " is a folder, not a file\n";
+      return std::nullopt;
+    }
     std::ifstream in(o.scriptPath);
     if (!in) {
       err << "sizzle: cannot read the script " << o.scriptPath << "\n";
@@ -112,36 +130,6 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
   }
   return plan;
 }
-
-// A folder of the demo's own in the temporary folder, made with a fresh, unguessable name. The
-// demo plays on settings of its own there, so that a child's switches, badges and privacy answer
-// stay as they are (that folder goes when the run ends); nor does it add pictures to the player's
-// gallery: without --snapshots its snapshots go to another, kept after the run when it saved any
-// (each is printed as saved) and removed when it is empty.
-class DemoFolder {
- public:
-  enum class Keep { Nothing, WhatWasSaved };
-  DemoFolder(const char* prefix, Keep keep) : keep_(keep) {
-    std::error_code ec;
-    std::string name = (std::filesystem::temp_directory_path(ec) / (std::string(prefix) + "XXXXXX")).string();
-    if (mkdtemp(name.data())) dir_ = name;
-  }
-  ~DemoFolder() {
-    std::error_code ec;
-    if (dir_.empty()) return;
-    if (keep_ == Keep::Nothing) std::filesystem::remove_all(dir_, ec);
-    else if (std::filesystem::is_empty(dir_, ec)) std::filesystem::remove(dir_, ec);
-  }
-  DemoFolder(const DemoFolder&) = delete;
-  DemoFolder& operator=(const DemoFolder&) = delete;
-  // Empty when no folder could be made.
-  std::string path() const { return dir_.string(); }
-  std::string file(const char* name) const { return dir_.empty() ? "" : (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-  Keep keep_;
-};
 
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
@@ -156,18 +144,19 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<RunPlan> plan = planRun(o, err);
   if (!plan) return 2;
   std::optional<std::vector<ScriptStep>> steps;
-  if (!plan->scriptText.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
+  if (!plan->scriptName.empty() && !(steps = readScript(plan->scriptText, plan->scriptName, err))) return 2;
+  if (resourceFolderMissing(o, err)) return 1;
 
   EngineOptions options = engineOptions(o, plan->headless);
-  std::optional<DemoFolder> demoPrefs;
+  std::optional<TempFolder> demoPrefs;
   if (plan->demo && options.prefsPath.empty() &&
-      (options.prefsPath = demoPrefs.emplace("sizzle-demo-", DemoFolder::Keep::Nothing).file("prefs.json")).empty()) {
+      (options.prefsPath = demoPrefs.emplace("sizzle-demo-", TempFolder::Keep::Nothing).file("prefs.json")).empty()) {
     err << "sizzle: cannot make a folder for the demo's settings in the temporary folder\n";
     return 1;
   }
-  std::optional<DemoFolder> demoSnapshots;
+  std::optional<TempFolder> demoSnapshots;
   if (plan->demo && options.snapshotsDir.empty() &&
-      (options.snapshotsDir = demoSnapshots.emplace("sizzle-demo-snapshots-", DemoFolder::Keep::WhatWasSaved).path())
+      (options.snapshotsDir = demoSnapshots.emplace("sizzle-demo-snapshots-", TempFolder::Keep::WhatWasSaved).path())
           .empty()) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
@@ -200,6 +189,23 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   return code;
 }
 
+int runMonkeyWith(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  if (resourceFolderMissing(o, err)) return 1;
+  MonkeyOptions m;
+  m.seed = o.seed;
+  m.events = o.events;
+  m.minutes = o.minutes;
+  m.dt = o.dt;
+  if (o.sizeGiven) {
+    m.width = o.width;
+    m.height = o.height;
+  }
+  m.dpi = o.dpi;
+  m.scene = o.scene;
+  m.resourceDir = o.resourceDir;
+  return runMonkey(m, out, err);
+}
+
 }  // namespace
 
 int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -214,7 +220,11 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
       out << usageText();
       return 0;
     case RunCommand::Check:
-      return runCheck(*options, out);
+      return runCheck(*options, out, err);
+    case RunCommand::Monkey:
+      return runMonkeyWith(*options, out, err);
+    case RunCommand::KillTest:
+      return runKillTest(options->kills, options->seed, out, err);
     default:
       return runGame(*options, out, err);
   }

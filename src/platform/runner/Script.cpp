@@ -196,6 +196,10 @@ std::string ScriptStep::describe() const {
 }
 
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error = "the script is empty: it must be a JSON list of steps";
+    return std::nullopt;
+  }
   json doc;
   try {
     doc = parseBoundedJson(text);

@@ -37,8 +37,9 @@ struct ScriptStep {
   std::string describe() const;
 };
 
-// Reads a JSON list of steps. On bad JSON, an unknown op or a missing or mistyped field, returns
-// nothing and sets `error` to one line naming the step index and the fault.
+// Reads a JSON list of steps. On an empty text, bad JSON, JSON that is not a list, an unknown op or
+// a missing or mistyped field, returns nothing and sets `error` to one line naming the fault (and
+// the step index for a step's).
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& json, std::string& error);
 
 }  // namespace eng

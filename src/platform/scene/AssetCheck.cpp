@@ -9,14 +9,13 @@
 
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneName.h"
+#include "platform/scene/TemplatePath.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kPrefabPrefix = "Prefabs/";
 
 std::optional<std::string> readFile(const fs::path& file) {
   std::error_code ec;
@@ -51,8 +50,9 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
   const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
   SceneSource source;
   source.readTemplate = [prefabsDir](const std::string& path) -> std::optional<SceneSource::File> {
-    if (path.rfind(kPrefabPrefix, 0) != 0) return std::nullopt;
-    const fs::path file = prefabsDir / (path.substr(std::string(kPrefabPrefix).size()) + ".json");
+    const auto below = templateSubpath(path);
+    if (!below) return std::nullopt;
+    const fs::path file = prefabsDir / (*below + ".json");
     auto text = readFile(file);
     if (!text) return std::nullopt;
     return SceneSource::File{file.generic_string(), std::move(*text)};
@@ -71,17 +71,14 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
   }
   for (const fs::path& file : jsonFiles(prefabsDir, true)) {
     ++files;
-    const std::string self = kPrefabPrefix + fs::relative(file, prefabsDir).replace_extension().generic_string();
+    const std::string self = kTemplatePrefix + fs::relative(file, prefabsDir).replace_extension().generic_string();
     auto found =
         validateSceneFile(SceneFileKind::Template, file.generic_string(), readFile(file).value_or(""), source, self);
     faults.insert(faults.end(), found.begin(), found.end());
   }
   if (auto text = readFile(buildFile)) {
     ++files;
-    const auto names = parseBuildOrder(buildFile.generic_string(), *text, faults);
-    for (size_t i = 0; i < names.size(); ++i)
-      if (!readFile(scenesDir / (names[i] + ".json")))
-        faults.push_back({buildFile.generic_string(), "/scenes/" + std::to_string(i), "no scene \"" + names[i] + "\""});
+    parseBuildOrder(buildFile.generic_string(), *text, faults, source.hasScene);
   } else {
     faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
   }

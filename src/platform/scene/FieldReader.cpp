@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/scene/TemplatePath.h"
 
 namespace eng {
 
@@ -39,6 +44,63 @@ std::optional<std::string> readString(const json& v, const Where& at, FieldConte
   if (v.is_string()) return v.get<std::string>();
   ctx.fault(at, std::string("expected ") + what);
   return std::nullopt;
+}
+
+std::string formatNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Whether a JSON integer lies within [lo, hi], compared as written: one past the range of long
+// long is not read as another number.
+bool integerWithin(const json& v, long long lo, long long hi) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    return hi >= 0 && u <= static_cast<unsigned long long>(hi) && (lo <= 0 || u >= static_cast<unsigned long long>(lo));
+  }
+  const auto i = v.get<long long>();
+  return i >= lo && i <= hi;
+}
+
+std::optional<long long> readInteger(const json& v, const NumberLimits& limits, const Where& at, FieldContext& ctx) {
+  if (!v.is_number_integer()) {
+    ctx.fault(at, "expected an integer");
+    return std::nullopt;
+  }
+  if (integerWithin(v, limits.lowest, limits.highest)) return v.get<long long>();
+  ctx.fault(at, v.dump() + " is out of range: an integer from " + std::to_string(limits.lowest) + " to " +
+                    std::to_string(limits.highest));
+  return std::nullopt;
+}
+
+std::optional<double> readNumber(const json& v, double largest, const Where& at, FieldContext& ctx) {
+  if (!v.is_number()) {
+    ctx.fault(at, "expected a number");
+    return std::nullopt;
+  }
+  const double d = v.get<double>();
+  if (std::abs(d) <= largest) return d;
+  ctx.fault(at, v.dump() + " is out of range: a number of at most " + formatNumber(largest) + " either way");
+  return std::nullopt;
+}
+
+constexpr double kFloatLargest = std::numeric_limits<float>::max();
+
+// The numbers of an array of `size` numbers (or of one of `sizes`), each fitting a float.
+std::optional<std::vector<float>> readFloats(const json& v, std::initializer_list<size_t> sizes, const char* expected,
+                                             const Where& at, FieldContext& ctx) {
+  bool shaped = v.is_array() && std::find(sizes.begin(), sizes.end(), v.size()) != sizes.end();
+  for (size_t i = 0; shaped && i < v.size(); ++i) shaped = v[i].is_number();
+  if (!shaped) {
+    ctx.fault(at, expected);
+    return std::nullopt;
+  }
+  std::vector<float> out;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (auto d = readNumber(v[i], kFloatLargest, at.index(i), ctx)) out.push_back(static_cast<float>(*d));
+  if (out.size() != v.size()) return std::nullopt;
+  return out;
 }
 
 int hexDigit(char c) {
@@ -90,9 +152,9 @@ std::optional<long long> readEnum(const FieldInfo& f, const json& v, const Where
     return std::nullopt;
   }
   if (v.is_number_integer()) {
-    const long long i = v.get<long long>();
-    if (i >= 0 && (f.enumNames.empty() || i < static_cast<long long>(f.enumNames.size()))) return i;
-    ctx.fault(at, "enum index " + std::to_string(i) + " is out of range for " + f.name);
+    const long long last = f.enumNames.empty() ? f.limits.highest : static_cast<long long>(f.enumNames.size()) - 1;
+    if (integerWithin(v, 0, last)) return v.get<long long>();
+    ctx.fault(at, "enum index " + v.dump() + " is out of range for " + f.name);
     return std::nullopt;
   }
   ctx.fault(at, "expected an enum name or index");
@@ -199,13 +261,13 @@ bool readArg(const json* arg, ArgKind kind, const TypeInfo* argType, const std::
       if (a.is_boolean()) return out.literal = a.get<bool>(), true;
       ctx.fault(at, "expected true or false");
       return false;
-    case ArgKind::Int:
-      if (a.is_number_integer()) return out.literal = a.get<int>(), true;
-      ctx.fault(at, "expected an integer");
+    case ArgKind::Int: {
+      constexpr NumberLimits ints{std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max()};
+      if (auto i = readInteger(a, ints, at, ctx)) return out.literal = static_cast<int>(*i), true;
       return false;
+    }
     case ArgKind::Float:
-      if (a.is_number()) return out.literal = a.get<float>(), true;
-      ctx.fault(at, "expected a number");
+      if (auto d = readNumber(a, kFloatLargest, at, ctx)) return out.literal = static_cast<float>(*d), true;
       return false;
     case ArgKind::String:
       if (a.is_string()) return out.literal = a.get<std::string>(), true;
@@ -296,20 +358,22 @@ bool checkKeys(const json& obj, std::span<const char* const> allowed, const Wher
 }
 
 std::optional<Vec2> readVec2(const json& v, const Where& at, FieldContext& ctx) {
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-    return Vec2{v[0].get<float>(), v[1].get<float>()};
-  ctx.fault(at, "expected an array of 2 numbers");
-  return std::nullopt;
+  const auto x = readFloats(v, {2}, "expected an array of 2 numbers", at, ctx);
+  if (!x) return std::nullopt;
+  return Vec2{(*x)[0], (*x)[1]};
 }
 
 std::optional<Vec3> readVec3(const json& v, const Where& at, FieldContext& ctx, std::optional<float> zIfTwo) {
-  bool numbers = v.is_array();
-  if (numbers)
-    for (const json& x : v) numbers = numbers && x.is_number();
-  if (numbers && v.size() == 3) return Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  if (numbers && v.size() == 2 && zIfTwo) return Vec3{v[0].get<float>(), v[1].get<float>(), *zIfTwo};
-  ctx.fault(at, zIfTwo ? "expected an array of 2 or 3 numbers" : "expected an array of 3 numbers");
-  return std::nullopt;
+  const auto x = zIfTwo ? readFloats(v, {2, 3}, "expected an array of 2 or 3 numbers", at, ctx)
+                        : readFloats(v, {3}, "expected an array of 3 numbers", at, ctx);
+  if (!x) return std::nullopt;
+  return Vec3{(*x)[0], (*x)[1], x->size() == 3 ? (*x)[2] : *zIfTwo};
+}
+
+std::optional<float> readFloat(const json& v, const Where& at, FieldContext& ctx) {
+  const auto d = readNumber(v, kFloatLargest, at, ctx);
+  if (!d) return std::nullopt;
+  return static_cast<float>(*d);
 }
 
 bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, FieldContext& ctx, FieldSpec& out) {
@@ -320,12 +384,10 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
       ctx.fault(at, "expected true or false");
       return false;
     case FieldKind::Int:
-      if (v.is_number_integer()) return out.literal = v.get<long long>(), true;
-      ctx.fault(at, "expected an integer");
+      if (auto i = readInteger(v, f.limits, at, ctx)) return out.literal = *i, true;
       return false;
     case FieldKind::Float:
-      if (v.is_number()) return out.literal = v.get<double>(), true;
-      ctx.fault(at, "expected a number");
+      if (auto d = readNumber(v, f.limits.largest, at, ctx)) return out.literal = *d, true;
       return false;
     case FieldKind::String: {
       auto s = readString(v, at, ctx, "a string");
@@ -369,6 +431,10 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
     case FieldKind::Prefab: {
       auto p = readString(v, at, ctx, "a template path");
       if (!p) return false;
+      if (auto why = templatePathFault(*p)) {
+        ctx.fault(at, *why);
+        return false;
+      }
       if (!ctx.hasTemplate(*p)) {
         ctx.fault(at, "no template " + inQuotes(*p));
         return false;
@@ -410,12 +476,9 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
       std::vector<long long> list;
       bool ok = true;
       for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i].is_number_integer()) {
-          list.push_back(v[i].get<long long>());
-        } else {
-          ctx.fault(at.index(i), "expected an integer");
-          ok = false;
-        }
+        const auto x = readInteger(v[i], f.limits, at.index(i), ctx);
+        ok = ok && x;
+        if (x) list.push_back(*x);
       }
       out.literal = std::move(list);
       return ok;
@@ -425,12 +488,9 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
       std::vector<double> list;
       bool ok = true;
       for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i].is_number()) {
-          list.push_back(v[i].get<double>());
-        } else {
-          ctx.fault(at.index(i), "expected a number");
-          ok = false;
-        }
+        const auto x = readNumber(v[i], f.limits.largest, at.index(i), ctx);
+        ok = ok && x;
+        if (x) list.push_back(*x);
       }
       out.literal = std::move(list);
       return ok;

@@ -42,9 +42,12 @@ bool checkKeys(const nlohmann::json& obj, std::span<const char* const> allowed, 
 // A JSON library error without its code prefix: "parse error at line 3, column 7: ...".
 std::string jsonErrorReason(const std::exception& e);
 
+// Two numbers, each fitting a float.
 std::optional<Vec2> readVec2(const nlohmann::json& v, const Where& at, FieldContext& ctx);
-// Three numbers; with zIfTwo, two numbers are also taken, z being zIfTwo.
+// Three numbers, each fitting a float; with zIfTwo, two numbers are also taken, z being zIfTwo.
 std::optional<Vec3> readVec3(const nlohmann::json& v, const Where& at, FieldContext& ctx,
                              std::optional<float> zIfTwo = std::nullopt);
+// A number that fits a float.
+std::optional<float> readFloat(const nlohmann::json& v, const Where& at, FieldContext& ctx);
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 #include "platform/core/BoundedJson.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/TemplatePath.h"
 
 namespace eng {
 
@@ -72,6 +73,12 @@ Source pickKey(const std::vector<Source>& sources, const char* key) {
   return found;
 }
 
+// A template being expanded and the placement that placed it (none for the file being read).
+struct Expansion {
+  std::string path;
+  std::optional<Where> placedAt;
+};
+
 struct TemplateDoc {
   bool exists = false;
   bool ok = false;
@@ -127,10 +134,11 @@ class Compiler final : public FieldContext {
   std::vector<std::vector<RawComponent>> raw_;  // by node, then component
   std::map<std::string, std::unique_ptr<TemplateDoc>> templates_;
   std::map<std::string, bool> templateExists_;
-  std::vector<std::string> chain_;  // templates being expanded, outermost first
-  bool overflowed_ = false;         // the scene reached kMaxSceneObjects: nothing more is built
-  std::deque<json> synthetic_;      // placement names as override objects; a deque keeps addresses
-  std::vector<char> used_;          // by PendingChild id
+  std::vector<Expansion> chain_;  // templates being expanded, outermost first
+  bool overflowed_ = false;       // the file reached kMaxSceneObjects: nothing more is built
+  std::string kindName_;          // "scene" or "template", for messages
+  std::deque<json> synthetic_;    // placement names as override objects; a deque keeps addresses
+  std::vector<char> used_;        // by PendingChild id
 };
 
 std::optional<json> Compiler::parse(const std::string& file, const std::string& text) {
@@ -152,8 +160,9 @@ bool Compiler::checkVersion(const json& doc, const std::string& file) {
     fault({file, "/version"}, "\"version\" must be an integer");
     return false;
   }
-  if (it->get<long long>() != 1) {
-    fault({file, "/version"}, "version " + std::to_string(it->get<long long>()) + " is not supported");
+  // Compared and reported as written: a number past the range of long long must not read as another.
+  if (*it != 1) {
+    fault({file, "/version"}, "version " + it->dump() + " is not supported");
     return false;
   }
   return true;
@@ -214,7 +223,8 @@ CompileResult Compiler::run(SceneFileKind kind, const std::string& fileName, con
   }
   if (doc) {
     scopes_.push_back({});
-    if (!selfPath.empty()) chain_.push_back(selfPath);
+    if (!selfPath.empty()) chain_.push_back({selfPath, std::nullopt});
+    kindName_ = kind == SceneFileKind::Scene ? "scene" : "template";
     if (kind == SceneFileKind::Scene) {
       auto objects = doc->find("objects");
       if (objects == doc->end()) fault(top, "missing \"objects\"");
@@ -245,9 +255,12 @@ int Compiler::compileObject(const json& obj, const Where& at, int scope, int par
     return placeTemplate(obj, at, scope, parent, layers, std::move(pending));
   if (tree_->nodes.size() >= kMaxSceneObjects) {
     overflowed_ = true;
+    // Reported where it happens, with each template and placement that led there.
     std::string chain;
-    for (const std::string& t : chain_) chain += (chain.empty() ? "" : " -> ") + t;
-    fault(at, "the scene expands to more than " + std::to_string(kMaxSceneObjects) + " objects" +
+    for (const Expansion& e : chain_)
+      chain += (chain.empty() ? "" : " -> ") + e.path +
+               (e.placedAt ? " placed at " + SceneFault{e.placedAt->file, e.placedAt->ptr, ""}.where() : "");
+    fault(at, "the " + kindName_ + " expands to more than " + std::to_string(kMaxSceneObjects) + " objects" +
                   (chain.empty() ? std::string() : " (templates: " + chain + ")"));
     markUsed(pending);
     return -1;
@@ -314,9 +327,15 @@ int Compiler::placeTemplate(const json& obj, const Where& at, int scope, int par
     return -1;
   }
   const std::string path = pathValue.get<std::string>();
-  if (auto loop = std::find(chain_.begin(), chain_.end(), path); loop != chain_.end()) {
+  if (auto why = templatePathFault(path)) {
+    fault(pathAt, *why);
+    markUsed(pending);
+    return -1;
+  }
+  if (auto loop = std::find_if(chain_.begin(), chain_.end(), [&](const Expansion& e) { return e.path == path; });
+      loop != chain_.end()) {
     std::string text;
-    for (auto it = loop; it != chain_.end(); ++it) text += *it + " -> ";
+    for (auto it = loop; it != chain_.end(); ++it) text += it->path + " -> ";
     fault(pathAt, "template cycle: " + text + path);
     markUsed(pending);
     return -1;
@@ -345,7 +364,7 @@ int Compiler::placeTemplate(const json& obj, const Where& at, int scope, int par
   placed.insert(placed.end(), layers.begin(), layers.end());
   const int inner = static_cast<int>(scopes_.size());
   scopes_.push_back({});
-  chain_.push_back(path);
+  chain_.push_back({path, at});
   const int node = compileObject(t.doc["root"], {t.file, "/root"}, inner, parent, placed, std::move(pending));
   chain_.pop_back();
   scopes_[static_cast<size_t>(inner)].root = node;
@@ -376,10 +395,7 @@ void Compiler::readObjectKeys(NodeSpec& n, const json& obj, const Where& at, con
   if (auto [v, w] = get("position"); v) n.position = readVec3(*v, w, *this, 0.f);
   if (auto [v, w] = get("eulerAngles"); v) n.eulerAngles = readVec3(*v, w, *this);
   if (auto [v, w] = get("scale"); v) n.scale = readVec3(*v, w, *this, 1.f);
-  if (auto [v, w] = get("rotation"); v) {
-    if (v->is_number()) n.rotation = v->get<float>();
-    else fault(w, "expected a number");
-  }
+  if (auto [v, w] = get("rotation"); v) n.rotation = readFloat(*v, w, *this);
 
   // Rectangle keys merge one by one over the object's "rect" and each layer's.
   std::vector<Source> rects;

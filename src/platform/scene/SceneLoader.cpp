@@ -8,13 +8,14 @@
 #include "platform/object/World.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneCompiler.h"
+#include "platform/scene/TemplatePath.h"
 #include "platform/services/Resources.h"
 
 namespace eng {
 
-std::string SceneFault::text() const {
-  return path.empty() ? file + ": " + reason : file + ": " + path + ": " + reason;
-}
+std::string SceneFault::where() const { return path.empty() ? file : file + ": " + path; }
+
+std::string SceneFault::text() const { return where() + ": " + reason; }
 
 namespace {
 
@@ -113,6 +114,7 @@ SceneLoadError::SceneLoadError(std::vector<SceneFault> faults)
 SceneSource SceneSource::fromResources(Resources& resources) {
   SceneSource s;
   s.readTemplate = [&resources](const std::string& path) -> std::optional<File> {
+    if (!templateSubpath(path)) return std::nullopt;
     auto text = resources.json(path);
     if (!text) return std::nullopt;
     return File{path + ".json", std::move(*text)};
@@ -131,7 +133,8 @@ std::vector<SceneFault> validateSceneFile(SceneFileKind kind, const std::string&
 }
 
 std::vector<std::string> parseBuildOrder(const std::string& fileName, const std::string& text,
-                                         std::vector<SceneFault>& faults) {
+                                         std::vector<SceneFault>& faults,
+                                         const std::function<bool(const std::string&)>& hasScene) {
   nlohmann::json doc;
   try {
     doc = parseBoundedJson(text);
@@ -150,8 +153,13 @@ std::vector<std::string> parseBuildOrder(const std::string& fileName, const std:
   }
   std::vector<std::string> names;
   for (size_t i = 0; i < scenes->size(); ++i) {
-    if ((*scenes)[i].is_string()) names.push_back((*scenes)[i].get<std::string>());
-    else faults.push_back({fileName, "/scenes/" + std::to_string(i), "expected a scene name"});
+    const std::string at = "/scenes/" + std::to_string(i);
+    if (!(*scenes)[i].is_string()) {
+      faults.push_back({fileName, at, "expected a scene name"});
+      continue;
+    }
+    names.push_back((*scenes)[i].get<std::string>());
+    if (hasScene && !hasScene(names.back())) faults.push_back({fileName, at, "no scene \"" + names.back() + "\""});
   }
   return names;
 }
@@ -180,6 +188,7 @@ std::vector<GameObject*> SceneLoader::loadScene(const std::string& fileName, con
 GameObject* SceneLoader::instantiateTemplate(const std::string& templatePath, Transform* parent) {
   auto it = templates_.find(templatePath);
   if (it == templates_.end()) {
+    if (auto why = templatePathFault(templatePath)) throw SceneLoadError({{templatePath + ".json", "", *why}});
     auto file = source_.readTemplate(templatePath);
     if (!file) throw SceneLoadError({{templatePath + ".json", "", "no such file"}});
     CompileResult r = compileSceneFile(SceneFileKind::Template, file->name, file->text, source_, templatePath);
@@ -237,6 +246,8 @@ std::vector<GameObject*> SceneLoader::build(const std::shared_ptr<const Compiled
 
   // Parents before children: the order of the nodes under each top.
   std::vector<int> order;
+  std::vector<char> isTop(count, 0);
+  for (int top : tops) isTop[static_cast<size_t>(top)] = 1;
   for (int top : tops) {
     std::vector<int> stack{top};
     while (!stack.empty()) {
@@ -251,7 +262,7 @@ std::vector<GameObject*> SceneLoader::build(const std::shared_ptr<const Compiled
   std::vector<GameObject*> made;
   for (int n : order) {
     const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];
-    const bool top = std::find(tops.begin(), tops.end(), n) != tops.end();
+    const bool top = isTop[static_cast<size_t>(n)];
     Transform* under = top ? parent : &inst->objects[static_cast<size_t>(node.parent)]->transform();
     GameObject* go = world_.CreateUnconstructed(node.name, under, node.rect);
     if (top) made.push_back(go);

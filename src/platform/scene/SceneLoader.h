@@ -31,11 +31,16 @@
 // (its first component of that type) to field values that replace the template's; "children" is
 // a map from a child path relative to the root ("Panel/YesButton"; a placed template by its
 // placement name) to an OVERRIDES object of the same shape. A key naming no component or child
-// is an error. Templates may place templates; a cycle is an error naming the chain.
+// is an error. Templates may place templates; a cycle is an error naming the chain. A template
+// path is "Prefabs/" and names below it, none empty, "." or "..", and no backslash (one rule for
+// the game and the check, TemplatePath.h). A scene, or a template read on its own, expands to
+// 20000 objects at most; past that the fault is reported in the file where it happens, with each
+// template of the chain and where it is placed.
 //
 // FIELD VALUES by kind (null or absent leaves the default):
-//   bool, int (integers only), float (any number), string: JSON scalars; a string that holds data of
-//     its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
+//   bool, int (integers only), float (any number), string: JSON scalars; a number must fit the C++
+//     type of its field (3000000000 for an int, 1e39 for a float is a fault; so in a position, a
+//     vector or an event's argument); a string that holds data of its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
 //     must exist); a string that names a scene (a next step) must name a scene with a file, in
 //     the check only
 //   Vec2 / Vec3: arrays of 2 / 3 numbers; Color: [r, g, b] or [r, g, b, a] in 0..1, "#rrggbb" or "#rrggbbaa"
@@ -87,6 +92,8 @@ struct SceneFault {
   std::string reason;
   // "<file>: <json path>: <reason>"
   std::string text() const;
+  // "<file>: <json path>", or the file alone for the whole file
+  std::string where() const;
 };
 
 // Thrown when a file is refused; what() is the first fault's text and a count of the others.
@@ -124,9 +131,11 @@ enum class SceneFileKind { Scene, Template };
 std::vector<SceneFault> validateSceneFile(SceneFileKind kind, const std::string& fileName, const std::string& text,
                                           const SceneSource& source, const std::string& selfPath = "");
 
-// The scene names of a build order file, in build-index order; its faults are added to `faults`.
+// The scene names of a build order file, in build-index order; its faults are added to `faults`,
+// each at the entry's own index in the file. With `hasScene`, a name it does not know is a fault.
 std::vector<std::string> parseBuildOrder(const std::string& fileName, const std::string& text,
-                                         std::vector<SceneFault>& faults);
+                                         std::vector<SceneFault>& faults,
+                                         const std::function<bool(const std::string&)>& hasScene = {});
 
 // Builds objects from files into a world and keeps, for each object it built, the data it was
 // built from, so that a live object can be copied.

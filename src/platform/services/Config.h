@@ -13,6 +13,8 @@ class Config {
   explicit Config(Resources& resources);
   const std::string& get(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) > 0; }
+  // Overrides one setting for this run (the monkey points the connectivity probe at a closed port).
+  void set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
  private:
   std::map<std::string, std::string> values_;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,31 @@ fs::path realTarget(const std::string& path) {
 }
 }  // namespace
 
+namespace {
+// A save takes milliseconds; a temporary file this old belongs to a game killed while saving.
+constexpr auto kStaleTemporaryFile = std::chrono::seconds(10);
+constexpr size_t kTemporarySuffix = 6;  // the XXXXXX of mkostemp
+
+// Removes the temporary files that saves killed midway left beside the settings.
+void removeStaleTemporaryFiles(const fs::path& target) {
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = "." + target.filename().string() + ".";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() != prefix.size() + kTemporarySuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code entryError;
+    if (!e.is_regular_file(entryError) || now - e.last_write_time(entryError) < kStaleTemporaryFile || entryError)
+      continue;
+    fs::remove(e.path(), entryError);
+  }
+}
+}  // namespace
+
 void Prefs::load() {
   target_ = realTarget(path_).string();
+  removeStaleTemporaryFiles(target_);
   std::error_code ec;
   const fs::file_status st = fs::status(target_, ec);
   if (!fs::exists(st)) return;  // never stored yet

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -70,6 +71,31 @@ TEST_F(ParticleSystemTest, EmissionRunsForTheDurationAndLoopsRepeatTheCycle) {
   run(1.f, 0.1f);
   EXPECT_EQ(ps->particleCount(), 27);
   EXPECT_TRUE(ps->isPlaying()) << "living particles keep it playing after Stop";
+}
+
+// However large (or odd) the rate, emission fills up to maxParticles and no further.
+TEST_F(ParticleSystemTest, AnyEmissionRateStaysWithinMaxParticles) {
+  struct Case {
+    float rate;
+    int alive;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{1e30f, 40}, {std::numeric_limits<float>::max(), 40}, {inf, 40}, {-1e30f, 0}, {-inf, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    ParticleSystem* ps = system();
+    ps->burstCount = 0;
+    ps->maxParticles = 40;
+    ps->emissionRate = c.rate;
+    ps->lifetimeMin = ps->lifetimeMax = 0.25f;
+    ps->looping = true;
+    ps->Play();
+    step(3, 0.1f);
+    EXPECT_EQ(ps->particleCount(), c.alive);
+    step(3, 0.1f);
+    EXPECT_EQ(ps->particleCount(), c.alive) << "it goes on emitting as particles die";
+    EXPECT_TRUE(ps->isEmitting());
+  }
 }
 
 TEST_F(ParticleSystemTest, ParticlesLeaveAlongTheConeAndFall) {

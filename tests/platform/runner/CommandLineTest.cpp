@@ -52,6 +52,15 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   EXPECT_EQ(parseCommandLine({"play"}, error)->command, RunCommand::Play);
   EXPECT_EQ(parseCommandLine({"check", "--assets", "a"}, error)->assetsDir, "a");
   EXPECT_EQ(parseCommandLine({"run", "--scene", "X", "--help"}, error)->command, RunCommand::Help);
+
+  const auto monkey = parseCommandLine({"monkey", "--events", "5000", "--minutes", "1.5", "--seed", "9"}, error);
+  ASSERT_TRUE(monkey) << error;
+  EXPECT_EQ(monkey->command, RunCommand::Monkey);
+  EXPECT_EQ(monkey->events, 5000u);
+  EXPECT_EQ(monkey->minutes, 1.5);
+  EXPECT_FALSE(monkey->sizeGiven);  // the monkey varies the screen
+  EXPECT_TRUE(parseCommandLine({"monkey", "--size", "800x480"}, error)->sizeGiven);
+  EXPECT_EQ(parseCommandLine({"killtest", "--kills", "7"}, error)->kills, 7);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithOneLine) {
@@ -80,6 +89,10 @@ TEST(CommandLineTest, RefusesBadInputWithOneLine) {
       {{"run", "--scene", ""}, "bad value '' for --scene"},
       {{"run", "--density", "3"}, "bad value '3' for --density (1, 2 or auto)"},
       {{"run", "--density", "1x"}, "bad value '1x' for --density"},
+      {{"monkey", "--events", "0"}, "bad value '0' for --events"},
+      {{"monkey", "--minutes", "-2"}, "bad value '-2' for --minutes"},
+      {{"killtest", "--kills", "0"}, "bad value '0' for --kills"},
+      {{"killtest", "--kills", "99999999999"}, "bad value '99999999999' for --kills"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -37,10 +38,14 @@ class RunnerTest : public EngineTest {
     std::filesystem::create_directories((dir / name).parent_path());
     std::ofstream(dir / name) << text;
   }
+  // Adds the test's resources, settings, trace and seed, each unless the arguments give their own.
   int run(std::vector<std::string> args) {
-    for (std::string extra : {"--resources", "res", "--prefs", "prefs.json", "--trace", "trace.jsonl", "--seed", "3"})
-      args.push_back(extra == "res" || extra == "prefs.json" || extra == "trace.jsonl" ? (dir / extra).string()
-                                                                                       : extra);
+    const std::pair<const char*, std::string> defaults[] = {{"--resources", (dir / "res").string()},
+                                                            {"--prefs", (dir / "prefs.json").string()},
+                                                            {"--trace", (dir / "trace.jsonl").string()},
+                                                            {"--seed", "3"}};
+    for (const auto& [option, value] : defaults)
+      if (std::find(args.begin(), args.end(), option) == args.end()) args.insert(args.end(), {option, value});
     out.str("");
     err.str("");
     return runWithArgs(args, out, err);
@@ -130,8 +135,26 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
     std::string errPart;
   };
   write("bad.json", R"([{"tap": "Button"}, {"fly": "away"}])");
-  const std::string bad = (dir / "bad.json").string();
+  write("empty.json", "");
+  write("object.json", R"({"tap": "Button"})");
+  write("scripts/keep", "");
+  const std::string bad = (dir / "bad.json").string(), empty = (dir / "empty.json").string();
+  const std::string object = (dir / "object.json").string(), folder = (dir / "scripts").string();
+  const std::string missing = (dir / "missing").string(), file = (dir / "bad.json").string();
+  // A run that ends after a second of game time, should a bad start go unnoticed.
+  const auto briefly = [](const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"run", "--headless", "--scene", "Tiny", "--until", "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
   const std::vector<Case> cases = {
+      {briefly({"--script", folder}), 2, "the script " + folder + " is a folder"},
+      {briefly({"--script", empty}), 2, "script " + empty + ": the script is empty"},
+      {briefly({"--script", object}), 2, "must be a JSON list of steps"},
+      {briefly({"--resources", missing}), 1, "the resources folder " + missing + " does not exist"},
+      {briefly({"--resources", file}), 1, "the resources folder " + file + " is not a folder"},
+      {{"check", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
+      {{"monkey", "--events", "10", "--resources", missing}, 1, "the resources folder " + missing + " does not exist"},
       {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
       {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
       {{"run", "--headless", "--script", (dir / "none.json").string()}, 2, "cannot read the script"},

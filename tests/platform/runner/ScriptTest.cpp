@@ -52,6 +52,10 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
   const std::vector<Case> cases = {
       {"[{\"tap\": ", "not valid JSON"},
       {"{\"tap\": \"A\"}", "JSON list of steps"},
+      {"", "the script is empty: it must be a JSON list of steps"},
+      {" \n\t", "the script is empty"},
+      {"\"tap\"", "must be a JSON list of steps"},
+      {"3", "must be a JSON list of steps"},
       {"[{\"tap\": \"A\"}, {\"jump\": \"A\"}]", "step 1: unknown op 'jump'"},
       {"[{\"after\": 1}]", "step 0: no op"},
       {"[{\"tap\": \"A\", \"press\": \"B\"}]", "two ops"},

@@ -99,3 +99,35 @@ TEST_F(AssetCheckTest, AnObjectFieldRefusesAnObjectWithoutTheChildrenItNeeds) {
   EXPECT_EQ(out.str(), assets() + "/scenes/Two.json: /objects/3/components/0/pair: expected Left and Right\n" +
                            "check: 2 files, 1 fault\n");
 }
+
+// Each fault of the build order names the index of its entry in the file, past entries that are
+// not names too.
+TEST_F(AssetCheckTest, BuildOrderFaultsNameTheEntrysOwnIndex) {
+  put("scenes/Good.json", R"({"version": 1, "objects": [{"name": "A"}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Good", 3, null, "Missing", "Good"]})");
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 3);
+  const std::string b = assets() + "/scenes/build.json: /scenes/";
+  EXPECT_EQ(out.str(), b + "1: expected a scene name\n" + b + "2: expected a scene name\n" + b +
+                           "3: no scene \"Missing\"\ncheck: 2 files, 3 faults\n");
+}
+
+// A template path that climbs out of the templates folder reaches a file there is, and is refused
+// by the check as the game refuses it.
+TEST_F(AssetCheckTest, ATemplatePathOutsideThePrefabsFolderIsRefused) {
+  const std::string holder = R"({"version": 1, "root": {"name": "Holder"}})";
+  put("prefabs/Holder.json", holder);
+  put("extra/Holder.json", holder);
+  put("scenes/Climb.json", R"({"version": 1, "objects": [{"template": "Prefabs/../extra/Holder"}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Climb"]})");
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), engine->resources(), out), 1);
+  const std::string reason =
+      "template path \"Prefabs/../extra/Holder\" must name a file inside \"Prefabs/\" (no empty, \".\" or \"..\" "
+      "parts)";
+  EXPECT_EQ(out.str(), assets() + "/scenes/Climb.json: /objects/0/template: " + reason + "\ncheck: 3 files, 1 fault\n");
+  write("Prefabs/Holder.json", holder);
+  write("extra/Holder.json", holder);
+  EXPECT_EQ(faults(R"({"version": 1, "objects": [{"template": "Prefabs/../extra/Holder"}]})"),
+            std::vector<std::string>{"test.json: /objects/0/template: " + reason});
+}

@@ -7,6 +7,17 @@
 
 namespace {
 
+// Template files by path, as a source for the compiler.
+eng::SceneSource sourceOf(const std::map<std::string, std::string>& files) {
+  eng::SceneSource source;
+  source.readTemplate = [&files](const std::string& path) -> std::optional<eng::SceneSource::File> {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return eng::SceneSource::File{path + ".json", it->second};
+  };
+  return source;
+}
+
 // Templates that each place the next twice would expand to 2^21 objects: the scene is refused at
 // the cap with the chain of templates that got it there, after a bounded amount of work.
 TEST(SceneLimitsTest, TemplatesThatExpandExponentiallyAreRefusedNamingTheChain) {
@@ -18,18 +29,47 @@ TEST(SceneLimitsTest, TemplatesThatExpandExponentiallyAreRefusedNamingTheChain) 
                 : R"({"version": 1, "root": {"name": "N", "children": [{"template": ")" + next +
                       R"("}, {"template": ")" + next + R"("}]}})";
   }
-  eng::SceneSource source;
-  source.readTemplate = [&files](const std::string& path) -> std::optional<eng::SceneSource::File> {
-    auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return eng::SceneSource::File{path + ".json", it->second};
-  };
-  const auto faults = eng::validateSceneFile(eng::SceneFileKind::Scene, "Scenes/Boom.json",
-                                             R"({"version": 1, "objects": [{"template": "Prefabs/T0"}]})", source);
+  const auto faults =
+      eng::validateSceneFile(eng::SceneFileKind::Scene, "Scenes/Boom.json",
+                             R"({"version": 1, "objects": [{"template": "Prefabs/T0"}]})", sourceOf(files));
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].reason.find("the scene expands to more than 20000 objects (templates: Prefabs/T0 -> Prefabs/T1"),
-            std::string::npos)
+  EXPECT_NE(
+      faults[0].reason.find("the scene expands to more than 20000 objects (templates: Prefabs/T0 placed at "
+                            "Scenes/Boom.json: /objects/0 -> Prefabs/T1 placed at Prefabs/T0.json: /root/children/0"),
+      std::string::npos)
       << faults[0].text();
+}
+
+// An overflow met inside a template is reported in that template's file, with every placement that
+// led there; a template read on its own says the template is what grows too large.
+TEST(SceneLimitsTest, AnOverflowInsideATemplateNamesTheTemplateAndWhereItIsPlaced) {
+  std::string kids;
+  for (int i = 0; i < 20001; ++i) kids += std::string(i ? ", " : "") + R"({"name": "K)" + std::to_string(i) + "\"}";
+  const std::map<std::string, std::string> files = {
+      {"Prefabs/Big", R"({"version": 1, "root": {"name": "Big", "children": [)" + kids + "]}}"},
+      {"Prefabs/Mid", R"({"version": 1, "root": {"name": "Mid", "children": [{"template": "Prefabs/Big"}]}})"},
+  };
+  struct Case {
+    eng::SceneFileKind kind;
+    std::string file, text, self, fault;
+  };
+  const std::string scene = R"({"version": 1, "objects": [{"name": "A"}, {"name": "H", "children": [
+      {"template": "Prefabs/Mid"}]}]})";
+  const std::vector<Case> cases = {
+      {eng::SceneFileKind::Scene, "Scenes/Over.json", scene, "",
+       "Prefabs/Big.json: /root/children/19996: the scene expands to more than 20000 objects (templates: Prefabs/Mid "
+       "placed at Scenes/Over.json: /objects/1/children/0 -> Prefabs/Big placed at Prefabs/Mid.json: "
+       "/root/children/0)"},
+      {eng::SceneFileKind::Template, "Prefabs/Mid.json", files.at("Prefabs/Mid"), "Prefabs/Mid",
+       "Prefabs/Big.json: /root/children/19998: the template expands to more than 20000 objects (templates: "
+       "Prefabs/Mid -> Prefabs/Big placed at Prefabs/Mid.json: /root/children/0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto faults = eng::validateSceneFile(c.kind, c.file, c.text, sourceOf(files), c.self);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].text(), c.fault);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "SceneFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Image.h"
 
 using namespace eng;
+using nlohmann::json;
 
 namespace {
 
@@ -35,6 +38,32 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
   const std::vector<BrokenCase> cases = {
       {"parse error", "{\"version\": 1,\n \"objects\": [}", "test.json: parse error at line 2, column 14"},
       {"bad version", R"({"version": 2, "objects": []})", "test.json: /version: version 2 is not supported"},
+      {"version past long long", R"({"version": 18446744073709551615, "objects": []})",
+       "test.json: /version: version 18446744073709551615 is not supported"},
+      {"float past a float", sceneWith(R"({"type": "SceneProbe", "speed": 1e39})"),
+       "test.json: /objects/0/components/0/speed: 1e+39 is out of range: a number of at most 3.40282e+38 either way"},
+      {"int past an int", sceneWith(R"({"type": "SceneProbe", "count": 3000000000})"),
+       "test.json: /objects/0/components/0/count: 3000000000 is out of range: an integer from -2147483648 to "
+       "2147483647"},
+      {"int below an int", sceneWith(R"({"type": "SceneProbe", "count": -3000000000})"),
+       "test.json: /objects/0/components/0/count: -3000000000 is out of range: an integer from -2147483648 to "
+       "2147483647"},
+      {"int past long long", sceneWith(R"({"type": "SceneProbe", "count": 18446744073709551615})"),
+       "test.json: /objects/0/components/0/count: 18446744073709551615 is out of range: an integer from -2147483648 "
+       "to 2147483647"},
+      {"enum index past long long", sceneWith(R"({"type": "SceneProbe", "mode": 18446744073709551615})"),
+       "test.json: /objects/0/components/0/mode: enum index 18446744073709551615 is out of range for mode"},
+      {"vector past a float", sceneWith(R"({"type": "SceneProbe", "offset": [0, -1e39]})"),
+       "test.json: /objects/0/components/0/offset/1: -1e+39 is out of range: a number of at most 3.40282e+38 either "
+       "way"},
+      {"position past a float", R"({"version": 1, "objects": [{"name": "A", "position": [1e39, 0]}]})",
+       "test.json: /objects/0/position/0: 1e+39 is out of range: a number of at most 3.40282e+38 either way"},
+      {"rotation past a float", R"({"version": 1, "objects": [{"name": "A", "rotation": 4e38}]})",
+       "test.json: /objects/0/rotation: 4e+38 is out of range: a number of at most 3.40282e+38 either way"},
+      {"event arg past an int",
+       sceneWith(R"({"type": "SceneProbe", "onDone": [{"target": "A", "op": "SetCount", "arg": 2147483648}]})"),
+       "test.json: /objects/0/components/0/onDone/0/arg: 2147483648 is out of range: an integer from -2147483648 to "
+       "2147483647"},
       {"no version", R"({"objects": []})", "test.json: missing \"version\""},
       {"unknown type", sceneWith(R"({"type": "Imag"})"),
        "test.json: /objects/0/components/0/type: unknown component type \"Imag\""},
@@ -70,6 +99,10 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
       {"broken animator clips",
        sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"hop\": [[0, 1]]}}]"})"),
        "test.json: /objects/0/components/0/clipsJson: bad clips: clip \"Bob\": unknown property \"hop\""},
+      {"animator key past a float",
+       sceneWith(R"({"type": "Animator", "clipsJson": "[{\"name\": \"Bob\", \"curves\": {\"alpha\": [[0, 1e39]]}}]"})"),
+       "test.json: /objects/0/components/0/clipsJson: bad clips: clip \"Bob\": a key of \"alpha\" must be [time, "
+       "number], each fitting a float"},
       {"missing animator sprite",
        sceneWith(
            R"({"type": "Animator", "clipsJson": "[{\"name\": \"Blink\", \"sprites\": [[0, \"Sandbox/Steak\"], [0.2, \"Sandbox/Shut\"]]}]"})"),
@@ -114,6 +147,19 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithFileJsonPathAndReason) {
     }
     EXPECT_EQ(world().objectCount(), before) << "a refused file builds nothing";
   }
+}
+
+// The ends of each field's own type still load.
+TEST_F(SceneLoaderTest, NumbersAtTheEndsOfTheirTypesLoad) {
+  load(sceneWith(R"({"type": "SceneProbe", "count": -2147483648, "speed": -3.4e38, "mode": 1}, )"
+                 R"({"type": "SceneProbe", "count": 2147483647, "speed": 3.4e38, "offset": [3.4e38, -1e-50]})"));
+  const auto probes = find("A")->GetComponents<SceneProbe>();
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]->count, -2147483647 - 1);
+  EXPECT_FLOAT_EQ(probes[0]->speed, -3.4e38f);
+  EXPECT_EQ(probes[0]->mode, SceneProbe::Mode::Fast);
+  EXPECT_EQ(probes[1]->count, 2147483647);
+  EXPECT_EQ(probes[1]->offset, (Vec2{3.4e38f, 0}));
 }
 
 TEST_F(SceneLoaderTest, ValidationCollectsEveryFaultOfAFile) {
@@ -275,6 +321,41 @@ TEST_F(SceneTemplateTest, PlacementMergesOverridesOntoTheTemplateRoot) {
   EXPECT_TRUE(plainProbe->target->activeSelf());
   EXPECT_EQ(find("Canvas/Watcher")->GetComponent<SceneProbe>()->target.get(), next)
       << "a scene path may start at a placed template's name";
+}
+
+// Every one of these names a template file that exists, but not as a file inside the templates
+// folder: the game refuses each the way the check does, whether placed, named by a field or
+// instantiated by code.
+TEST_F(SceneTemplateTest, TemplatePathsThatLeaveThePrefabsFolderAreRefused) {
+  write("Scenes/Climb.json", R"({"version": 1, "root": {"name": "Climb"}})");
+  write("Climb.json", R"({"version": 1, "root": {"name": "Climb"}})");
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const char* const kOutside = " must name a file inside \"Prefabs/\" (no empty, \".\" or \"..\" parts)";
+  const std::vector<Case> cases = {
+      {"Prefabs/../Scenes/Climb", kOutside},
+      {"Prefabs/./SettingsButton", kOutside},
+      {"Prefabs//SettingsButton", kOutside},
+      {"Prefabs/..", kOutside},
+      {"Prefabs/", kOutside},
+      {"Prefabs/..\\Climb", " has a backslash"},
+      {"Scenes/Climb", " does not start with \"Prefabs/\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const json path = c.path;
+    const std::string reason = "template path \"" + std::string(c.path) + "\"" + c.reason;
+    EXPECT_EQ(faults(R"({"version": 1, "objects": [{"template": )" + path.dump() + "}]}"),
+              std::vector<std::string>{"test.json: /objects/0/template: " + reason});
+    EXPECT_EQ(faults(sceneWith(R"({"type": "SceneProbe", "prefab": )" + path.dump() + "}")),
+              std::vector<std::string>{"test.json: /objects/0/components/0/prefab: " + reason});
+    logLines.clear();
+    EXPECT_EQ(engine->scenes().Instantiate(c.path), nullptr);
+    EXPECT_TRUE(loggedContaining(Log::Level::Error, reason)) << (logLines.empty() ? "" : logLines.back().second);
+  }
+  EXPECT_TRUE(faults(R"({"version": 1, "objects": [{"template": "Prefabs/SettingsButton"}]})").empty());
 }
 
 TEST_F(SceneTemplateTest, OverridesReachIntoTemplatesPlacedByTemplates) {

@@ -104,3 +104,21 @@ TEST_F(PrefsTest, SavingKeepsASymlinkAndLeavesDevicesAndFifosAlone) {
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".XXXXXX"), std::string::npos);  // no temporary left
 }
+
+TEST_F(PrefsTest, AWriteKilledLongAgoLeavesNoTemporaryFileBehindAtTheNextStart) {
+  namespace fs = std::filesystem;
+  const fs::path file = dir / "settings.json";
+  auto make = [](const fs::path& p, fs::file_time_type::duration age) {
+    std::ofstream(p) << "{\"ints\": {\"hal";  // what a killed write leaves
+    fs::last_write_time(p, fs::file_time_type::clock::now() - age);
+  };
+  using std::chrono::hours, std::chrono::seconds;
+  make(dir / ".settings.json.a1B2c3", hours(2));    // a dead writer's
+  make(dir / ".settings.json.d4E5f6", seconds(0));  // maybe another game's, writing now
+  make(dir / ".other.json.g7H8i9", hours(2));       // not these settings'
+  make(dir / ".settings.json.notours", hours(2));   // not a temporary name
+  Prefs p(file.string(), engine->trace());
+  EXPECT_FALSE(fs::exists(dir / ".settings.json.a1B2c3"));
+  for (const char* kept : {".settings.json.d4E5f6", ".other.json.g7H8i9", ".settings.json.notours"})
+    EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+}
