@@ -48,7 +48,7 @@ ENG_TYPE(Item, eng::Behaviour) {
 }
 
 namespace {
-constexpr float kHeightClamp = 0.78f;  // share of the screen height a held item may reach
+constexpr float kHeightClamp = 0.78f;  // share of the game's height a held item may reach
 constexpr float kCanvasDepth = 100;    // the canvas plane, ahead of the camera
 constexpr float kSquashStep = 0.125f, kSquashPause = 0.1f, kSquashSettle = 0.15f;
 constexpr float kSquashAmount = 0.1f;
@@ -104,9 +104,12 @@ void Item::OnPointerDown(eng::PointerEvent&) {
 void Item::OnDrag(eng::PointerEvent&) {
   if (!canDrag || !isHoldingItem) return;
   eng::Vec2 screen = input().pointerPosition();
-  const float top = kHeightClamp * static_cast<float>(app().screenHeight());
+  const eng::View view = eng::View::current(world());
+  // Measured from the frame's bottom edge (y up), so a bar below the game does not lower the limit.
+  const float frameBottom = static_cast<float>(view.height) - (view.frame.y + view.frame.h);
+  const float top = frameBottom + kHeightClamp * view.frame.h;
   if (screen.y > top) screen.y = top;
-  transform().setPosition(eng::View::current(world()).ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
+  transform().setPosition(view.ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth}));
   transform().setLocalPosition(transform().localPosition() + holdPositionOffset);
 }
 

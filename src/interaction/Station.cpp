@@ -12,6 +12,7 @@ ENG_TYPE(Station, eng::Behaviour) {
   b.field("settingsButton", &Station::settingsButton);
   b.field("itemPickSound", &Station::itemPickSound);
   b.field("itemDropSound", &Station::itemDropSound);
+  b.field("notYetSound", &Station::notYetSound);
   b.op(StationMessage::kSetSelectedItem, &Station::SetSelectedItem);
   b.op(StationMessage::kItemReleased, &Station::ItemReleased);
   b.op(StationMessage::kItemOnTriggerEnter, &Station::ItemOnTriggerEnter);
@@ -34,6 +35,19 @@ void Station::ItemReleased(Item*) {
   if (showHelp)
     if (Help* hand = help.get()) hand->ShowHelp(kHintAgainDelay);
   playSound(itemDropSound);
+}
+
+bool Station::AnswerOutOfTurn(const Item& item) {
+  if (!waitsForItsTurn(item)) return false;
+  playSound(notYetSound);
+  Item* inTurn = itemInTurn();
+  Help* hand = help.get();
+  // The hand starts over at once from the item in turn, unless that one is in the child's hand.
+  if (hand && inTurn && inTurn->canDrag && !inTurn->isHoldingItem) {
+    hand->StopHelp();
+    hand->ShowHelp(0.f);
+  }
+  return true;
 }
 
 void Station::stopHelp() {

@@ -21,12 +21,14 @@
 #include "platform/object/World.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowMode.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/ArtDensity.h"
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
+#include "platform/services/ResourceDir.h"
 #include "platform/services/Resources.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Scheduler.h"
@@ -64,14 +66,18 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
   time_ = std::make_unique<Time>(*trace_);
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
-  renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle");
-  // Chosen once, from the window's real pixels (a high-density display has more than its size says).
-  resources_ = std::make_unique<Resources>(
-      options_.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : options_.resourceDir,
-      ArtDensity::known(options_.artDensity) ? options_.artDensity : ArtDensity::forScreen(renderer_->height()));
-  config_ = std::make_unique<Config>(*resources_);
   prefs_ =
       std::make_unique<Prefs>(options_.prefsPath.empty() ? PrefsFolder::settingsFile() : options_.prefsPath, *trace_);
+  // The window opens in its mode, so the art chosen for it sees its real size.
+  const bool fullscreen = options_.fullscreen || prefs_->GetInt(WindowMode::kFullscreenKey) == 1;
+  renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle", fullscreen);
+  // Chosen once, from the window's real pixels (a high-density display has more than its size says).
+  const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
+  Log::debug("resources from " + resourceDir);
+  resources_ = std::make_unique<Resources>(resourceDir, ArtDensity::known(options_.artDensity)
+                                                            ? options_.artDensity
+                                                            : ArtDensity::forScreen(renderer_->height()));
+  config_ = std::make_unique<Config>(*resources_);
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
@@ -123,17 +129,27 @@ void Engine::step(float dt) {
   events_->process(input_->beginFrame(), *world_);
   const float scaled = time_->deltaTime();
   world_->updateBehaviours(scaled);
-  routines_->update(scaled, time_->timeScale() == 0);
+  routines_->update(scaled, time_->stopped());
   scheduler_->update(time_->time());
   tweens_->update(scaled);
   physics_->update();
   audio_->update(time_->unscaledDeltaTime());
   ads_->update(time_->unscaledDeltaTime());
-  if (drawing_) renderer_->render(*world_);
+  if (drawing_ && !suspended()) renderer_->render(*world_);
   routines_->endOfFrame();
   world_->flushDestroyed();
   scenes_->applyPending();
   scenes_->stepPreload();
+}
+
+void Engine::setSuspended(Suspension why, bool on) {
+  const bool was = suspended();
+  const unsigned bit = static_cast<unsigned>(why);
+  suspendedBy_ = on ? suspendedBy_ | bit : suspendedBy_ & ~bit;
+  if (suspended() == was) return;
+  time_->setSuspended(!was);
+  audio_->setSuspended(!was);
+  traceApp(*trace_, was ? "resume" : "pause");
 }
 
 }  // namespace eng

@@ -27,18 +27,23 @@ class AdNetwork;
 class MainThreadExecutor;
 class Analytics;
 
+// Why the app is out of sight. It is suspended while any of them holds, so the window's and the
+// system's notices may come in any order.
+enum class Suspension : unsigned { Minimised = 1, Hidden = 2, Background = 4 };
+
 struct EngineOptions {
   bool headless = true;  // no window; audio through the silent driver
   int width = 1280;      // screen size in pixels
   int height = 720;
   float dpi = 320;           // screen density reported to the game
   int artDensity = 0;        // art set, 1 or 2 (ArtDensity); 0 picks it from the screen's pixel height
-  std::string resourceDir;   // built resources; empty for the compiled-in default
+  std::string resourceDir;   // built resources; empty for defaultResourceDir()
   std::string prefsPath;     // stored settings file; empty for the user's pref path
   std::string snapshotsDir;  // where snapshots go; empty for the platform default
   std::string tracePath;     // JSON Lines trace; empty for none
   std::uint64_t seed = 0;    // 0 picks a seed from the clock
   std::string platformName;  // empty for the real platform's
+  bool fullscreen = false;   // open filling the screen; else as the stored window mode says
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through
@@ -85,9 +90,16 @@ class Engine {
   // Frame work without drawing, for tests that need no pictures.
   void setDrawing(bool on) { drawing_ = on; }
 
+  // Out of sight, music, sound and game time (scaled and unscaled) stand still and nothing is
+  // drawn; when the last reason goes they go on where they were. The time scale is left alone, so a
+  // dialog that had stopped time keeps it stopped. Each change of state writes an `app` trace event.
+  void setSuspended(Suspension why, bool on);
+  bool suspended() const { return suspendedBy_ != 0; }
+
  private:
   EngineOptions options_;
   bool drawing_ = true;
+  unsigned suspendedBy_ = 0;  // Suspension bits
   std::unique_ptr<Trace> trace_;
   std::unique_ptr<Time> time_;
   std::unique_ptr<Random> random_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
+#include "shell/Sfx.h"
 
 ENG_TYPE(DressingScene, eng::Behaviour) {
   b.field("table", &DressingScene::table);
@@ -20,6 +21,7 @@ ENG_TYPE(DressingScene, eng::Behaviour) {
   b.field("chickenLeg", &DressingScene::chickenLeg);
   b.field("items", &DressingScene::items);
   b.field("lights", &DressingScene::lights);
+  b.field("plateSound", &DressingScene::plateSound);
   b.field("lightsAnim", &DressingScene::lightsAnim);
   b.field("settingsButton", &DressingScene::settingsButton);
   b.op("AnimateItems", &DressingScene::AnimateItems);
@@ -42,6 +44,7 @@ void DressingScene::Start() {
   if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kFinal, false);
   else eng::Log::error("DressingScene has no settings button to show the next button");
   placeDish();
+  if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(plateSound);
   if (eng::Image* image = lights.get())
     tweens().PlayFrames(*image, lightsAnim, kLightsFramesPerSecond).SetLoops(-1, eng::LoopType::PingPong);
   InvokeRepeating("AnimateItems", kFirstWave, kWaveEvery);

@@ -24,6 +24,7 @@ class DressingScene : public eng::Behaviour {
   eng::Ref<eng::GameObject> chickenLeg;  // inactive in the layout; its parent is the plate area
   eng::Ref<eng::GameObject> items;       // its direct children bounce
   eng::Ref<eng::Image> lights;
+  eng::ClipPtr plateSound;  // the dish set down on the table, as the scene starts
   std::vector<eng::SpritePtr> lightsAnim;
   eng::Ref<SettingsButton> settingsButton;
 

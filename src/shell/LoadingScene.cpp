@@ -17,12 +17,16 @@ ENG_TYPE(LoadingScene, eng::Behaviour) {
   b.field("loading", &LoadingScene::loading);
   b.field("loadingSprites", &LoadingScene::loadingSprites);
   b.field("frameRate", &LoadingScene::frameRate);
+  b.field("progressFill", &LoadingScene::progressFill);
+  b.field("progressMarker", &LoadingScene::progressMarker);
 }
 
 namespace {
 constexpr float kShowFor = 4.f;
 constexpr float kAfterClearing = 0.05f;
 constexpr float kBackAfterFailedLoad = 1.f;
+constexpr float kFillFullX = 0;
+constexpr float kMarkerFullX = 209;
 
 // Started with no next scene set (straight from the runner), the screen leads to the main menu.
 std::string sceneToLoad() {
@@ -36,9 +40,20 @@ void LoadingScene::Start() {
   if (AdsManager* manager = adsManager.get()) manager->ShowNativeAd();
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
+  fillTheBar();
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
   scenes().PreloadScene(sceneToLoad());
   StartCoroutine(ReplaceScene());
+}
+
+void LoadingScene::fillTheBar() {
+  eng::GameObject* fill = progressFill.get();
+  eng::GameObject* marker = progressMarker.get();
+  if (!fill || !marker) return;
+  // Full when the next scene loads.
+  const float seconds = kShowFor + kAfterClearing;
+  tweens().LocalMoveX(fill->transform(), kFillFullX, seconds);
+  tweens().LocalMoveX(marker->transform(), kMarkerFullX, seconds);
 }
 
 eng::Routine LoadingScene::ReplaceScene() {

@@ -14,18 +14,22 @@ class Image;
 // indicator, decodes the coming scene's art ahead of its load, waits 4 s, withdraws the native ad,
 // shows a loaded interstitial when `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
 // `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
-// "SelectionScene" 1 s later. Seconds of scaled game time.
+// "SelectionScene" 1 s later. While it waits, a bar under the indicator fills over the whole wait
+// (`progressFill` slides to local x 0, `progressMarker` to local x 209), so the child sees it getting
+// there. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:
   eng::Ref<eng::Image> loading;  // the loading indicator
   std::vector<eng::SpritePtr> loadingSprites;
-  int frameRate = 3;  // frames a second of the indicator
+  int frameRate = 3;                                       // frames a second of the indicator
+  eng::Ref<eng::GameObject> progressFill, progressMarker;  // the bar's fill and the marker riding on it
 
   void Start() override;
 
  private:
   eng::Routine ReplaceScene();
+  void fillTheBar();
 
   // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/SettingsButton.h"
+#include "stations/GrillCooking.h"
 
 ENG_TYPE(GrillScene, Station) {
   b.field("plate", &GrillScene::plate);
@@ -26,6 +27,7 @@ ENG_TYPE(GrillScene, Station) {
   b.field("progressBarFiller", &GrillScene::progressBarFiller);
   b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);
   b.field("grillSound", &GrillScene::grillSound);
+  b.field("cooking", &GrillScene::cooking);
   b.op("FlipItem", &GrillScene::FlipItem);
 }
 
@@ -117,6 +119,7 @@ void GrillScene::PutItemOnGrill() {
 
 void GrillScene::StartGrilling() {
   playSound(grillSound);
+  if (GrillCooking* c = cooking.get()) c->FirstSide(kSideSeconds);
   setActive(progressBar, true);
   setActive(smoke, true);
   if (!progressBarFiller.get() || !progressBarFillerItem.get())
@@ -138,6 +141,7 @@ void GrillScene::ShowFlipHelp() {
 void GrillScene::FlipItem() {
   stopHelp();
   setFlipButton(false);
+  if (GrillCooking* c = cooking.get()) c->Flipped();
   eng::GameObject* meat = item.get();
   if (!meat) {
     eng::Log::error("GrillScene has no meat on the grill to flip");
@@ -159,6 +163,7 @@ void GrillScene::FlipItem() {
 
 void GrillScene::ShowRoastedSide() {
   if (eng::Image* roasted = roastedImage.get()) roasted->gameObject().SetActive(true);
+  if (GrillCooking* c = cooking.get()) c->SecondSide(kSideSeconds);
   setActive(progressBar, true);
   if (!progressBarFiller.get() || !progressBarFillerItem.get())
     eng::Log::error("GrillScene has no progress bar filler or marker");
@@ -166,6 +171,7 @@ void GrillScene::ShowRoastedSide() {
 
 void GrillScene::ShowNextButton() {
   setActive(progressBar, false);
+  if (GrillCooking* c = cooking.get()) c->Done();
   Constants::showAdOnLoad = true;
   if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(nextScene, true);
   else eng::Log::error("GrillScene has no settings button to show the next button");

@@ -16,7 +16,10 @@ class Image;
 // side grills for 12 s while the bar fills, the hand blinks on the meat, a tap (`FlipItem`, bound
 // to the button on `item`) flips it in 0.3 s and the second side grills for 12 s; then the next
 // button leads to `nextScene` with an interstitial. Positions are the parent's local units
-// (canvas units) unless said world, times seconds of scaled game time.
+// (canvas units) unless said world, times seconds of scaled game time. While a side cooks, `cooking`
+// shows and plays it (GrillCooking), on the station's own clock.
+class GrillCooking;
+
 class GrillScene : public Station {
   ENG_COMPONENT(GrillScene)
  public:
@@ -29,6 +32,7 @@ class GrillScene : public Station {
   std::string nextScene = "DressingScene";
   eng::Ref<eng::GameObject> progressBar, progressBarFiller, progressBarFillerItem;
   eng::ClipPtr grillSound;
+  eng::Ref<GrillCooking> cooking;  // the browning and the sizzle of each side, if the scene has them
 
   GrillScene() : Station(false) {}
   void Start() override;

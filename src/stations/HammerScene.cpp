@@ -4,6 +4,7 @@
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Sequence.h"
@@ -25,6 +26,7 @@ ENG_TYPE(HammerScene, Station) {
   b.field("progressBarFiller", &HammerScene::progressBarFiller);
   b.field("progressBarFillerItem", &HammerScene::progressBarFillerItem);
   b.field("hammerSound", &HammerScene::hammerSound);
+  b.field("strikeSparkles", &HammerScene::strikeSparkles);
   b.op("HammerMeat", &HammerScene::HammerMeat);
   b.op("DoneHammering", &HammerScene::DoneHammering);
   b.op("ShowNextButton", &HammerScene::ShowNextButton);
@@ -98,6 +100,11 @@ void HammerScene::HammerMeat() {
 
 void HammerScene::LandBlow() {
   playSound(hammerSound);
+  eng::GameObject* striker = hammer2.get();
+  if (eng::ParticleSystem* sparkles = strikeSparkles.get(); sparkles && striker) {
+    sparkles->transform().setLocalPosition(striker->transform().localPosition());
+    sparkles->Play();
+  }
   eng::Image* overlay = hammeredMeat.get();
   if (overlay) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
   if (eng::GameObject* steak = meat.get()) {

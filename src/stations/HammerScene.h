@@ -4,7 +4,8 @@
 
 namespace eng {
 class Image;
-}
+class ParticleSystem;
+}  // namespace eng
 
 // The hammering station of "HammerScene", on "SceneManager": the hand shows the way from where it
 // stands to the steak; when the item named "Hammer" touches its target the hammer is locked and
@@ -24,6 +25,8 @@ class HammerScene : public Station {
   eng::Ref<eng::GameObject> progressBarFiller;      // slid to local x 0
   eng::Ref<eng::GameObject> progressBarFillerItem;  // the marker, slid to local x 209
   eng::ClipPtr hammerSound;
+  // Thrown where each blow lands, beside the striking hammer (in the same parent); optional.
+  eng::Ref<eng::ParticleSystem> strikeSparkles;
 
   HammerScene() : Station(true) {}
   // Half a second in, the hand travels from where it stands to the steak.

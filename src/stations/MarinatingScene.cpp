@@ -1,6 +1,5 @@
 #include "stations/MarinatingScene.h"
 
-
 #include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "platform/audio/AudioSource.h"
@@ -37,6 +36,7 @@ ENG_TYPE(MarinatingScene, Station) {
   b.op("StartMarinatingChicken", &MarinatingScene::StartMarinatingChicken);
   b.op("StopMarinatingChicken", &MarinatingScene::StopMarinatingChicken);
   b.op("IsMarinatingChicken", &MarinatingScene::IsMarinatingChicken);
+  b.op("KeepRubbingHeard", &MarinatingScene::KeepRubbingHeard);
   b.op("ShowNextButton", &MarinatingScene::ShowNextButton);
 }
 
@@ -96,6 +96,12 @@ void MarinatingScene::StartMarinatingChicken() {
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }
+}
+
+void MarinatingScene::KeepRubbingHeard() {
+  if (!canMarinate) return;
+  if (eng::AudioSource* rubbing = marinatingAudio.get(); rubbing && rubbing->isPlaying()) return;
+  StartMarinatingChicken();
 }
 
 void MarinatingScene::StopMarinatingChicken() {
@@ -202,4 +208,13 @@ void MarinatingScene::DoneMarinating() {
   stopHelp();
   showHelp = false;
   Invoke("ShowNextButton", kNextButtonDelay);
+}
+
+bool MarinatingScene::waitsForItsTurn(const Item& item) const {
+  return Seasoning::turnOf(ingredients, item) > currentIngNum;
+}
+
+Item* MarinatingScene::itemInTurn() const {
+  if (isAddingIng || canMarinate) return nullptr;
+  return Seasoning::itemAt(ingredients, currentIngNum);
 }

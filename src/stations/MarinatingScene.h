@@ -17,8 +17,9 @@ class ParticleSystem;
 // "ChickenLegMarinatingScene", on "SceneManager": the seasonings of `ingredients` are dragged onto
 // the meat one after another ("Salt" and "Pepper" are shaken, "BBQ Sauce" is poured, each leaving
 // its layer on the meat); after the last one the bar is shown and the child rubs the meat
-// (StartMarinatingChicken on press, IsMarinatingChicken on each drag event, StopMarinatingChicken
-// on lifting) until the marinated look is opaque; the next button then leads to `nextScene`.
+// (KeepRubbingHeard and IsMarinatingChicken on each drag event, StopMarinatingChicken when the
+// finger rests or lifts, so the rubbing is heard only while it moves) until the marinated look is
+// opaque; the next button then leads to `nextScene`.
 // Contacts are ignored while a seasoning's chain runs. Positions are canvas units (in the plate's
 // space for the seasonings, anchored for the bar), angles degrees, times seconds of scaled game time.
 class MarinatingScene : public Station {
@@ -58,12 +59,20 @@ class MarinatingScene : public Station {
   void StartMarinatingChicken();
   void StopMarinatingChicken();
   void IsMarinatingChicken();
+  // While marinating, a moving finger is heard: starts the rubbing (StartMarinatingChicken) when
+  // it is silent, so it also starts for a finger that was already rubbing when marinating began.
+  void KeepRubbingHeard();
 
   // Run by a delayed call 1 s after completion.
   void ShowNextButton();
 
+  bool TapHasWork() const override { return canMarinate; }
   // The looping rubbing sound once created; null before.
   eng::AudioSource* rubbingSound() const { return marinatingAudio.get(); }
+
+ protected:
+  bool waitsForItsTurn(const Item& item) const override;
+  Item* itemInTurn() const override;
 
  private:
   // Salt and pepper: land on the plate, tilt, shake with two sprinkles while `layer` fades in.

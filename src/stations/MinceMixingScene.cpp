@@ -249,3 +249,12 @@ void MinceMixingScene::ShowHelp(Vec3 fromPos, Vec3 to, Vec3 fromOffset, Vec3 toO
   if (Help* hand = help.get())
     hand->ShowHelp(fromPos + fromOffset, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
 }
+
+bool MinceMixingScene::waitsForItsTurn(const Item& item) const {
+  return Seasoning::turnOf(ingredients, item) > currentIngNum;
+}
+
+Item* MinceMixingScene::itemInTurn() const {
+  if (isAddingIng) return nullptr;
+  return Seasoning::itemAt(ingredients, currentIngNum);
+}

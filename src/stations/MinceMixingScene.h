@@ -68,6 +68,10 @@ class MinceMixingScene : public Station {
   // The looping stirring sound once created; null before.
   eng::AudioSource* stirringSound() const { return marinatingAudio.get(); }
 
+ protected:
+  bool waitsForItsTurn(const Item& item) const override;
+  Item* itemInTurn() const override;
+
  private:
   // Salt and pepper: land in the bowl, tilt, shake with two sprinkles while `inBowl` fades in.
   void PutShaker(eng::GameObject* inBowl);

@@ -4,6 +4,7 @@
 
 #include "interaction/Help.h"
 #include "interaction/Item.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
@@ -30,6 +31,7 @@ constexpr float kFirstBlinkDelay = 0.5f, kBlinkAgainDelay = 2;
 constexpr float kWiderPerTap = 0.02f, kFlatterPerTap = 0.03f, kFlatEnough = 0.6f;
 constexpr float kMeatBallRestScale = 0.93f;
 constexpr float kNextButtonDelay = 0.5f;
+constexpr float kPitchPerSqueeze = 0.05f;  // each squeeze sounds this much faster (higher) than the one before
 
 bool shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeSelf(); }
 
@@ -79,6 +81,12 @@ void PattyMakingScene::ItemOnTriggerExit(eng::GameObject* interactWith) {
   if (picture) picture->setSprite(item->origionalSprite);
 }
 
+eng::ClipPtr PattyMakingScene::squeezeSound() {
+  if (!pattyTapSound) return pattyTapSound;
+  const eng::ClipPtr higher = pattyTapSound->pitched(1 + kPitchPerSqueeze * static_cast<float>(squeezes++));
+  return higher ? higher : pattyTapSound;
+}
+
 void PattyMakingScene::MeatballSqueezed() {
   stopHelp();
   eng::GameObject* ball = meatBall.get();
@@ -86,7 +94,7 @@ void PattyMakingScene::MeatballSqueezed() {
   eng::Transform& t = ball->transform();
   const Vec3 s = t.localScale();
   t.setLocalScale({s.x + kWiderPerTap, s.y - kFlatterPerTap, 0});
-  playSound(pattyTapSound);
+  playSound(squeezeSound());
   if (t.localScale().y <= kFlatEnough) {
     ball->SetActive(false);
     t.setLocalScale({kMeatBallRestScale, kMeatBallRestScale, 0});

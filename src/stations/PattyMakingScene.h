@@ -18,7 +18,7 @@ class PattyMakingScene : public Station {
   eng::Ref<eng::GameObject> meatBallSpoon;  // the ball on the spoon, shown while it carries one
   eng::Ref<eng::GameObject> patty;          // the finished patty; the blink hint stands on it
   eng::ClipPtr meatballSound;               // scooping and placing
-  eng::ClipPtr pattyTapSound;               // each squeeze
+  eng::ClipPtr pattyTapSound;               // each squeeze, a little higher than the one before
 
   PattyMakingScene() : Station(false) {}
   // A ball carried off the board falls back into the bowl.
@@ -33,4 +33,10 @@ class PattyMakingScene : public Station {
   void MeatballSqueezed();
   // Run by a delayed call.
   void ShowNextButton();
+
+ private:
+  // pattyTapSound at the pitch of the next squeeze.
+  eng::ClipPtr squeezeSound();
+
+  int squeezes = 0;  // taps so far, for the rising pitch of the squeeze sound
 };

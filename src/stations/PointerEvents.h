@@ -5,21 +5,32 @@
 #include "platform/object/EventList.h"
 
 // Turns the pointer events of its object's picture into event lists that scene data binds:
-// press, each drag event of a press that began here, and lifting.
+// press, each drag event of a press that began here, and lifting; and, for sounds that follow the
+// finger, the finger coming to rest after it moved (no drag for `restSeconds` of game time, or
+// lifted while moving). Times are seconds of scaled game time.
 class PointerEvents : public eng::Behaviour {
   ENG_COMPONENT(PointerEvents)
  public:
   std::shared_ptr<eng::EventList> onPointerDown = std::make_shared<eng::EventList>();
   std::shared_ptr<eng::EventList> onDrag = std::make_shared<eng::EventList>();
   std::shared_ptr<eng::EventList> onPointerUp = std::make_shared<eng::EventList>();
+  std::shared_ptr<eng::EventList> onMoveStop = std::make_shared<eng::EventList>();
+  float restSeconds = 0.15f;
 
   unsigned pointerHandlers() const override { return eng::kPointerDown | eng::kPointerDrag | eng::kPointerUp; }
   void OnPointerDown(eng::PointerEvent&) override { fire(onPointerDown); }
-  void OnDrag(eng::PointerEvent&) override { fire(onDrag); }
-  void OnPointerUp(eng::PointerEvent&) override { fire(onPointerUp); }
+  void OnDrag(eng::PointerEvent&) override;
+  void OnPointerUp(eng::PointerEvent&) override;
+  void Update(float dt) override;
+
+  bool isMoving() const { return moving; }
 
  private:
   static void fire(const std::shared_ptr<eng::EventList>& list) {
     if (list) list->Invoke();
   }
+  void stopMoving();
+
+  bool moving = false;
+  float stillFor = 0;  // game seconds since the last drag event, while moving
 };

@@ -96,4 +96,16 @@ Item* itemOf(eng::GameObject& go) {
   return lastItemBelow(go.transform());
 }
 
+int turnOf(const std::vector<eng::Ref<eng::GameObject>>& order, const Item& item) {
+  for (int i = 0; i < static_cast<int>(order.size()); ++i)
+    if (itemAt(order, i) == &item) return i;
+  return -1;
+}
+
+Item* itemAt(const std::vector<eng::Ref<eng::GameObject>>& order, int turn) {
+  if (turn < 0 || turn >= static_cast<int>(order.size())) return nullptr;
+  eng::GameObject* go = order[turn].get();
+  return go ? itemOf(*go) : nullptr;
+}
+
 }  // namespace Seasoning

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/object/Object.h"
 
 namespace eng {
 class Component;
@@ -33,5 +35,10 @@ void pour(eng::Component& station, Item& bottle, eng::Transform& dish, eng::Vec2
 // The object's own Item, else the last one among its descendants in hierarchy order (a seasoning
 // whose picture sits under a holder).
 Item* itemOf(eng::GameObject& go);
+
+// The place in `order` of the entry that carries `item` (by itemOf); -1 when none does.
+int turnOf(const std::vector<eng::Ref<eng::GameObject>>& order, const Item& item);
+// The Item of the entry at `turn`; null when the entry is out of range, gone or has none.
+Item* itemAt(const std::vector<eng::Ref<eng::GameObject>>& order, int turn);
 
 }  // namespace Seasoning

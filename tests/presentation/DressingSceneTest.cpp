@@ -49,6 +49,7 @@ class DressingSceneTest : public ShellTest {
     scene->items = items;
     scene->lights = makeUi("Lights", canvas)->AddComponent<eng::Image>();
     scene->settingsButton = settings;
+    scene->plateSound = clip("Test/plate");
   }
   bool bounced(int i) const { return decorations[i]->transform().localScale().x < 1.29f; }
   void rest() {
@@ -94,6 +95,7 @@ TEST_P(DressingPlatingTest, PlacesTheStoredDishByItsExactNameAndOffersNextAtOnce
   EXPECT_TRUE(next->activeSelf());
   EXPECT_EQ(settings->nextSceneName(), "FinalScene");
   EXPECT_EQ(soundCount("Test/applause"), 0);
+  EXPECT_EQ(soundCount("Test/plate"), 1);  // the plate set down, whatever lies on it
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, DressingPlatingTest,

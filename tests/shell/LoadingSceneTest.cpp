@@ -43,6 +43,22 @@ TEST_P(LoadingTimingTest, StaysFourSecondsClearsTheAdRequestThenLoadsTheTarget) 
 
 INSTANTIATE_TEST_SUITE_P(AdRequested, LoadingTimingTest, ::testing::Bool());
 
+// The bar under the indicator fills evenly over the whole stay and is full as the next scene loads.
+TEST_F(LoadingSceneTest, TheBarFillsOverTheStayAndIsFullAsTheNextSceneLoads) {
+  load("SelectionScene", false);
+  eng::GameObject* fill = world().Find("Canvas/ProgressBar/FillMask/Fill");
+  eng::GameObject* marker = world().Find("Canvas/ProgressBar/Marker");
+  ASSERT_TRUE(fill && marker);
+  EXPECT_FLOAT_EQ(fill->transform().localPosition().x, -418);
+  runUntil(4.05 / 2);
+  EXPECT_NEAR(fill->transform().localPosition().x, -209, 3);
+  EXPECT_NEAR(marker->transform().localPosition().x, 0, 3);
+  runUntil(4.05 - kFrame / 2);
+  EXPECT_NEAR(fill->transform().localPosition().x, 0, 2);
+  EXPECT_NEAR(marker->transform().localPosition().x, 209, 2);
+  EXPECT_EQ(engine->scenes().activeSceneName(), "LoadingScene");
+}
+
 TEST_F(LoadingSceneTest, AStepThatAsksForNoAdAfterOneThatDidGetsNone) {
   load("SelectionScene", true);
   run(4.2f);

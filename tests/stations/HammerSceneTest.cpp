@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fx/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "stations/HammerScene.h"
 #include "stations/StationFixture.h"
@@ -36,6 +37,8 @@ class HammerSceneTest : public StationFixture {
     station->itemPickSound = clip("Test/pick");
     station->itemDropSound = clip("Test/drop");
     station->hammerSound = clip("Test/hammer");
+    sparkles = makeUi("Sparkles", canvas, {0, 0}, {0, 0})->AddComponent<eng::ParticleSystem>();
+    station->strikeSparkles = sparkles;
     station->help = help;
     station->settingsButton = settings;
     step();
@@ -45,6 +48,7 @@ class HammerSceneTest : public StationFixture {
   eng::GameObject *steak = nullptr, *steakArea = nullptr, *striker = nullptr, *bar = nullptr;
   eng::GameObject *filler = nullptr, *marker = nullptr;
   eng::Image *overlay = nullptr;
+  eng::ParticleSystem *sparkles = nullptr;
   Item *hammer = nullptr, *spoon = nullptr;
 };
 
@@ -69,6 +73,18 @@ TEST_F(HammerSceneTest, OtherItemsStartNothingAndADropAsideBringsTheHandBackAfte
   EXPECT_NEAR(hammer->transform().anchoredPosition().x, -400, 1e-3f);
   EXPECT_FALSE(bar->activeSelf());
   EXPECT_TRUE(help->isShowingHelp);
+}
+
+// Each blow throws sparkles from where it lands, and only a blow does.
+TEST_F(HammerSceneTest, EachBlowThrowsSparklesWhereTheHammerLands) {
+  const double contact = dragOnto(hammer, steakArea);
+  while (now() - contact < 0.9) step();
+  EXPECT_FALSE(sparkles->isPlaying());
+  while (soundTimes("Test/hammer").empty()) step();
+  EXPECT_TRUE(sparkles->isPlaying());
+  const eng::Vec3 at = striker->transform().localPosition();
+  EXPECT_NEAR(sparkles->transform().localPosition().x, at.x, 1e-3f);
+  EXPECT_NEAR(sparkles->transform().localPosition().y, 103, 1e-3f);
 }
 
 // The whole hammering at several frame times (seconds).

@@ -142,6 +142,25 @@ TEST_F(MarinatingSceneTest, SoundSwitchedOffWhileRubbingKeepsTheRubbingSilentOnT
   EXPECT_EQ(soundTimes("Test/rub").size(), 1u);
 }
 
+// A moving finger keeps the rubbing heard: it starts it once while silent, never before the
+// marinating, and again after a rest stopped it.
+TEST_F(MarinatingSceneTest, AMovingFingerStartsTheRubbingOnlyWhileItIsSilentAndOnlyWhileMarinating) {
+  build({"Salt"});
+  station->KeepRubbingHeard();
+  EXPECT_EQ(station->rubbingSound(), nullptr);  // not yet marinating
+  const double contact = season("Salt");
+  runUntil(contact, 2.4);
+  ASSERT_TRUE(station->canMarinate);
+  for (int i = 0; i < 3; ++i) station->KeepRubbingHeard();
+  ASSERT_NE(station->rubbingSound(), nullptr);
+  EXPECT_TRUE(station->rubbingSound()->isPlaying());
+  EXPECT_EQ(soundTimes("Test/rub").size(), 1u);
+  station->StopMarinatingChicken();  // the finger rests
+  station->KeepRubbingHeard();
+  EXPECT_TRUE(station->rubbingSound()->isPlaying());
+  EXPECT_EQ(soundTimes("Test/rub").size(), 2u);
+}
+
 // One scene per seasoning alone: its chain from the contact to marinating.
 struct Seasoning {
   const char* name;

@@ -426,8 +426,8 @@ TEST_F(MinceMixingScenePlayTest, EveryIngredientInThenStirringLeadsToThePattyMak
   std::map<std::string, int> sounds;
   for (const nlohmann::json& e : trace::only(events, "sound")) ++sounds[e["clip"].get<std::string>()];
   EXPECT_EQ(sounds["Sounds/drop"], 1);   // the wrong drop; the rest were locked in the bowl
-  EXPECT_EQ(sounds["Sounds/click"], 4);  // two sprinkles of each shaker
-  EXPECT_EQ(sounds["Sounds/pop"], 1);
+  EXPECT_EQ(sounds["Sounds/shake"], 4);  // two sprinkles of each shaker
+  EXPECT_EQ(sounds["Sounds/pour"], 1);
   EXPECT_EQ(sounds["Sounds/sprinkle"], 2);
   EXPECT_EQ(sounds["Sounds/crack"], 1);
   EXPECT_EQ(sounds["Sounds/stir"], 1);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,6 +62,21 @@ class PattyMakingSceneTest : public StationFixture {
   eng::GameObject* ball = nullptr;
   Item* spoon = nullptr;
 };
+
+// Each squeeze plays the tap sound a little faster, so higher and shorter: with a clip of 1 s the
+// second squeeze has ended before a second has passed, the first had not.
+TEST_F(PattyMakingSceneTest, EachSqueezeSoundsHigherThanTheOneBefore) {
+  station->pattyTapSound = eng::AudioClip::silent("Test/tap", 1);
+  eng::AudioSource* player = world().Find("Sfx")->GetComponent<eng::AudioSource>();
+  for (int squeeze = 0; squeeze < 2; ++squeeze) {
+    station->MeatballSqueezed();
+    run(0.97f);
+    EXPECT_EQ(player->voiceCount(), squeeze == 0 ? 1 : 0) << squeeze;
+    run(0.1f);
+    EXPECT_EQ(player->voiceCount(), 0);
+  }
+  EXPECT_EQ(soundTimes("Test/tap").size(), 2u);
+}
 
 TEST_F(PattyMakingSceneTest, TwelveTapsFromTheRestScaleMakeThePattyThenTheNextStepWithAnInterstitial) {
   run(1);
@@ -213,7 +230,7 @@ TEST_F(PattyMakingScenePlayTest, ScoopCarryAndTwelveTapsLeadToTheGrill) {
   std::map<std::string, int> sounds;
   for (const nlohmann::json& e : trace::only(events, "sound")) ++sounds[e["clip"].get<std::string>()];
   EXPECT_EQ(sounds["Sounds/drop"], 1);
-  EXPECT_EQ(sounds["Sounds/plop"], 3);  // two scoops and the ball on the board
+  EXPECT_EQ(sounds["Sounds/scoop"], 3);  // two scoops and the ball on the board
   EXPECT_EQ(sounds["Sounds/squish"], 12);
   EXPECT_EQ(sounds["Sounds/applause"], 1);
   std::vector<std::string> scenes;

@@ -60,9 +60,9 @@ TEST_P(MarinatingScenesTest, SaltPepperSauceAndRubbingMarinateTheMeatThenOfferTh
     {"quit": true}])");
   expectFinishedWithNextButton(events);
   EXPECT_EQ(count(events, "Sounds/pick"), 3);
-  EXPECT_EQ(count(events, "Sounds/click"), 4);          // two sprinkles of each shaker
-  EXPECT_EQ(count(events, "Sounds/pop"), 1);            // the sauce
-  EXPECT_TRUE(trace::played(events, "Sounds/sizzle"));  // rubbing
+  EXPECT_EQ(count(events, "Sounds/shake"), 4);       // two sprinkles of each shaker
+  EXPECT_EQ(count(events, "Sounds/pour"), 1);        // the sauce
+  EXPECT_TRUE(trace::played(events, "Sounds/rub"));  // rubbing
   EXPECT_TRUE(trace::played(events, "Sounds/applause"));
 }
 

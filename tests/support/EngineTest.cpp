@@ -4,6 +4,7 @@
 
 #include "platform/core/TraceEvents.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 
 using namespace eng;
@@ -24,8 +25,18 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::startEngine(EngineOptions options) {
-  engine.reset();
   options.headless = true;
+  start(std::move(options));
+}
+
+bool EngineTest::startWindowedEngine(EngineOptions options) {
+  options.headless = false;
+  start(std::move(options));
+  return engine->renderer().hasWindow();
+}
+
+void EngineTest::start(EngineOptions options) {
+  engine.reset();
   if (options.prefsPath.empty()) options.prefsPath = (dir / "prefs.json").string();
   if (options.snapshotsDir.empty()) options.snapshotsDir = (dir / "snapshots").string();
   if (!options.seed) options.seed = 7;

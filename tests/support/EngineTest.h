@@ -19,6 +19,8 @@ class EngineTest : public ::testing::Test {
   // Starts (or restarts) the engine with these options on top of the test defaults: headless,
   // settings, snapshots and the trace (trace.jsonl) in the test's own folder.
   void startEngine(eng::EngineOptions options = {});
+  // The same with a real window (the dummy video driver in the suite); false when none opens.
+  bool startWindowedEngine(eng::EngineOptions options = {});
 
   // Steps whole frames of game time; never waits on the wall clock.
   void step(int frames = 1, float dt = 1.f / 60);
@@ -36,4 +38,7 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<eng::Engine> engine;
   std::filesystem::path dir;
   std::vector<std::pair<eng::Log::Level, std::string>> logLines;
+
+ private:
+  void start(eng::EngineOptions options);
 };

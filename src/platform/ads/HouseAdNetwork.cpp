@@ -14,6 +14,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Random.h"
@@ -34,9 +35,10 @@ void HouseAdNetwork::RunOnMainThread(std::function<void()> work) { mainThread_.P
 
 AdSize HouseAdNetwork::AnchoredAdaptiveBannerSize(int width) const {
   if (width != AdSize::kFullWidth) return {width, kBannerHeight};
-  // The canvas is 720 units high and as wide as the screen's shape makes it.
+  // The canvas is 720 units high and as wide as the game's frame on the screen makes it.
   const App& app = engine_.app();
-  return {app.screenHeight() > 0 ? 720 * app.screenWidth() / app.screenHeight() : 1280, kBannerHeight};
+  const Rect frame = gameFrame(app.screenWidth(), app.screenHeight());
+  return {frame.h > 0 ? static_cast<int>(720 * frame.w / frame.h) : 1280, kBannerHeight};
 }
 
 std::shared_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string&, AdSize size, AdPosition position) {

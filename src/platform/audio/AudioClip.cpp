@@ -47,6 +47,33 @@ std::optional<float> wavSeconds(const std::string& file) {
   return static_cast<float>(len) / static_cast<float>(frameBytes) / static_cast<float>(wav.freq);
 }
 
+// Seconds of `bytes` of samples in the mixer's format.
+float secondsOf(Uint32 bytes, Uint16 format, int channels, int freq) {
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(freq);
+}
+
+// Linear resampling of interleaved frames: output frame i reads input frame i * ratio.
+template <class Sample>
+void resample(const Uint8* in, Uint32 inBytes, int channels, float ratio, std::vector<Uint8>& out) {
+  const size_t inFrames = inBytes / (sizeof(Sample) * channels);
+  if (inFrames < 2) return;
+  const size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames - 1) / ratio) + 1;
+  out.assign(outFrames * channels * sizeof(Sample), 0);
+  const Sample* src = reinterpret_cast<const Sample*>(in);
+  Sample* dst = reinterpret_cast<Sample*>(out.data());
+  for (size_t i = 0; i < outFrames; ++i) {
+    const double at = static_cast<double>(i) * ratio;
+    const size_t i0 = std::min(static_cast<size_t>(at), inFrames - 1);
+    const size_t i1 = std::min(i0 + 1, inFrames - 1);
+    const double f = at - static_cast<double>(i0);
+    for (int c = 0; c < channels; ++c) {
+      const double v = src[i0 * channels + c] * (1 - f) + src[i1 * channels + c] * f;
+      dst[i * channels + c] = static_cast<Sample>(v);
+    }
+  }
+}
+
 bool endsWith(const std::string& s, const char* suffix) {
   const size_t n = std::strlen(suffix);
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
@@ -71,8 +98,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::s
   clip->path_ = path;
   clip->chunk_ = chunk;
   // The mixer converts every chunk to the device format, so its size gives the length.
-  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  clip->length_ = static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(freq);
+  clip->length_ = secondsOf(chunk->alen, format, channels, freq);
   return clip;
 }
 
@@ -80,6 +106,38 @@ std::shared_ptr<AudioClip> AudioClip::silent(const std::string& path, float seco
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->path_ = path;
   clip->length_ = seconds;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::pitched(float ratio) const {
+  ratio = std::clamp(ratio, 0.25f, 4.f);
+  if (!chunk_) return silent(path_, length_ / ratio);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&freq, &format, &channels) || channels <= 0) return nullptr;
+  std::vector<Uint8> samples;
+  if (format == AUDIO_S16SYS) resample<Sint16>(chunk_->abuf, chunk_->alen, channels, ratio, samples);
+  else if (format == AUDIO_S32SYS) resample<Sint32>(chunk_->abuf, chunk_->alen, channels, ratio, samples);
+  else if (format == AUDIO_F32SYS) resample<float>(chunk_->abuf, chunk_->alen, channels, ratio, samples);
+  else return nullptr;
+  if (samples.empty()) return nullptr;
+  // Owned like a loaded chunk, so Mix_FreeChunk frees both.
+  auto* buffer = static_cast<Uint8*>(SDL_malloc(samples.size()));
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  if (!buffer || !chunk) {
+    SDL_free(buffer);
+    SDL_free(chunk);
+    return nullptr;
+  }
+  std::memcpy(buffer, samples.data(), samples.size());
+  chunk->allocated = 1;
+  chunk->abuf = buffer;
+  chunk->alen = static_cast<Uint32>(samples.size());
+  chunk->volume = chunk_->volume;
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->path_ = path_;
+  clip->chunk_ = chunk;
+  clip->length_ = secondsOf(chunk->alen, format, channels, freq);
   return clip;
 }
 

@@ -20,6 +20,12 @@ class AudioClip {
   // A clip with no samples, for headless runs where no mixer is open.
   static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
 
+  // The same sound played `ratio` times as fast: higher and shorter above 1, lower and longer
+  // below (ratio held to 0.25..4). Resampled from this clip's samples, under the same path; a
+  // silent clip gives a silent one of the new length. Null when the mixer's sample format is
+  // neither 16-bit, 32-bit nor float.
+  std::shared_ptr<AudioClip> pitched(float ratio) const;
+
   const std::string& path() const { return path_; }
   // Resource name without folders: "Sounds/click" -> "click".
   std::string name() const;

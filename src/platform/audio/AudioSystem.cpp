@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundDriverNoise.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 
@@ -22,10 +23,11 @@ static_assert((1 << kIdShift) >= AudioSystem::kChannels);
 AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock_(headless) {
   const bool silentDriver = headless && !SDL_GetHint(SDL_HINT_AUDIODRIVER);
   if (silentDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  else quietSoundDriverMessages();
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (silentDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);  // a later windowed engine picks its own driver
   if (initialised != 0) {
-    Log::warn(std::string("no sound: ") + SDL_GetError());
+    Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
     return;
   }
   Mix_Init(MIX_INIT_OGG);
@@ -34,7 +36,7 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
   const char* driver = SDL_GetCurrentAudioDriver();
   const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) != 0) {
-    Log::warn(std::string("no sound: ") + Mix_GetError());
+    Log::warn(std::string("no sound device, playing silent: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -65,7 +67,7 @@ void AudioSystem::update(double unscaledDt) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Voice& v = voices_[ch];
     if (!v.active) continue;
-    if (!paused_ && !v.paused) v.elapsed += unscaledDt;
+    if (!paused_ && !suspended_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
     const bool done = v.mixed && !gameClock_ ? Mix_Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
@@ -75,6 +77,13 @@ void AudioSystem::update(double unscaledDt) {
 void AudioSystem::setPaused(bool on) {
   if (paused_ == on) return;
   paused_ = on;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (voices_[ch].active) apply(ch);
+}
+
+void AudioSystem::setSuspended(bool on) {
+  if (suspended_ == on) return;
+  suspended_ = on;
   for (int ch = 0; ch < kChannels; ++ch)
     if (voices_[ch].active) apply(ch);
 }
@@ -126,7 +135,7 @@ void AudioSystem::release(int channel) {
 void AudioSystem::apply(int channel) {
   const Voice& v = voices_[channel];
   if (!v.mixed) return;
-  const bool silent = paused_ || v.paused;
+  const bool silent = paused_ || suspended_ || v.paused;
   const float gain = silent ? 0.f : std::clamp(v.base * v.scale * master_, 0.f, 1.f);
   Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
   if (silent) Mix_Pause(channel);

@@ -43,6 +43,9 @@ class AudioSystem {
   // The global pause: every voice, music included; voices started meanwhile start paused.
   void setPaused(bool on);
   bool paused() const { return paused_; }
+  // The app out of sight: every voice is silent and stands still, as under the global pause but
+  // apart from it, so the game's own pause is as it was when the app comes back.
+  void setSuspended(bool on);
   // Multiplies every voice's volume, 0..1.
   void setMasterVolume(float volume);
   float masterVolume() const { return master_; }
@@ -85,6 +88,7 @@ class AudioSystem {
   bool open_ = false;
   bool gameClock_ = true;  // voices end by game time rather than when the mixer says so
   bool paused_ = false;
+  bool suspended_ = false;
   float master_ = 1;
   std::array<Voice, kChannels> voices_;
 };

@@ -47,6 +47,8 @@ void traceStep(Trace& trace, std::size_t index, const std::string& op) {
 
 void traceQuit(Trace& trace) { trace.event("quit"); }
 
+void traceApp(Trace& trace, const std::string& op) { trace.event("app", {{"op", op}}); }
+
 void traceGate(Trace& trace, const std::string& op) { trace.event("gate", {{"op", op}}); }
 
 void traceAd(Trace& trace, const std::string& op, const std::string& format) {

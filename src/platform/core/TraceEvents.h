@@ -39,6 +39,8 @@ void traceLog(Trace& trace, Log::Level level, const std::string& text);
 void traceStep(Trace& trace, std::size_t index, const std::string& op);
 // `quit`: the app was asked to quit.
 void traceQuit(Trace& trace);
+// `app` (op): the app went out of sight (pause) or came back (resume).
+void traceApp(Trace& trace, const std::string& op);
 // `gate` (op): the grown-ups' gate before a link out was shown, passed or cancelled.
 void traceGate(Trace& trace, const std::string& op);
 // `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,

@@ -32,6 +32,7 @@ void deliver(GameObject* target, unsigned mask, Fn fn) {
 
 GameObject* EventSystem::raycast(Vec2 screen, World& world) const {
   const View view = View::current(world);
+  if (!view.inFrame(screen)) return nullptr;           // the bars beside the game answer nothing
   const Vec2 pixel{screen.x, view.height - screen.y};  // drawing space is y down
   GameObject* top = nullptr;
   walkGraphics(world, view, nullptr, [&](Graphic& g, DrawContext& ctx, const WalkState& st) {

@@ -17,15 +17,30 @@ class Camera : public Component {
   static Camera* main(const World& world);
 };
 
+// The shapes of screen the scenes are laid out for, width over height. A screen between them shows
+// the camera's view at its full height; a narrower or wider one shows the nearest of the two,
+// whole, with bars on the sides it has left over.
+constexpr float kNarrowestAspect = 4.f / 3;
+constexpr float kWidestAspect = 21.f / 9;
+
+// The part of a screen of width x height pixels that the game draws in (pixels, y down): all of it,
+// or the centred box of the nearest allowed shape.
+Rect gameFrame(int width, int height);
+
 // The view of one frame: camera placement and screen size, with the mappings between them.
 struct View {
   Vec3 cameraPosition{0, 0, -10};
   float halfHeight = 5;
-  int width = 1280, height = 720;
+  int width = 1280, height = 720;  // the whole screen, pixels
+  Rect frame{0, 0, 1280, 720};     // where the camera's view lands, pixels, y down (gameFrame)
 
   // The world's camera (else a default at (0, 0, -10)) on its engine's screen.
   static View current(const World& world);
-  float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.f; }
+  // The camera's view's shape, width over height.
+  float aspect() const { return frame.h > 0 ? frame.w / frame.h : 1.f; }
+  float pixelsPerUnit() const { return frame.h / (2 * halfHeight); }
+  // Whether a screen point (pixels, y up from the bottom) lies on the game rather than on a bar.
+  bool inFrame(Vec2 screen) const;
   // World to screen pixels, y down (drawing).
   Affine worldToPixels() const;
   // Screen point (pixels, y up from the bottom) to the world, on the plane `depth` ahead of the camera.

@@ -10,6 +10,7 @@
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicWalk.h"
+#include "platform/render/Letterbox.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 
@@ -82,10 +83,12 @@ SDL_Rect pixelBox(Rect c) {
 }
 }  // namespace
 
-Renderer::Renderer(bool headless, int width, int height, const std::string& title) : width_(width), height_(height) {
+Renderer::Renderer(bool headless, int width, int height, const std::string& title, bool fullscreen)
+    : width_(width), height_(height) {
   if (headless) return;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) {
     Log::error(std::string("could not open a window: ") + SDL_GetError());
     return;
@@ -111,12 +114,24 @@ void Renderer::resize(int width, int height) {
   height_ = height;
 }
 
+bool Renderer::setFullscreen(bool on) {
+  if (!window_) return false;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+  Log::warn(std::string("could not ") + (on ? "fill the screen: " : "leave the full screen: ") + SDL_GetError());
+  return false;
+}
+
+bool Renderer::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void Renderer::render(World& world) {
   View view = View::current(world);
   Color clear{0, 0, 0, 1};
   if (Camera* c = Camera::main(world)) clear = c->backgroundColor;
   list_.reset(clear);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
+  addFrameBars(list_, view, barColour(clear));
   if (!renderer_) return;
   drawList(renderer_, list_, true);
   SDL_RenderPresent(renderer_);

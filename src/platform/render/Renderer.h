@@ -17,7 +17,8 @@ class World;
 // a software renderer turns into pixels when someone asks for them (screenshots, snapshots).
 class Renderer {
  public:
-  Renderer(bool headless, int width, int height, const std::string& title);
+  // A resizable window of width x height, or filling the screen; none when headless.
+  Renderer(bool headless, int width, int height, const std::string& title, bool fullscreen = false);
   ~Renderer();
 
   bool hasWindow() const { return window_ != nullptr; }
@@ -25,6 +26,10 @@ class Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   void resize(int width, int height);
+  // Fills the screen (the desktop's own mode, so nothing switches resolution) or goes back to a
+  // window; false without a window or when the system refuses.
+  bool setFullscreen(bool on);
+  bool fullscreen() const;
 
   // Builds this frame's draw list and shows it in the window, if there is one.
   void render(World& world);

@@ -163,6 +163,10 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       o.headless = true;
       continue;
     }
+    if (a == "--fullscreen") {
+      o.fullscreen = true;
+      continue;
+    }
     const auto it = valueOptions().find(a);
     if (it == valueOptions().end()) {
       error = "unknown option '" + a + "'; try --help";
@@ -197,6 +201,7 @@ const char* usageText() {
          "  killtest kills a settings writer at random moments and checks the file each time\n"
          "options:\n"
          "  --headless          no window; step a fixed --dt as fast as possible\n"
+         "  --fullscreen        open filling the screen (F11 switches; the choice is stored)\n"
          "  --dt S              headless frame step in seconds (default 1/60)\n"
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --scene NAME        start scene (default: the first of the build order)\n"
@@ -209,7 +214,7 @@ const char* usageText() {
          "                      takes 1x up to 900 pixels high, else 2x\n"
          "  --script FILE       JSON list of steps to play\n"
          "  --trace FILE        JSON Lines trace of the run\n"
-         "  --resources DIR     built resources folder\n"
+         "  --resources DIR     built resources folder (default: beside the program, else the build's)\n"
          "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
          "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
          "  --events N          monkey: input events to play (default 20000)\n"

@@ -12,6 +12,7 @@ enum class RunCommand { Run, Play, Demo, Check, Monkey, KillTest, Help };
 struct RunOptions {
   RunCommand command = RunCommand::Run;
   bool headless = false;
+  bool fullscreen = false;      // this run opens filling the screen, whatever is stored
   float dt = 1.f / 60;          // headless frame step
   std::optional<double> until;  // stop after this much unscaled game time
   std::string scene;            // start scene; empty for the default
@@ -24,7 +25,7 @@ struct RunOptions {
   int artDensity = 0;  // 1 or 2; 0 picks it from the window's pixel height
   std::string scriptPath;
   std::string tracePath;
-  std::string resourceDir;        // empty for the compiled-in resources
+  std::string resourceDir;        // empty: beside the program, else the compiled-in build folder
   std::string assetsDir;          // check only; empty for SIZZLE_ASSETS or the source tree's
   std::string dish;               // demo only; empty for the default route
   std::uint64_t events = 20000;   // monkey: input events to play

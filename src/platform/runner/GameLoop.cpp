@@ -18,6 +18,7 @@ namespace {
 constexpr double kLingerAfterScript = 0.5;  // seconds shown after the last step, so its effect is seen
 constexpr float kLongestFrame = 1.f / 3;    // a stall longer than this would make the game leap
 constexpr double kEpsilon = 1e-6;
+constexpr int kSuspendedWaitMs = 100;  // the run's clock (--until, a script) still ticks this often
 }  // namespace
 
 bool GameLoop::over() const {
@@ -60,7 +61,13 @@ int GameLoop::runWindowed() {
   WindowInput input(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!over() && input.poll()) {
+  while (!over()) {
+    const bool wasSuspended = engine_.suspended();
+    // Out of sight nothing is drawn, so nothing paces the loop: wait for the window's news instead.
+    if (wasSuspended) SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
+    if (!input.poll()) break;
+    // Coming back, the time spent away is no frame of the game's.
+    if (wasSuspended && !engine_.suspended()) last = SDL_GetPerformanceCounter();
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = std::min(static_cast<float>((now - last) / frequency), kLongestFrame);
     last = now;

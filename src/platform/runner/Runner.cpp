@@ -23,6 +23,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneName.h"
 #include "platform/services/App.h"
+#include "platform/services/ResourceDir.h"
 
 namespace eng {
 
@@ -48,6 +49,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   e.snapshotsDir = o.snapshotsDir;
   e.tracePath = o.tracePath;
   e.seed = o.seed;
+  e.fullscreen = o.fullscreen;
   return e;
 }
 
@@ -61,7 +63,7 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& text, const
 // Said before anything loads, so that a mistyped --resources is not reported as a missing scene:
 // true (after saying why) when the folder is missing or not a folder.
 bool resourceFolderMissing(const RunOptions& o, std::ostream& err) {
-  const std::string folder = o.resourceDir.empty() ? SIZZLE_RESOURCE_DIR : o.resourceDir;
+  const std::string folder = o.resourceDir.empty() ? defaultResourceDir() : o.resourceDir;
   std::error_code ec;
   const char* why = !std::filesystem::exists(folder, ec)         ? "does not exist"
                     : !std::filesystem::is_directory(folder, ec) ? "is not a folder"

@@ -1,12 +1,12 @@
 #include "platform/runner/Script.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/core/BoundedJson.h"
-#include "platform/core/JsonNumbers.h"
 
 namespace eng {
 
@@ -20,8 +20,8 @@ struct OpRule {
   std::set<std::string> fields;  // besides at and after
 };
 
-const std::array<OpRule, 13>& opRules() {
-  static const std::array<OpRule, 13> rules = {{
+const std::array<OpRule, 14>& opRules() {
+  static const std::array<OpRule, 14> rules = {{
       {"tap", StepOp::Tap, {"optional"}},
       {"press", StepOp::Press, {}},
       {"move", StepOp::Move, {"duration"}},
@@ -29,6 +29,7 @@ const std::array<OpRule, 13>& opRules() {
       {"drag", StepOp::Drag, {"to", "duration"}},
       {"rub", StepOp::Rub, {"seconds"}},
       {"key", StepOp::Key, {}},
+      {"app", StepOp::App, {}},
       {"wait_scene", StepOp::WaitScene, {"timeout"}},
       {"wait_active", StepOp::WaitActive, {"timeout"}},
       {"dump", StepOp::Dump, {}},
@@ -62,9 +63,14 @@ struct StepError {
   std::string text;
 };
 
+// Far beyond any screen, and well inside what a float holds.
+constexpr double kFarthestPoint = 1e6;
+
+bool isCanvasCoordinate(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kFarthestPoint; }
+
 ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
   if (v.is_string() && !v.get<std::string>().empty()) return {v.get<std::string>(), {}};
-  if (!objectOnly && v.is_array() && v.size() == 2 && isFloatNumber(v[0]) && isFloatNumber(v[1]))
+  if (!objectOnly && v.is_array() && v.size() == 2 && isCanvasCoordinate(v[0]) && isCanvasCoordinate(v[1]))
     return {"", {v[0].get<float>(), v[1].get<float>()}};
   throw StepError{std::string("'") + field + "' must be " +
                   (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + v.dump()};
@@ -136,6 +142,11 @@ ScriptStep readStep(const json& j) {
       if (s.text != "Escape" && s.text != "Back")
         throw StepError{"unknown key '" + escaped(s.text) + "' (Escape or Back)"};
       break;
+    case StepOp::App:
+      s.text = readText(v, "app");
+      if (s.text != "hide" && s.text != "show")
+        throw StepError{"unknown app change '" + escaped(s.text) + "' (hide or show)"};
+      break;
     case StepOp::WaitScene:
     case StepOp::Screenshot:
       s.text = readText(v, rule->name);
@@ -183,6 +194,7 @@ std::string ScriptStep::describe() const {
     case StepOp::Drag:
       return d + " " + target.describe() + " to " + to.describe();
     case StepOp::Key:
+    case StepOp::App:
     case StepOp::WaitScene:
     case StepOp::Screenshot:
       return d + " " + text;

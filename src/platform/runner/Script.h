@@ -17,7 +17,22 @@ struct ScriptTarget {
   std::string describe() const;
 };
 
-enum class StepOp { Tap, Press, Move, Release, Drag, Rub, Key, WaitScene, WaitActive, Dump, Screenshot, Wait, Quit };
+enum class StepOp {
+  Tap,
+  Press,
+  Move,
+  Release,
+  Drag,
+  Rub,
+  Key,
+  App,  // "hide" sends the app to the background as a phone would; "show" brings it back
+  WaitScene,
+  WaitActive,
+  Dump,
+  Screenshot,
+  Wait,
+  Quit
+};
 
 // One step of a driver script. Times are unscaled seconds.
 struct ScriptStep {
@@ -29,7 +44,7 @@ struct ScriptStep {
   double duration = 0.5;     // move, drag
   double seconds = 1;        // rub: how long; wait: the delay
   double timeout = 10;       // wait_scene, wait_active
-  std::string text;          // key name, scene name or screenshot file
+  std::string text;          // key name, app change, scene name or screenshot file
   bool optional = false;     // tap: a target that is not there skips the step instead of failing
 
   static const char* opName(StepOp op);

@@ -129,6 +129,9 @@ ScriptRunner::Progress ScriptRunner::tick(const ScriptStep& s, double now) {
     case StepOp::Key:
       engine_.input().pushBackKey();
       return Progress::DoneAfterFrame;
+    case StepOp::App:
+      engine_.setSuspended(Suspension::Background, s.text == "hide");
+      return Progress::DoneAfterFrame;
     case StepOp::WaitScene:
       return tickWaitScene(s, now);
     case StepOp::WaitActive:

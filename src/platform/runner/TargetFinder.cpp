@@ -97,10 +97,7 @@ Vec2 TargetFinder::screenPointOf(const GameObject& go) {
 }
 
 namespace {
-float pixelsPerWorldUnit(const World& world) {
-  const View view = View::current(world);
-  return view.height / (2 * view.halfHeight);
-}
+float pixelsPerWorldUnit(const World& world) { return View::current(world).pixelsPerUnit(); }
 }  // namespace
 
 float TargetFinder::fingerWidth() const { return kFingerWorldWidth * pixelsPerWorldUnit(world_); }

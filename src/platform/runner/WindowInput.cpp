@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowMode.h"
 #include "platform/services/App.h"
 
 namespace eng {
@@ -14,8 +15,13 @@ namespace eng {
 bool WindowInput::poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  // Only the last word of each kind counts: a window that opens sends hidden and shown at once.
+  for (const auto& [why, on] : away_) engine_.setSuspended(why, on);
+  away_.clear();
   return !closed_;
 }
+
+void WindowInput::away(Suspension why, bool on) { away_[why] = on; }
 
 bool WindowInput::pointerZeroIsFinger() const {
   for (const auto& [finger, id] : fingers_)
@@ -45,6 +51,34 @@ Vec2 WindowInput::fromTouch(float x, float y) const {
   return {x * engine_.renderer().width(), (1 - y) * engine_.renderer().height()};
 }
 
+void WindowInput::window(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      int w = e.data1, h = e.data2;
+      if (SDL_Renderer* r = SDL_GetRenderer(engine_.renderer().window())) SDL_GetRendererOutputSize(r, &w, &h);
+      engine_.renderer().resize(w, h);
+      engine_.app().setScreen(w, h);
+      break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED:
+      away(Suspension::Minimised, true);
+      break;
+    // Un-minimising may come back maximised, which some window systems report instead of restored.
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      away(Suspension::Minimised, false);
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      away(Suspension::Hidden, true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      away(Suspension::Hidden, false);
+      break;
+    default:
+      break;
+  }
+}
+
 void WindowInput::handle(const SDL_Event& e) {
   Input& in = engine_.input();
   switch (e.type) {
@@ -52,17 +86,22 @@ void WindowInput::handle(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_KEYDOWN:
-      if (!e.key.repeat &&
-          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+      if (e.key.repeat) break;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         in.pushBackKey();
+      if (e.key.keysym.scancode == SDL_SCANCODE_F11) WindowMode::toggle(engine_);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        int w = e.window.data1, h = e.window.data2;
-        if (SDL_Renderer* r = SDL_GetRenderer(engine_.renderer().window())) SDL_GetRendererOutputSize(r, &w, &h);
-        engine_.renderer().resize(w, h);
-        engine_.app().setScreen(w, h);
-      }
+      window(e.window);
+      break;
+    // A phone sends the app away and back; the "will" and "did" notices come in pairs.
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      away(Suspension::Background, true);
+      break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      away(Suspension::Background, false);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || pointerZeroIsFinger()) break;

@@ -11,11 +11,12 @@ void Time::setTimeScale(float s) {
 }
 
 void Time::beginFrame(float dt) {
+  unscaledTime_ += dt;
+  ++frame_;
+  if (suspended_) dt = 0;
   unscaledDelta_ = dt;
   deltaTime_ = dt * timeScale_;
   time_ += deltaTime_;
-  unscaledTime_ += dt;
-  ++frame_;
 }
 
 }  // namespace eng

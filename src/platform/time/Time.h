@@ -19,6 +19,11 @@ class Time {
   std::int64_t frameCount() const { return frame_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s);
+  // While suspended (the app out of sight) both deltas are 0 and game time stands still;
+  // unscaledTime, the run's clock that the trace and scripts keep time by, goes on.
+  void setSuspended(bool on) { suspended_ = on; }
+  // Whether game time stands still this frame: a time scale of 0, or suspended.
+  bool stopped() const { return timeScale_ == 0 || suspended_; }
 
   // Engine side: advance by one frame of dt real seconds.
   void beginFrame(float dt);
@@ -29,6 +34,7 @@ class Time {
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   double time_ = 0, unscaledTime_ = 0, levelLoadedAt_ = 0;
   std::int64_t frame_ = 0;
+  bool suspended_ = false;
 };
 
 }  // namespace eng

@@ -293,6 +293,20 @@ TEST_F(HouseAdNetworkTest, ARewardedInterstitialLoadThatFailsHandsBackItsError) 
   EXPECT_EQ(error, "Offline");
 }
 
+TEST_F(HouseAdNetworkTest, AFullWidthBannerSpansTheGamesFrameNotTheBarsBesideIt) {
+  struct Case {
+    int width, height, bannerWidth;
+  };
+  const Case cases[] = {{1280, 720, 1280}, {1560, 720, 1560}, {900, 900, 960}, {2560, 720, 1680}};
+  for (const Case& c : cases) {
+    EngineOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    startEngine(options);
+    EXPECT_EQ(net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth).width, c.bannerWidth) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(HouseAdNetworkTest, TheBannerIsAFullWidthStripAtTheTopThatShowsHidesAndGoes) {
   const AdSize size = net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth);
   EXPECT_EQ(size.width, 1280);

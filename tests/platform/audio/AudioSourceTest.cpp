@@ -76,6 +76,21 @@ class AudioSourceTest : public EngineTest {
   AudioSystem& audio() { return engine->audio(); }
 };
 
+// A pitched clip keeps its path and is shorter by the ratio, higher or lower, decoded or silent;
+// the ratio is held to 0.25..4.
+TEST_F(AudioSourceTest, APitchedClipKeepsItsPathAndIsShorterByTheRatio) {
+  const ClipPtr decoded = clip("squish", 0.4f);
+  ASSERT_TRUE(decoded);
+  for (const ClipPtr& original : {decoded, AudioClip::silent("Sounds/squish", 0.4f)})
+    for (float ratio : {0.5f, 1.f, 1.25f, 2.f, 10.f}) {
+      const ClipPtr shifted = original->pitched(ratio);
+      ASSERT_TRUE(shifted) << ratio;
+      EXPECT_EQ(shifted->path(), "Sounds/squish");
+      EXPECT_NEAR(shifted->length(), 0.4f / std::min(ratio, 4.f), 1e-3) << ratio;
+      EXPECT_EQ(shifted->chunk() != nullptr, original->chunk() != nullptr);
+    }
+}
+
 TEST_F(AudioSourceTest, ClipLengthComesFromTheFile) {
   ClipPtr c = clip("beep", 0.5f);
   ASSERT_TRUE(c);

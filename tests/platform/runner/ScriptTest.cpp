@@ -16,11 +16,13 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
     {"screenshot": "shot.png"},
     {"wait": 1.5},
     "release",
+    {"app": "hide"},
+    {"after": 2, "app": "show"},
     {"quit": true}
   ])",
                                  error);
   ASSERT_TRUE(steps) << error;
-  ASSERT_EQ(steps->size(), 10u);
+  ASSERT_EQ(steps->size(), 12u);
   const auto& s = *steps;
   EXPECT_EQ(s[0].op, StepOp::WaitScene);
   EXPECT_EQ(s[0].text, "HammerScene");
@@ -41,7 +43,11 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
   EXPECT_EQ(s[6].text, "shot.png");
   EXPECT_DOUBLE_EQ(s[7].seconds, 1.5);
   EXPECT_EQ(s[8].op, StepOp::Release);
-  EXPECT_EQ(s[9].op, StepOp::Quit);
+  EXPECT_EQ(s[9].op, StepOp::App);
+  EXPECT_EQ(s[9].describe(), "app hide");
+  EXPECT_EQ(s[10].text, "show");
+  EXPECT_DOUBLE_EQ(s[10].after, 2);
+  EXPECT_EQ(s[11].op, StepOp::Quit);
 }
 
 TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
@@ -61,7 +67,8 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"tap\": \"A\", \"press\": \"B\"}]", "two ops"},
       {"[{\"tap\": 5}]", "step 0: 'tap' must be an object name or [x, y], not 5"},
       {"[{\"tap\": [1, 2, 3]}]", "'tap' must be an object name or [x, y]"},
-      {"[{\"tap\": [1e39, 0]}]", "'tap' must be an object name or [x, y], not [1e+39,0]"},
+      {"[{\"tap\": [1e39, 0]}]", "'tap' must be an object name or [x, y]"},
+      {"[{\"move\": [0, -2e6]}]", "'move' must be an object name or [x, y]"},
       {"[{\"drag\": \"A\", \"to\": [0, -1e39]}]", "'to' must be an object name or [x, y]"},
       {"[{\"dump\": [0, 0]}]", "'dump' must be an object name"},
       {"[{\"wait_active\": \"\"}]", "'wait_active' must be an object name"},
@@ -78,6 +85,8 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"tap\": \"A\"}, {\"ju\\nmp\": \"A\"}]", "step 1: unknown op 'ju\\nmp'"},
       {"[{\"tap\": \"A\", \"dura\\ntion\": 1}]", "unknown field 'dura\\ntion' for tap"},
       {"[{\"key\": \"Sp\\nace\"}]", "unknown key 'Sp\\nace'"},
+      {"[{\"app\": \"minimise\"}]", "unknown app change 'minimise' (hide or show)"},
+      {"[{\"app\": true}]", "'app' must be a non-empty string"},
       {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
       {"[\"tap\"]", "must be \"quit\" or \"release\""},
       {"[42]", "a step must be a JSON object"},

@@ -1,10 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WindowMode.h"
 #include "platform/runner/WindowInput.h"
 #include "platform/services/App.h"
+#include "platform/services/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/TraceFile.h"
 
 using namespace eng;
 
@@ -35,6 +41,17 @@ class WindowInputTest : public EngineTest {
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  }
+  void windowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    SDL_PushEvent(&e);
+  }
+  void appEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
     SDL_PushEvent(&e);
   }
   void key(SDL_Scancode code) {
@@ -104,4 +121,61 @@ TEST_F(WindowInputTest, BackKeysResizeAndQuit) {
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
   EXPECT_FALSE(input->poll());
+}
+
+TEST_F(WindowInputTest, AMinimisedOrHiddenWindowAndAnAppSentAwaySuspendTheEngineUntilTheyComeBack) {
+  struct Case {
+    const char* what;
+    std::function<void()> away, back;
+  };
+  const std::vector<Case> cases = {
+      {"minimised, restored", [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); },
+       [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }},
+      {"minimised, back maximised", [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); },
+       [&] { windowEvent(SDL_WINDOWEVENT_MAXIMIZED); }},
+      {"hidden, shown", [&] { windowEvent(SDL_WINDOWEVENT_HIDDEN); }, [&] { windowEvent(SDL_WINDOWEVENT_SHOWN); }},
+      {"to the background and back, both notices each way",
+       [&] {
+         appEvent(SDL_APP_WILLENTERBACKGROUND);
+         appEvent(SDL_APP_DIDENTERBACKGROUND);
+       },
+       [&] {
+         appEvent(SDL_APP_WILLENTERFOREGROUND);
+         appEvent(SDL_APP_DIDENTERFOREGROUND);
+       }},
+  };
+  for (const Case& c : cases) {
+    c.away();
+    drain();
+    EXPECT_TRUE(engine->suspended()) << c.what;
+    c.back();
+    drain();
+    EXPECT_FALSE(engine->suspended()) << c.what;
+    c.away();
+    c.back();
+    drain();
+    EXPECT_FALSE(engine->suspended()) << c.what << ": away and back within one frame";
+  }
+  EXPECT_EQ(trace::only(trace::read(dir / "trace.jsonl"), "app").size(), 2 * cases.size())
+      << "a pause and a resume for each case, none for the news that came and went in one frame";
+}
+
+TEST_F(WindowInputTest, F11WithoutAWindowStoresNoWindowMode) {
+  key(SDL_SCANCODE_F11);
+  drain();
+  EXPECT_FALSE(engine->prefs().HasKey(WindowMode::kFullscreenKey));
+}
+
+TEST_F(WindowInputTest, ARealWindowHiddenAndShownSuspendsAndResumes) {
+  if (!startWindowedEngine()) GTEST_SKIP() << "no window can be opened here";
+  input = std::make_unique<WindowInput>(*engine);
+  SDL_Window* window = engine->renderer().window();
+  drain();
+  ASSERT_FALSE(engine->suspended());
+  SDL_HideWindow(window);
+  drain();
+  EXPECT_TRUE(engine->suspended());
+  SDL_ShowWindow(window);
+  drain();
+  EXPECT_FALSE(engine->suspended());
 }

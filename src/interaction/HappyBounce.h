@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/Value.h"
+
+class Station;
+
+// A small happy answer to a tap on the food where the tap has nothing to do: the picture hops up
+// `height` and lands again in 0.35 s, with `sound` through the scene's Sfx. It stays away while
+// the object's button can be pressed (the tap has work then) and while the scene's station says a
+// tap has work (TapHasWork). Only the picture's local y moves, and it lands exactly where it
+// began. Heights canvas units, times seconds of scaled game time.
+class HappyBounce : public eng::Behaviour {
+  ENG_COMPONENT(HappyBounce)
+ public:
+  static constexpr float kSeconds = 0.35f;
+  eng::ClipPtr sound;
+  float height = 16;
+
+  void Start() override;
+  unsigned pointerHandlers() const override { return eng::kPointerDown; }
+  void OnPointerDown(eng::PointerEvent& ev) override;
+
+  bool isHopping() const { return restY_.has_value(); }
+
+ private:
+  bool tapHasWork() const;
+  void land();
+
+  eng::Ref<Station> station_;
+  std::optional<float> restY_;  // the local y the hop started from, while it runs
+};
