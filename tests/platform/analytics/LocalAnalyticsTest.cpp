@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <thread>
@@ -26,6 +28,8 @@ TEST_F(LocalAnalyticsTest, TheDependencyCheckCompletesOnAWorkerThreadAndItsAnswe
   std::thread::id checkedOn;
   DependencyStatus answer = DependencyStatus::Unavailable;
   bool delivered = false;
+  std::promise<void> checked;
+  std::future<void> done = checked.get_future();
   Analytics& service = engine->analytics();
   MainThreadExecutor& mainThread = engine->mainThread();
   service.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
@@ -34,10 +38,12 @@ TEST_F(LocalAnalyticsTest, TheDependencyCheckCompletesOnAWorkerThreadAndItsAnswe
     service.SetAnalyticsCollectionEnabled(false);
     service.SetUserProperty("allow_personalized_ads", "NO");
     mainThread.Post([&] { delivered = true; });
+    checked.set_value();
   });
-  // A thread can take a while to be scheduled; frames without drawing are cheap.
-  engine->setDrawing(false);
-  for (int i = 0; i < 200000 && !delivered; ++i) step();
+  // The worker may be scheduled late on a busy machine: wait for it, not for a number of frames.
+  ASSERT_EQ(done.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+  EXPECT_FALSE(delivered);
+  step();
   ASSERT_TRUE(delivered);
   EXPECT_NE(checkedOn, std::this_thread::get_id());
   EXPECT_EQ(answer, DependencyStatus::Available);
