@@ -1,13 +1,11 @@
 #include "platform/fx/AnimationClip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/BoundedJson.h"
-#include "platform/core/Math.h"
+#include "platform/core/JsonNumbers.h"
 #include "platform/services/Resources.h"
 
 namespace eng {
@@ -29,11 +27,8 @@ bool fail(std::string& error, std::string why) {
   return false;
 }
 
-// A number that fits the float it is read into.
-bool isFloat(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max(); }
-
 // A [time, value] pair; the value is checked by the caller.
-bool isKey(const json& k) { return k.is_array() && k.size() == 2 && isFloat(k[0]) && k[0].get<double>() >= 0; }
+bool isKey(const json& k) { return k.is_array() && k.size() == 2 && isFloatNumber(k[0]) && k[0].get<double>() >= 0; }
 
 // Finds a sprite key's picture: false when there is none.
 using SpriteLookup = std::function<bool(const std::string& path, SpritePtr& sprite)>;
@@ -64,7 +59,7 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
       FloatTrack track;
       track.property = *property;
       for (const json& k : keys) {
-        if (!isKey(k) || !isFloat(k[1]))
+        if (!isKey(k) || !isFloatNumber(k[1]))
           return fail(error, where + "a key of \"" + name + "\" must be [time, number], each fitting a float");
         track.keys.push_back({k[0].get<float>(), k[1].get<float>()});
         lastKey = std::max(lastKey, track.keys.back().time);
@@ -76,7 +71,7 @@ bool readClip(const json& j, AnimationClip& clip, std::string& error, const Spri
   std::stable_sort(clip.sprites.begin(), clip.sprites.end(), [](auto& a, auto& b) { return a.time < b.time; });
   clip.length = lastKey;
   if (j.contains("length")) {
-    if (!isFloat(j["length"]) || j["length"].get<double>() < 0)
+    if (!isFloatNumber(j["length"]) || j["length"].get<double>() < 0)
       return fail(error, where + "\"length\" must be a number of seconds");
     clip.length = j["length"].get<float>();
   }
@@ -101,7 +96,9 @@ float FloatTrack::sample(float t) const {
   if (next == keys.end()) return keys.back().value;
   const Key& a = *(next - 1);
   const Key& b = *next;
-  return lerp(a.value, b.value, (t - a.time) / (b.time - a.time));
+  // In doubles: the step between two keys of opposite far ends overflows a float.
+  const double f = (static_cast<double>(t) - a.time) / (static_cast<double>(b.time) - a.time);
+  return static_cast<float>(a.value + (static_cast<double>(b.value) - a.value) * f);
 }
 
 SpritePtr AnimationClip::spriteAt(float t) const {

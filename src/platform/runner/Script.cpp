@@ -52,6 +52,12 @@ std::string formatNumber(double v) {
   return buf;
 }
 
+// A name from the file as JSON escapes it, without the quotes, so that the error stays one line.
+std::string escaped(const std::string& name) {
+  const std::string quoted = json(name).dump();
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 // Thrown inside the parser only, caught in parseScript and turned into the error line.
 struct StepError {
   std::string text;
@@ -103,13 +109,13 @@ ScriptStep readStep(const json& j) {
   }
   if (!rule) {
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (it.key() != "at" && it.key() != "after") throw StepError{"unknown op '" + it.key() + "'"};
+      if (it.key() != "at" && it.key() != "after") throw StepError{"unknown op '" + escaped(it.key()) + "'"};
     throw StepError{"no op in the step"};
   }
   s.op = rule->op;
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != rule->name && it.key() != "at" && it.key() != "after" && !rule->fields.count(it.key()))
-      throw StepError{"unknown field '" + it.key() + "' for " + rule->name};
+      throw StepError{"unknown field '" + escaped(it.key()) + "' for " + rule->name};
   if (j.contains("at") && j.contains("after")) throw StepError{"give 'at' or 'after', not both"};
   if (j.contains("at")) s.at = readNumber(j["at"], "at", true);
   if (j.contains("after")) s.after = readNumber(j["after"], "after", true);
@@ -133,11 +139,13 @@ ScriptStep readStep(const json& j) {
       break;
     case StepOp::Key:
       s.text = readText(v, "key");
-      if (s.text != "Escape" && s.text != "Back") throw StepError{"unknown key '" + s.text + "' (Escape or Back)"};
+      if (s.text != "Escape" && s.text != "Back")
+        throw StepError{"unknown key '" + escaped(s.text) + "' (Escape or Back)"};
       break;
     case StepOp::App:
       s.text = readText(v, "app");
-      if (s.text != "hide" && s.text != "show") throw StepError{"unknown app change '" + s.text + "' (hide or show)"};
+      if (s.text != "hide" && s.text != "show")
+        throw StepError{"unknown app change '" + escaped(s.text) + "' (hide or show)"};
       break;
     case StepOp::WaitScene:
     case StepOp::Screenshot:

@@ -10,12 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 
-#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 
@@ -79,22 +75,9 @@ void Prefs::load() {
   buf << in.rdbuf();
   int dropped = 0;
   try {
-    const auto j = parseBoundedJson(buf.str());
-    if (!j.is_object()) throw std::runtime_error("not a JSON object");
-    // Every key that reads cleanly is kept; a value of the wrong type or out of range is dropped.
-    if (auto ints = j.find("ints"); ints != j.end() && ints->is_object())
-      for (auto& [k, v] : ints->items()) {
-        if (v.is_number_integer() && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-          ints_[k] = v.get<int>();
-        else ++dropped;
-      }
-    else if (ints != j.end()) ++dropped;
-    if (auto strings = j.find("strings"); strings != j.end() && strings->is_object())
-      for (auto& [k, v] : strings->items()) {
-        if (v.is_string()) strings_[k] = v.get<std::string>();
-        else ++dropped;
-      }
-    else if (strings != j.end()) ++dropped;
+    PrefsValues read;
+    dropped = readPrefsText(buf.str(), read);
+    values_ = std::move(read);
   } catch (const std::exception& e) {
     damaged_ = true;
     Log::error("stored settings " + path_ + " are damaged (" + e.what() + "): read as empty; the file is kept as " +
@@ -118,8 +101,7 @@ void Prefs::save() {
     fs::rename(target, target_ + ".damaged", ec);
     damaged_ = false;
   }
-  nlohmann::json j{{"ints", ints_}, {"strings", strings_}};
-  const std::string text = j.dump(1) + "\n";
+  const std::string text = writePrefsText(values_);
   // A name of its own in the same folder, so that two games on one file never share a half-written one.
   const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string tmp = (fs::path(dir) / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -157,32 +139,32 @@ void Prefs::save() {
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
-  auto it = ints_.find(key);
-  return it == ints_.end() ? fallback : it->second;
+  auto it = values_.ints.find(key);
+  return it == values_.ints.end() ? fallback : it->second;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
-  auto it = strings_.find(key);
-  return it == strings_.end() ? fallback : it->second;
+  auto it = values_.strings.find(key);
+  return it == values_.strings.end() ? fallback : it->second;
 }
 
-bool Prefs::HasKey(const std::string& key) const { return ints_.count(key) || strings_.count(key); }
+bool Prefs::HasKey(const std::string& key) const { return values_.ints.count(key) || values_.strings.count(key); }
 
 void Prefs::SetInt(const std::string& key, int value) {
-  ints_[key] = value;
+  values_.ints[key] = value;
   save();
   tracePref(trace_, key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
-  strings_[key] = value;
+  values_.strings[key] = value;
   save();
   tracePref(trace_, key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-  ints_.erase(key);
-  strings_.erase(key);
+  values_.ints.erase(key);
+  values_.strings.erase(key);
   save();
 }
 

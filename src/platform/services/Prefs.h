@@ -1,6 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
+
+#include "platform/services/PrefsText.h"
 
 namespace eng {
 
@@ -34,8 +35,7 @@ class Prefs {
   bool writable_ = true;  // false when the path is not a regular file
   bool damaged_ = false;  // the file on disk goes aside before the next save
   Trace& trace_;
-  std::map<std::string, int> ints_;
-  std::map<std::string, std::string> strings_;
+  PrefsValues values_;
 };
 
 }  // namespace eng

@@ -71,6 +71,13 @@ TEST_F(AnimatorTest, LoopWrapsAndSpeedScalesTime) {
   EXPECT_TRUE(a->isPlaying());
 }
 
+TEST(FloatTrackTest, SamplesBetweenKeysAtTheFarEndsOfTheRangeStayFinite) {
+  FloatTrack track;
+  track.keys = {{0, -3e38f}, {1, 3e38f}, {1.5f, 3e38f}};
+  const float cases[][2] = {{0, -3e38f}, {0.25f, -1.5e38f}, {0.5f, 0}, {1, 3e38f}, {1.25f, 3e38f}};
+  for (const auto& [time, value] : cases) EXPECT_FLOAT_EQ(track.sample(time), value) << "at " << time;
+}
+
 TEST_F(AnimatorTest, AnchoredPositionMovesForARectangle) {
   Animator* a = animated(R"([{"name": "Bob", "length": 1, "curves": {"localY": [[0, 10], [1, 30]]}}])", "Bob", true);
   run(0.5f, 0.05f);
@@ -136,6 +143,9 @@ TEST_F(AnimatorTest, BadClipDataLogsOneErrorNamingTheObject) {
       R"([{"name": "A", "sprites": [[0, "Missing/Sprite"]]}])",
       R"([{"name": "A", "loop": 1}])",
       R"([{"name": "A"}, {"name": "A"}])",
+      R"([{"name": "A", "curves": {"alpha": [[1e39, 1]]}}])",
+      R"([{"name": "A", "curves": {"localX": [[0, -1e39]]}}])",
+      R"([{"name": "A", "length": 1e39}])",
   };
   for (const char* json : bad) {
     logLines.clear();

@@ -69,6 +69,7 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"tap\": [1, 2, 3]}]", "'tap' must be an object name or [x, y]"},
       {"[{\"tap\": [1e39, 0]}]", "'tap' must be an object name or [x, y]"},
       {"[{\"move\": [0, -2e6]}]", "'move' must be an object name or [x, y]"},
+      {"[{\"drag\": \"A\", \"to\": [0, -1e39]}]", "'to' must be an object name or [x, y]"},
       {"[{\"dump\": [0, 0]}]", "'dump' must be an object name"},
       {"[{\"wait_active\": \"\"}]", "'wait_active' must be an object name"},
       {"[{\"drag\": \"A\", \"duration\": 1}]", "step 0: missing field 'to'"},
@@ -81,6 +82,9 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},
       {"[{\"wait\": \"long\"}]", "'wait' must be a number"},
       {"[{\"key\": \"Space\"}]", "unknown key 'Space'"},
+      {"[{\"tap\": \"A\"}, {\"ju\\nmp\": \"A\"}]", "step 1: unknown op 'ju\\nmp'"},
+      {"[{\"tap\": \"A\", \"dura\\ntion\": 1}]", "unknown field 'dura\\ntion' for tap"},
+      {"[{\"key\": \"Sp\\nace\"}]", "unknown key 'Sp\\nace'"},
       {"[{\"app\": \"minimise\"}]", "unknown app change 'minimise' (hide or show)"},
       {"[{\"app\": true}]", "'app' must be a non-empty string"},
       {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
@@ -91,5 +95,6 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
     std::string error;
     EXPECT_FALSE(parseScript(c.json, error)) << c.json;
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.json << " -> " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }
 }
