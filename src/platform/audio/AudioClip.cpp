@@ -116,7 +116,8 @@ std::shared_ptr<AudioClip> AudioClip::pitched(float ratio) const {
   if (!chunk_) return silent(path_, length_ / ratio);
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&freq, &format, &channels) || channels <= 0) return nullptr;
+  // A chunk means the mixer was there.
+  if (!Mixer::get()->QuerySpec(&freq, &format, &channels) || channels <= 0) return nullptr;
   std::vector<Uint8> samples;
   if (format == AUDIO_S16SYS) resample<Sint16>(chunk_->abuf, chunk_->alen, channels, ratio, samples);
   else if (format == AUDIO_S32SYS) resample<Sint32>(chunk_->abuf, chunk_->alen, channels, ratio, samples);
