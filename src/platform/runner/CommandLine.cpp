@@ -15,16 +15,11 @@ constexpr double kShortestStep = 1e-4, kLongestRun = 365.0 * 24 * 3600, kLowestD
 // What each checked option takes, for its error message.
 const std::map<std::string, const char*>& valueHints() {
   static const std::map<std::string, const char*> hints = {
-      {"--dt", "seconds from 0.0001 to 1"},
-      {"--until", "seconds from 0 to a year"},
-      {"--seed", "a whole number from 0"},
-      {"--size", "WxH, each from 1 to 16384"},
-      {"--dpi", "a density from 1 to 10000"},
-      {"--dish", "steak, burger, sandwich, drumstick or all"},
-      {"--events", "a whole number from 1"},
-      {"--minutes", "minutes from 0 to a year"},
-      {"--density", "1, 2 or auto"},
-      {"--kills", "a whole number from 1 to 1000000"},
+      {"--dt", "seconds from 0.0001 to 1"},   {"--until", "seconds from 0 to a year"},
+      {"--seed", "a whole number from 0"},    {"--size", "WxH, each from 1 to 16384"},
+      {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
+      {"--events", "a whole number from 1"},  {"--minutes", "minutes from 0 to a year"},
+      {"--density", "1, 2 or auto"},          {"--kills", "a whole number from 1 to 1000000"},
   };
   return hints;
 }

@@ -40,9 +40,9 @@
 // FIELD VALUES by kind (null or absent leaves the default):
 //   bool, int (integers only), float (any number), string: JSON scalars; a number must fit the C++
 //     type of its field (3000000000 for an int, 1e39 for a float is a fault; so in a position, a
-//     vector or an event's argument); a string that holds data of its own is checked by its component (an Animator's "clipsJson": its clips, and their sprites
-//     must exist); a string that names a scene (a next step) must name a scene with a file, in
-//     the check only
+//     vector or an event's argument); a string that holds data of its own is checked by its component (an Animator's
+//     "clipsJson": its clips, and their sprites must exist); a string that names a scene (a next step) must name a
+//     scene with a file, in the check only
 //   Vec2 / Vec3: arrays of 2 / 3 numbers; Color: [r, g, b] or [r, g, b, a] in 0..1, "#rrggbb" or "#rrggbbaa"
 //   enum: a name from the field's list or its index
 //   sprite / clip / font: a resource path ("Sandbox/Steak"), which must exist
