@@ -37,21 +37,20 @@ std::optional<float> oggSeconds(const std::string& file) {
   return static_cast<float>(static_cast<double>(readLittleEndian(&*last + 6, 8)) / static_cast<double>(rate));
 }
 
+// Seconds of `bytes` of samples in the mixer's format.
+float secondsOf(Uint32 bytes, Uint16 format, int channels, int freq) {
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(freq);
+}
+
 std::optional<float> wavSeconds(const std::string& file) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return std::nullopt;
   SDL_FreeWAV(buf);
-  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-  if (frameBytes <= 0 || wav.freq <= 0) return std::nullopt;
-  return static_cast<float>(len) / static_cast<float>(frameBytes) / static_cast<float>(wav.freq);
-}
-
-// Seconds of `bytes` of samples in the mixer's format.
-float secondsOf(Uint32 bytes, Uint16 format, int channels, int freq) {
-  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(freq);
+  if (SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels <= 0 || wav.freq <= 0) return std::nullopt;
+  return secondsOf(len, wav.format, wav.channels, wav.freq);
 }
 
 // Linear resampling of interleaved frames: output frame i reads input frame i * ratio.

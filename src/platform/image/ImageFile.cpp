@@ -35,14 +35,11 @@ std::optional<Size> pngSize(const unsigned char* head) {
   return Size{be32(16), be32(20)};
 }
 
-std::optional<Size> jpegSize(const std::vector<unsigned char>& bytes) {
-  tjhandle handle = tjInitDecompress();
-  if (!handle) return std::nullopt;
+std::optional<Size> jpegSize(tjhandle handle, const std::vector<unsigned char>& bytes) {
   int width = 0, height = 0, subsampling = 0, colourspace = 0;
-  const bool ok =
-      tjDecompressHeader3(handle, bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace) == 0;
-  tjDestroy(handle);
-  if (!ok || width <= 0 || height <= 0) return std::nullopt;
+  if (tjDecompressHeader3(handle, bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace) != 0 ||
+      width <= 0 || height <= 0)
+    return std::nullopt;
   return Size{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
 }
 
@@ -51,18 +48,20 @@ bool sensible(const std::optional<Size>& s) {
 }
 
 SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes) {
-  const auto size = jpegSize(bytes);
-  if (!sensible(size)) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size->first), static_cast<int>(size->second), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
+  // One decoder reads the header, then the pixels.
   tjhandle handle = tjInitDecompress();
-  const bool ok = handle && tjDecompress2(handle, bytes.data(), bytes.size(), static_cast<unsigned char*>(s->pixels),
-                                          s->w, s->pitch, s->h, TJPF_RGBA, TJFLAG_ACCURATEDCT) == 0;
-  if (handle) tjDestroy(handle);
-  if (ok) return s;
-  SDL_FreeSurface(s);
-  return nullptr;
+  if (!handle) return nullptr;
+  SDL_Surface* s = nullptr;
+  if (const auto size = jpegSize(handle, bytes); sensible(size))
+    s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size->first), static_cast<int>(size->second), 32,
+                                       SDL_PIXELFORMAT_RGBA32);
+  if (s && tjDecompress2(handle, bytes.data(), bytes.size(), static_cast<unsigned char*>(s->pixels), s->w, s->pitch,
+                         s->h, TJPF_RGBA, TJFLAG_ACCURATEDCT) != 0) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  tjDestroy(handle);
+  return s;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ View View::current(const World& world) {
   if (Camera* c = Camera::main(world)) {
     v.cameraPosition = c->transform().position();
     v.halfHeight = c->orthographicSize;
+    v.background = c->backgroundColor;
   }
   return v;
 }

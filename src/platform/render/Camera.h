@@ -33,6 +33,7 @@ struct View {
   float halfHeight = 5;
   int width = 1280, height = 720;  // the whole screen, pixels
   Rect frame{0, 0, 1280, 720};     // where the camera's view lands, pixels, y down (gameFrame)
+  Color background{0, 0, 0, 1};    // the camera's clear colour
 
   // The world's camera (else a default at (0, 0, -10)) on its engine's screen.
   static View current(const World& world);

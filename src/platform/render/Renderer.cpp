@@ -129,11 +129,9 @@ bool Renderer::fullscreen() const {
 
 void Renderer::render(World& world) {
   View view = View::current(world);
-  Color clear{0, 0, 0, 1};
-  if (Camera* c = Camera::main(world)) clear = c->backgroundColor;
-  list_.reset(clear);
+  list_.reset(view.background);
   walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
-  addFrameBars(list_, view, barColour(clear));
+  addFrameBars(list_, view, barColour(view.background));
   if (!renderer_) return;
   drawList(renderer_, list_, true);
   drawnUnshown_ = true;

@@ -58,7 +58,10 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
     return SceneSource::File{file.generic_string(), std::move(*text)};
   };
   source.hasResource = SceneSource::fromResources(resources).hasResource;
-  source.hasScene = [scenesDir](const std::string& name) { return readFile(scenesDir / (name + ".json")).has_value(); };
+  source.hasScene = [scenesDir](const std::string& name) {
+    std::error_code ec;
+    return fs::is_regular_file(scenesDir / (name + ".json"), ec);
+  };
 
   std::vector<SceneFault> faults;
   int files = 0;

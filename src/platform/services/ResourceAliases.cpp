@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -20,7 +22,8 @@ ResourceAliases ResourceAliases::load(const std::string& folder) {
   std::sort(files.begin(), files.end());  // the same table whatever order the folder lists
   for (const auto& file : files) {
     try {
-      const nlohmann::json table = nlohmann::json::parse(std::ifstream(file));
+      std::ifstream in(file);
+      const nlohmann::json table = parseBoundedJson(std::string(std::istreambuf_iterator<char>(in), {}));
       if (!table.is_object()) throw std::runtime_error("not an object of path prefixes");
       for (const auto& [from, to] : table.items()) {
         if (!to.is_string()) throw std::runtime_error("the alias of \"" + from + "\" is not a string");
