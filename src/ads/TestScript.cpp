@@ -95,7 +95,8 @@ void TestScript::ShowRewarded() {
 }
 
 void TestScript::LoadRewardedInterstitial() {
-  if (AdsManager* m = adsManager.get()) m->admob->RequestRewardedInter();
+  if (AdsManager* m = adsManager.get())
+    if (AdMobScript* a = m->admob.get()) a->RequestRewardedInter();
 }
 
 void TestScript::ShowRewardedInterstitial() {

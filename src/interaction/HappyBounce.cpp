@@ -7,7 +7,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
-#include "platform/object/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -18,9 +17,7 @@ ENG_TYPE(HappyBounce, eng::Behaviour) {
   b.field("height", &HappyBounce::height);
 }
 
-void HappyBounce::Start() {
-  if (eng::GameObject* manager = world().Find("SceneManager")) station_ = manager->GetComponent<Station>();
-}
+void HappyBounce::Start() { station_ = Station::FindInScene(*this); }
 
 void HappyBounce::OnPointerDown(eng::PointerEvent&) {
   if (tapHasWork() || isHopping()) return;

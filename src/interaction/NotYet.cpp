@@ -8,7 +8,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
-#include "platform/object/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
@@ -20,7 +19,7 @@ constexpr float kWags = 2.5f;  // turns each way within the wag
 
 void NotYet::Start() {
   item_ = gameObject().GetComponent<Item>();
-  if (eng::GameObject* manager = world().Find("SceneManager")) station_ = manager->GetComponent<Station>();
+  station_ = Station::FindInScene(*this);
 }
 
 void NotYet::OnPointerDown(eng::PointerEvent&) {

@@ -4,6 +4,7 @@
 #include "interaction/Item.h"
 #include "interaction/StationMessages.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 
@@ -22,6 +23,11 @@ ENG_TYPE(Station, eng::Behaviour) {
 namespace {
 constexpr float kHintAgainDelay = 1;
 }  // namespace
+
+Station* Station::FindInScene(const eng::Component& asker) {
+  eng::GameObject* manager = asker.world().Find("SceneManager");
+  return manager ? manager->GetComponent<Station>() : nullptr;
+}
 
 void Station::Start() { sfx = Sfx::FindInScene(*this); }
 

@@ -24,6 +24,8 @@ class Station : public eng::Behaviour {
 
   // Finds "Sfx"; a station's own Start calls this first.
   void Start() override;
+  // The station on the scene's "SceneManager" object, if the scene has one.
+  static Station* FindInScene(const eng::Component& asker);
 
   virtual void SetSelectedItem(Item* item);
   virtual void ItemReleased(Item* item);

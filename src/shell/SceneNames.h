@@ -10,6 +10,8 @@ inline const eng::SceneName kLoading{"LoadingScene"};
 inline const eng::SceneName kHammer{"HammerScene"};
 inline const eng::SceneName kSteakMarinating{"SteakMarinatingScene"};
 inline const eng::SceneName kMinceMixing{"MinceMixingScene"};
+inline const eng::SceneName kPattyMaking{"PattyMakingScene"};
+inline const eng::SceneName kPattyGrill{"PattyGrillScene"};
 inline const eng::SceneName kChickenBreastMarinating{"ChickenBreastMarinatingScene"};
 inline const eng::SceneName kChickenLegMarinating{"ChickenLegMarinatingScene"};
 inline const eng::SceneName kDressing{"DressingScene"};

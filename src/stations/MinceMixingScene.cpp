@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 #include "shell/Sfx.h"
 #include "stations/Seasoning.h"
@@ -166,7 +167,7 @@ void MinceMixingScene::ChangeMixtureTexture() {
 }
 
 void MinceMixingScene::DoneMixing() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton("PattyMakingScene", true);
+  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kPattyMaking, true);
 }
 
 void MinceMixingScene::PutShaker(eng::GameObject* inBowl) {

@@ -8,6 +8,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
+#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
 
 using eng::Vec3;
@@ -107,5 +108,5 @@ void PattyMakingScene::MeatballSqueezed() {
 
 void PattyMakingScene::ShowNextButton() {
   Constants::showAdOnLoad = true;
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton("PattyGrillScene", true);
+  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kPattyGrill, true);
 }
