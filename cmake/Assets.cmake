@@ -1,9 +1,9 @@
 # Builds the game's resources into SIZZLE_RESOURCE_DIR with one custom command per file, so that only what
 # changed is rebuilt. Source formats (sound recipes, music scores) are described in tools/README.md.
-#   assets/art/<path>.svg            -> <path>.jpg when fully opaque, else <path>.png, for each art
+#   assets/art/<path>.svg            -> <path>.webp, or <path>.jpg when opaque and smaller so, for each art
 #                                       density N of SIZZLE_ART_DENSITIES: rsvg-convert at N times the SVG's
 #                                       size, then tools/artpack; 1x lands in place, Nx under Nx/
-#   assets/sounds/<path>.sox         -> <path>.wav   (tools/render-sound.sh)
+#   assets/sounds/<path>.sox         -> <path>.ogg   (tools/render-sound.sh)
 #   assets/sounds/<path>.score       -> <path>.ogg   (tools/score2midi, fluidsynth, tools/render-music.sh)
 #   assets/scenes/*.json             -> Scenes/*.json
 #   assets/prefabs/**.json           -> Prefabs/**.json
@@ -44,9 +44,12 @@ find_package(PNG REQUIRED)
 if(NOT TARGET PkgConfig::TURBOJPEG)
   pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 endif()
+if(NOT TARGET PkgConfig::WEBP)
+  pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
+endif()
 add_executable(artpack "${SIZZLE_TOOL_DIR}/artpack.cpp")
 target_compile_features(artpack PRIVATE cxx_std_20)
-target_link_libraries(artpack PRIVATE PNG::PNG PkgConfig::TURBOJPEG)
+target_link_libraries(artpack PRIVATE PNG::PNG PkgConfig::TURBOJPEG PkgConfig::WEBP)
 
 set(SIZZLE_ASSET_OUTPUTS "")
 
@@ -102,11 +105,11 @@ endforeach()
 
 file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE "${SIZZLE_ASSET_DIR}/sounds" "${SIZZLE_ASSET_DIR}/sounds/*.sox")
 foreach(recipe IN LISTS recipes)
-  string(REGEX REPLACE "\\.sox$" ".wav" wav "${recipe}")
-  sizzle_asset("${SIZZLE_ASSET_DIR}/sounds/${recipe}" "${SIZZLE_RESOURCE_DIR}/${wav}"
+  string(REGEX REPLACE "\\.sox$" ".ogg" clip "${recipe}")
+  sizzle_asset("${SIZZLE_ASSET_DIR}/sounds/${recipe}" "${SIZZLE_RESOURCE_DIR}/${clip}"
     COMMAND "${CMAKE_COMMAND}" -E env "SOX=${SIZZLE_SOX}"
             "${SIZZLE_BASH}" "${SIZZLE_TOOL_DIR}/render-sound.sh"
-            "${SIZZLE_ASSET_DIR}/sounds/${recipe}" "${SIZZLE_RESOURCE_DIR}/${wav}"
+            "${SIZZLE_ASSET_DIR}/sounds/${recipe}" "${SIZZLE_RESOURCE_DIR}/${clip}"
     DEPENDS "${SIZZLE_TOOL_DIR}/render-sound.sh")
 endforeach()
 

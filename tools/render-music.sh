@@ -17,7 +17,9 @@ trap 'rm -rf "$work"' EXIT
 # exactly what the loop point hears when playback wraps around.
 loop_seconds=$("$score2midi" --copies 2 "$score" "$work/tune.mid")
 "$fluidsynth" -ni -q -F "$work/tune.wav" -r 44100 -g 0.6 "$soundfont" "$work/tune.mid" >/dev/null
-# Peak at -4 dBFS: quiet behind the effects, with room for the encoder's overshoot.
-"$sox" -R "$work/tune.wav" -r 44100 -b 16 "$work/loop.wav" trim "$loop_seconds" "$loop_seconds" norm -4
-"$sox" -R "$work/loop.wav" -C 4 "$work/tune.ogg"
+# Peak at -4 dBFS: quiet behind the effects, with room for the encoder's overshoot. 22.05 kHz at
+# Vorbis quality 1 (about 40 kbit/s) is a third of the bytes, and a phone's speaker plays nothing
+# above the 11 kHz it keeps.
+"$sox" -R "$work/tune.wav" -r 22050 -b 16 "$work/loop.wav" trim "$loop_seconds" "$loop_seconds" norm -4
+"$sox" -R "$work/loop.wav" -C 1 "$work/tune.ogg"
 mv "$work/tune.ogg" "$out"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders a sound recipe (format in tools/README.md) to a 44.1 kHz 16-bit mono WAV.
-# Usage: render-sound.sh RECIPE.sox OUT.wav   (SOX may name the sox binary)
+# Renders a sound recipe (format in tools/README.md) to a 44.1 kHz mono Ogg Vorbis file.
+# Usage: render-sound.sh RECIPE.sox OUT.ogg   (SOX may name the sox binary)
 set -euo pipefail
 set -f # recipe words such as "*" must reach sox untouched
 
@@ -68,5 +68,10 @@ if [[ -n $loop ]]; then
 fi
 
 read -ra effects <<<"$master"
-"$sox" -R "$work/mix.wav" -r 44100 -b 16 -c 1 "$work/out.wav" "${effects[@]}"
-mv "$work/out.wav" "$out"
+# A one-shot ends where it falls below hearing; a loop keeps its length, or its seam would move.
+[[ -n $loop ]] || effects+=(reverse silence 1 0.002 -60d reverse)
+# Quality 3 (about 80 kbit/s mono) keeps the noisy sizzles and rattles clean at a seventh of the WAV.
+"$sox" -R "$work/mix.wav" -r 44100 -c 1 -C 3 "$work/out.ogg" "${effects[@]}"
+mv "$work/out.ogg" "$out"
+# The WAV an older build rendered would be found first by an older game, and packaged: it goes.
+rm -f "${out%.ogg}.wav"

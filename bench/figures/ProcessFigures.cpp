@@ -95,14 +95,34 @@ void routeFigures(std::vector<Figure>& out, const BenchDir& dir) {
                  verdictAtMost(run->peakMiB * 1.048576, 60, "MB")});
 }
 
+bool isPicture(const fs::path& file) {
+  const auto ext = file.extension();
+  return ext == ".webp" || ext == ".jpg" || ext == ".png";
+}
+
+// A device carries one art set (SIZZLE_ART_DENSITIES): the 1x set's pictures lie in place, the 2x
+// set's under 2x/, and everything else is shared.
 void sizeFigures(std::vector<Figure>& out, const BenchDir& dir) {
   const fs::path stripped = dir.path() / "sizzle-stripped";
   const auto strip = runChild({"/usr/bin/strip", "-o", stripped.string(), kGame});
   std::error_code ec;
   const double program = strip && strip->exitCode == 0 ? static_cast<double>(fs::file_size(stripped, ec)) / 1e6 : 0;
-  const double resources = static_cast<double>(folderBytes(SIZZLE_RESOURCE_DIR)) / 1e6;
-  out.push_back({"program (stripped) + resources", fixed(program, 2) + " MB + " + fixed(resources, 1) + " MB",
-                 "goal <= 8 MB", verdictAtMost(program + resources, 8, "MB")});
+  const fs::path root = SIZZLE_RESOURCE_DIR;
+  const double highSet = static_cast<double>(folderBytes(root / "2x")) / 1e6;
+  double lowSet = 0, shared = 0;
+  for (const auto& e : fs::recursive_directory_iterator(root, ec)) {
+    if (!e.is_regular_file(ec) || e.path().lexically_relative(root).begin()->string() == "2x") continue;
+    (isPicture(e.path()) ? lowSet : shared) += static_cast<double>(e.file_size(ec)) / 1e6;
+  }
+  const std::string parts = fixed(program, 2) + " MB program + " + fixed(shared, 2) + " MB sound, fonts, scenes + ";
+  out.push_back({"program (stripped) + resources, one device class, unpacked: 1x set",
+                 fixed(program + shared + lowSet, 2) + " MB (" + parts + fixed(lowSet, 2) + " MB art)", "goal <= 8 MB",
+                 verdictAtMost(program + shared + lowSet, 8, "MB")});
+  out.push_back({"program (stripped) + resources, one device class, unpacked: 2x set",
+                 fixed(program + shared + highSet, 2) + " MB (" + parts + fixed(highSet, 2) + " MB art)",
+                 "goal <= 12 MB", verdictAtMost(program + shared + highSet, 12, "MB")});
+  out.push_back({"program (stripped) + resources, both sets (the desktop package)",
+                 fixed(program + shared + lowSet + highSet, 2) + " MB", "", ""});
 }
 
 }  // namespace

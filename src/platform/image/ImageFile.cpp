@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <turbojpeg.h>
+#include <webp/decode.h>
 
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,12 @@ namespace {
 using Size = std::pair<std::uint32_t, std::uint32_t>;
 
 bool isJpeg(const unsigned char* head) { return head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF; }
+
+// A RIFF container whose form is WEBP.
+bool isWebp(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
+}
 
 std::vector<unsigned char> readAll(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -64,11 +71,27 @@ SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes) {
   return s;
 }
 
+// The size comes from the headers alone, so a file that only claims a huge one costs nothing.
+SDL_Surface* decodeWebp(const std::vector<unsigned char>& bytes) {
+  int width = 0, height = 0;
+  if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height) ||
+      !sensible(Size{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}))
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s && !WebPDecodeRGBAInto(bytes.data(), bytes.size(), static_cast<uint8_t*>(s->pixels),
+                               static_cast<size_t>(s->pitch) * s->h, s->pitch)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  return s;
+}
+
 }  // namespace
 
 SDL_Surface* ImageFile::decode(const std::string& file) {
   const std::vector<unsigned char> bytes = readAll(file);
   if (bytes.size() >= 3 && isJpeg(bytes.data())) return decodeJpeg(bytes);
+  if (isWebp(bytes)) return decodeWebp(bytes);
   // A picture that only claims a huge size would take seconds and gigabytes before the decoder
   // gave up: read the size first.
   if (bytes.size() < 24 || !sensible(pngSize(bytes.data()))) return nullptr;

@@ -6,13 +6,13 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Picture files as the resources hold them: PNG (any picture) and JPEG (opaque backgrounds, which
-// decode two to five times faster).
+// Picture files as the resources hold them: WebP (pictures with transparency, and opaque ones where
+// it is smaller), JPEG (the other opaque backgrounds) and PNG (a grown-up's own art, older builds).
 class ImageFile {
  public:
   static constexpr std::uint32_t kMaxSide = 8192;
-  // The file decoded into a new surface (the caller frees it); null when it is neither
-  // format, is damaged or is over kMaxSide pixels a side.
+  // The file decoded into a new surface (the caller frees it); null when it is none of
+  // these, is damaged or is over kMaxSide pixels a side.
   static SDL_Surface* decode(const std::string& file);
 };
 

@@ -19,7 +19,7 @@ namespace eng {
 class Texture {
  public:
   ~Texture();
-  // A PNG or JPEG file, decoded; null when it is neither, is damaged or is over
+  // A picture file (ImageFile), decoded; null when it is none of its formats, is damaged or is over
   // ImageFile::kMaxSide pixels a side.
   static std::shared_ptr<Texture> load(const std::string& file);
   // Takes ownership of an RGBA surface.

@@ -36,7 +36,7 @@ std::optional<std::string> Resources::locate(const std::string& path, std::initi
 
 std::optional<Resources::SpriteFile> Resources::locateSprite(const std::string& path) const {
   for (const ArtSet& set : artSets_)
-    if (auto file = locate(path, {".jpg", ".png"}, set.folder)) return SpriteFile{*file, set.density};
+    if (auto file = locate(path, {".webp", ".jpg", ".png"}, set.folder)) return SpriteFile{*file, set.density};
   return std::nullopt;
 }
 
@@ -70,7 +70,7 @@ SpritePtr Resources::sprite(const std::string& path) {
 ClipPtr Resources::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
   ClipPtr c;
-  if (auto file = locate(path, {".wav", ".ogg"})) {
+  if (auto file = locate(path, {".ogg", ".wav"})) {
     if (!(c = AudioClip::load(*file, path))) damaged("sound", path, *file);
   } else {
     missing("sound", path);

@@ -33,7 +33,7 @@ class Resources {
                                     const std::string& folder = "") const;
   bool hasSprite(const std::string& path) const { return locateSprite(path).has_value(); }
   int artDensity() const { return artSets_.front().density; }
-  bool hasClip(const std::string& path) const { return locate(path, {".wav", ".ogg"}).has_value(); }
+  bool hasClip(const std::string& path) const { return locate(path, {".ogg", ".wav"}).has_value(); }
 
   // Called after each scene load: forgets the sprites and clips that nothing but this cache has
   // held at this load and the one before, so a long session keeps what the last two scenes use

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/image/JpegEncoder.h"
 #include "platform/image/PngEncoder.h"
@@ -10,6 +13,18 @@
 #include "support/EngineTest.h"
 
 using namespace eng;
+
+namespace {
+
+std::vector<std::uint8_t> webp(const std::vector<std::uint8_t>& rgba, int w, int h) {
+  std::uint8_t* out = nullptr;
+  const size_t size = WebPEncodeLosslessRGBA(rgba.data(), w, h, w * 4, &out);
+  std::vector<std::uint8_t> bytes(out, out + size);
+  WebPFree(out);
+  return bytes;
+}
+
+}  // namespace
 
 class ResourcesTest : public EngineTest {};
 
@@ -26,23 +41,31 @@ TEST_F(ResourcesTest, AMissingResourceLogsOneLineNamingItAndGivesNothing) {
 }
 
 // The built art: each set's pictures measure their pixels over the set's density, so a sprite has
-// the same canvas size whichever set loads; opaque backgrounds come as JPEG, as wide as the widest
-// screen they cover (1680 x 720 canvas units).
+// the same canvas size whichever set loads; a picture with transparency comes as WebP, opaque
+// backgrounds as WebP or JPEG (whichever packed smaller), as wide as the widest screen they cover
+// (1680 x 720 canvas units).
 TEST_F(ResourcesTest, BuiltSpritesHaveTheSameCanvasSizeInBothSets) {
   namespace fs = std::filesystem;
   const struct {
     const char* path;
     Vec2 size;
-    const char* ext;
-  } cases[] = {{"Sandbox/Steak", {220, 160}, ".png"},
-               {"Shell/Menu/Background", {1680, 720}, ".jpg"},
-               {"Station/Grill/Background", {1680, 720}, ".jpg"},
-               {"Shell/Splash/Background", {1680, 720}, ".jpg"}};
+    std::vector<const char*> exts;
+  } cases[] = {{"Sandbox/Steak", {220, 160}, {".webp"}},
+               {"Shell/Menu/Background", {1680, 720}, {".webp", ".jpg"}},
+               {"Station/Grill/Background", {1680, 720}, {".webp", ".jpg"}},
+               {"Shell/Splash/Background", {1680, 720}, {".webp", ".jpg"}}};
   Resources low(SIZZLE_RESOURCE_DIR, 1), high(SIZZLE_RESOURCE_DIR, 2);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_TRUE(fs::is_regular_file(fs::path(SIZZLE_RESOURCE_DIR) / (std::string(c.path) + c.ext)));
-    EXPECT_TRUE(fs::is_regular_file(fs::path(SIZZLE_RESOURCE_DIR) / "2x" / (std::string(c.path) + c.ext)));
+    for (const fs::path& set : {fs::path(SIZZLE_RESOURCE_DIR), fs::path(SIZZLE_RESOURCE_DIR) / "2x"}) {
+      int found = 0;
+      for (const char* ext : {".webp", ".jpg", ".png"})
+        if (fs::is_regular_file(set / (std::string(c.path) + ext))) {
+          ++found;
+          EXPECT_NE(std::find(c.exts.begin(), c.exts.end(), std::string_view(ext)), c.exts.end()) << ext;
+        }
+      EXPECT_EQ(found, 1) << "one file a picture in each set, no stale twin";
+    }
     auto a = low.sprite(c.path), b = high.sprite(c.path);
     ASSERT_NE(a, nullptr) << "built resources are needed: build the assets target";
     ASSERT_NE(b, nullptr);
@@ -59,7 +82,7 @@ TEST_F(ResourcesTest, BuiltSpritesHaveTheSameCanvasSizeInBothSets) {
       << "loaded once, then cached";
 }
 
-// A picture is taken from the asked-for set, else from the other one, JPEG or PNG, under its own
+// A picture is taken from the asked-for set, else from the other one, WebP, JPEG or PNG, under its own
 // name or its alias, and measures the same in canvas units wherever it came from.
 TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
   namespace fs = std::filesystem;
@@ -67,8 +90,10 @@ TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
   const auto picture = [&](const std::string& file, int w, int h) {
     fs::create_directories((root / file).parent_path());
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
-    const std::vector<std::uint8_t> bytes =
-        fs::path(file).extension() == ".jpg" ? JpegEncoder::encode(rgba, w, h, 90) : PngEncoder::encode(rgba, w, h);
+    const auto ext = fs::path(file).extension();
+    const std::vector<std::uint8_t> bytes = ext == ".jpg"    ? JpegEncoder::encode(rgba, w, h, 90)
+                                            : ext == ".webp" ? webp(rgba, w, h)
+                                                             : PngEncoder::encode(rgba, w, h);
     std::ofstream(root / file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };
   picture("Art/Both.png", 10, 6);
@@ -77,6 +102,8 @@ TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
   picture("2x/Art/Back.jpg", 32, 16);
   picture("Art/LowOnly.png", 10, 6);
   picture("2x/Art/HighOnly.jpg", 20, 12);
+  picture("Art/Clear.webp", 12, 4);
+  picture("2x/Art/Clear.webp", 24, 8);
   fs::create_directories(root / "Aliases");
   std::ofstream(root / "Aliases/names.json") << R"({"Old/Back": "Art/Back", "Old/HighOnly": "Art/HighOnly"})";
   const struct {
@@ -86,7 +113,8 @@ TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
   } cases[] = {
       {"Art/Both", 1, 10, {10, 6}},     {"Art/Both", 2, 20, {10, 6}},     {"Art/Back", 1, 16, {16, 8}},
       {"Art/Back", 2, 32, {16, 8}},     {"Old/Back", 2, 32, {16, 8}},     {"Art/LowOnly", 2, 10, {10, 6}},
-      {"Art/HighOnly", 1, 20, {10, 6}}, {"Old/HighOnly", 1, 20, {10, 6}},
+      {"Art/HighOnly", 1, 20, {10, 6}}, {"Old/HighOnly", 1, 20, {10, 6}}, {"Art/Clear", 1, 12, {12, 4}},
+      {"Art/Clear", 2, 24, {12, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.density) + "x");
@@ -124,6 +152,15 @@ TEST_F(ResourcesTest, ADamagedOrHugePictureAndADamagedSoundAreReportedAsDamaged)
     }
   std::ofstream(root / "Bad/HugeJpeg.jpg", std::ios::binary)
       .write(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+  // A WebP cut short, and one whose header claims 16384 x 16384 (14 bits each, less one).
+  std::vector<std::uint8_t> small = webp(std::vector<std::uint8_t>(8 * 8 * 4, 200), 8, 8);
+  std::ofstream(root / "Bad/CutWebp.webp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(small.data()), static_cast<long>(small.size() / 2));
+  ASSERT_EQ(std::string(small.begin() + 12, small.begin() + 16), "VP8L");
+  small[21] = small[22] = small[23] = 0xFF;
+  small[24] = static_cast<std::uint8_t>((small[24] & 0xF0) | 0x0F);
+  std::ofstream(root / "Bad/HugeWebp.webp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(small.data()), static_cast<long>(small.size()));
   std::ofstream(root / "Bad/Noise.wav", std::ios::binary) << "RIFF....WAVEjunk";
   eng::Resources resources(root.string());
   EXPECT_EQ(resources.sprite("Bad/Huge"), nullptr);
@@ -131,11 +168,15 @@ TEST_F(ResourcesTest, ADamagedOrHugePictureAndADamagedSoundAreReportedAsDamaged)
   EXPECT_EQ(resources.clip("Bad/Noise"), nullptr);
   EXPECT_EQ(resources.sprite("Bad/Broken"), nullptr);
   EXPECT_EQ(resources.sprite("Bad/HugeJpeg"), nullptr);
+  EXPECT_EQ(resources.sprite("Bad/CutWebp"), nullptr);
+  EXPECT_EQ(resources.sprite("Bad/HugeWebp"), nullptr);
   const auto errors = logged(eng::Log::Level::Error);
-  ASSERT_EQ(errors.size(), 5u);
+  ASSERT_EQ(errors.size(), 7u);
   EXPECT_EQ(errors[0].rfind("damaged sprite resource \"Bad/Huge\"", 0), 0u) << errors[0];
   EXPECT_EQ(errors[1].rfind("damaged sprite resource \"Bad/Garbage\"", 0), 0u) << errors[1];
   EXPECT_EQ(errors[2].rfind("damaged sound resource \"Bad/Noise\"", 0), 0u) << errors[2];
   EXPECT_EQ(errors[3].rfind("damaged sprite resource \"Bad/Broken\"", 0), 0u) << errors[3];
   EXPECT_EQ(errors[4].rfind("damaged sprite resource \"Bad/HugeJpeg\"", 0), 0u) << errors[4];
+  EXPECT_EQ(errors[5].rfind("damaged sprite resource \"Bad/CutWebp\"", 0), 0u) << errors[5];
+  EXPECT_EQ(errors[6].rfind("damaged sprite resource \"Bad/HugeWebp\"", 0), 0u) << errors[6];
 }
