@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/Log.h"
 
 namespace eng {
 
@@ -82,25 +83,41 @@ bool endsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 AudioClip::~AudioClip() {
-  if (chunk_) Mixer::get()->FreeChunk(chunk_);  // a chunk means the mixer was there
+  // A chunk or a stream means the mixer was there.
+  if (chunk_) Mixer::get()->FreeChunk(chunk_);
+  if (music_) Mixer::get()->FreeMusic(music_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   const Mixer* mixer = Mixer::get();
-  if (!mixer || !mixer->QuerySpec(&freq, &format, &channels)) {
-    const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
-    return seconds ? silent(path, *seconds) : nullptr;
+  const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
+  if (!seconds) return nullptr;
+  std::shared_ptr<AudioClip> clip = silent(path, *seconds);
+  if (mixer && mixer->QuerySpec(&freq, &format, &channels)) {
+    clip->file_ = file;
+    clip->streamed_ = *seconds > kStreamSeconds;
   }
-  Mix_Chunk* chunk = mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
-  if (!chunk) return nullptr;
-  std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->path_ = path;
-  clip->chunk_ = chunk;
-  // The mixer converts every chunk to the device format, so its size gives the length.
-  clip->length_ = secondsOf(chunk->alen, format, channels, freq);
   return clip;
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (!opened_ && !streamed_ && !file_.empty()) {
+    opened_ = true;
+    chunk_ = Mixer::get()->LoadWAV_RW(SDL_RWFromFile(file_.c_str(), "rb"), 1);
+    if (!chunk_) Log::warn("could not decode the sound " + file_ + ": " + SDL_GetError());
+  }
+  return chunk_;
+}
+
+Mix_Music* AudioClip::music() const {
+  if (!opened_ && streamed_) {
+    opened_ = true;
+    music_ = Mixer::get()->LoadMUS(file_.c_str());
+    if (!music_) Log::warn("could not open the music " + file_ + ": " + SDL_GetError());
+  }
+  return music_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::silent(const std::string& path, float seconds) {
@@ -112,7 +129,7 @@ std::shared_ptr<AudioClip> AudioClip::silent(const std::string& path, float seco
 
 std::shared_ptr<AudioClip> AudioClip::pitched(float ratio) const {
   ratio = std::clamp(ratio, 0.25f, 4.f);
-  if (!chunk_) return silent(path_, length_ / ratio);
+  if (!chunk()) return silent(path_, length_ / ratio);
   int freq = 0, channels = 0;
   Uint16 format = 0;
   // A chunk means the mixer was there.

@@ -3,19 +3,23 @@
 #include <string>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace eng {
 
-// Decoded sound, ready for the mixer; length in seconds.
+// A sound for the mixer; length in seconds. A clip is decoded whole when first played; one longer
+// than kStreamSeconds (music) is never decoded whole but streamed from its file as it plays.
 class AudioClip {
  public:
+  static constexpr float kStreamSeconds = 10;
+
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  // A WAV or Ogg Vorbis file decoded for the open mixer. With no mixer open the clip holds no
-  // samples but keeps the file's length, so the game sees the same durations. Null when the file
-  // cannot be decoded (the caller logs).
+  // A WAV or Ogg Vorbis file for the open mixer, its length read from its headers. With no mixer
+  // open the clip holds no samples but keeps the file's length, so the game sees the same
+  // durations. Null when the file's headers cannot be read (the caller logs).
   static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path);
   // A clip with no samples, for headless runs where no mixer is open.
   static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
@@ -30,14 +34,22 @@ class AudioClip {
   // Resource name without folders: "Sounds/click" -> "click".
   std::string name() const;
   float length() const { return length_; }
-  // Null for a silent clip.
-  Mix_Chunk* chunk() const { return chunk_; }
+  // The samples, decoded on the first call; null for a silent or streamed clip, or when the file
+  // cannot be decoded.
+  Mix_Chunk* chunk() const;
+  bool streamed() const { return streamed_; }
+  // The open stream of a streamed clip, opened on the first call; null for any other clip.
+  Mix_Music* music() const;
 
  private:
   AudioClip() = default;
   std::string path_;
+  std::string file_;  // where the samples are read from on first play; empty for a silent clip
   float length_ = 0;
-  Mix_Chunk* chunk_ = nullptr;
+  bool streamed_ = false;
+  mutable bool opened_ = false;  // decoding or opening was tried, so a bad file is tried once
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable Mix_Music* music_ = nullptr;
 };
 
 }  // namespace eng

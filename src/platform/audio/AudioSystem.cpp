@@ -52,6 +52,7 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
 
 AudioSystem::~AudioSystem() {
   if (!open_) return;
+  mixer_->HaltMusic();
   mixer_->HaltChannel(-1);
   mixer_->CloseAudio();
   mixer_->Quit();
@@ -74,7 +75,8 @@ void AudioSystem::update(double unscaledDt) {
     if (!v.active) continue;
     if (!paused_ && !suspended_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
-    const bool done = v.mixed && !gameClock_ ? mixer_->Playing(ch) == 0 : !v.loop && v.elapsed >= v.clip->length();
+    const bool mixerDone = v.streams ? mixer_->PlayingMusic() == 0 : mixer_->Playing(ch) == 0;
+    const bool done = v.mixed && !gameClock_ ? mixerDone : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
   }
 }
@@ -101,6 +103,7 @@ void AudioSystem::setMasterVolume(float volume) {
 
 VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   if (!clip) return kNoVoice;
+  if (open_ && clip->streamed() && streamChannel_ >= 0 && voices_[streamChannel_].active) release(streamChannel_);
   int ch = 0;
   while (ch < kChannels && voices_[ch].active) ++ch;
   if (ch == kChannels) {
@@ -117,8 +120,10 @@ VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   v.elapsed = 0;
   v.active = true;
   ++v.generation;
-  v.mixed = false;
-  if (open_ && clip->chunk()) {
+  v.mixed = v.streams = false;
+  if (open_ && clip->streamed()) {
+    v.mixed = stream(ch);
+  } else if (open_ && clip->chunk()) {
     // Silent until apply(): a voice that starts paused makes no sound even if the mixer runs first.
     mixer_->Volume(ch, 0);
     v.mixed = mixer_->PlayChannelTimed(ch, clip->chunk(), how.loop ? -1 : 0, -1) == ch;
@@ -128,11 +133,28 @@ VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   return (static_cast<VoiceId>(v.generation) << kIdShift) | static_cast<VoiceId>(ch);
 }
 
+bool AudioSystem::stream(int channel) {
+  Voice& v = voices_[channel];
+  Mix_Music* music = v.clip->music();
+  mixer_->VolumeMusic(0);  // silent until apply(), as a channel is
+  if (!music || mixer_->PlayMusic(music, v.loop ? -1 : 1) != 0) {
+    Log::warn("could not play " + v.clip->path() + ": " + SDL_GetError());
+    return false;
+  }
+  v.mixed = v.streams = true;
+  streamChannel_ = channel;
+  apply(channel);
+  return true;
+}
+
 void AudioSystem::release(int channel) {
   Voice& v = voices_[channel];
-  if (v.mixed) mixer_->HaltChannel(channel);
+  if (v.mixed && v.streams) mixer_->HaltMusic();
+  else if (v.mixed) mixer_->HaltChannel(channel);
+  if (v.streams) streamChannel_ = -1;
   v.active = false;
   v.mixed = false;
+  v.streams = false;
   v.owner = nullptr;
   v.clip.reset();
 }
@@ -142,7 +164,14 @@ void AudioSystem::apply(int channel) {
   if (!v.mixed) return;
   const bool silent = paused_ || suspended_ || v.paused;
   const float gain = silent ? 0.f : std::clamp(v.base * v.scale * master_, 0.f, 1.f);
-  mixer_->Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  const int volume = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+  if (v.streams) {
+    mixer_->VolumeMusic(volume);
+    if (silent) mixer_->PauseMusic();
+    else mixer_->ResumeMusic();
+    return;
+  }
+  mixer_->Volume(channel, volume);
   if (silent) mixer_->Pause(channel);
   else mixer_->Resume(channel);
 }

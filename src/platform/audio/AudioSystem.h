@@ -22,7 +22,8 @@ struct VoiceStart {
   bool paused = false;  // starts paused by its owner
 };
 
-// The mixer: 64 channels, each owned by at most one voice, and the global pause.
+// The mixer: 64 channels, each owned by at most one voice, and the global pause. A streamed clip
+// (music) plays on the mixer's one music stream, still counted as a voice; a second one replaces it.
 // Headless runs open the silent "dummy" driver unless a driver is forced, so the mixing code path
 // runs without a sound card. If no mixer can be opened, voices still start, pause and end on game
 // time, silently. Headless runs also end voices on game time (unscaled), so that a run stepped
@@ -76,6 +77,7 @@ class AudioSystem {
     const void* owner = nullptr;
     std::uint32_t generation = 0;
     bool active = false, loop = false, paused = false, mixed = false;
+    bool streams = false;  // mixed on the music stream rather than its channel
     float base = 1, scale = 1;
     double elapsed = 0;  // seconds played
   };
@@ -84,6 +86,8 @@ class AudioSystem {
   void release(int channel);
   // Pushes a voice's pause state and volume to its mixer channel.
   void apply(int channel);
+  // Starts a streamed clip on the music stream for the voice on `channel`; false when it cannot.
+  bool stream(int channel);
 
   Trace& trace_;
   const Mixer* mixer_ = nullptr;  // set while open
@@ -92,6 +96,7 @@ class AudioSystem {
   bool paused_ = false;
   bool suspended_ = false;
   float master_ = 1;
+  int streamChannel_ = -1;  // the voice on the music stream; -1 for none
   std::array<Voice, kChannels> voices_;
 };
 

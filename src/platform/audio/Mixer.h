@@ -21,6 +21,15 @@ struct Mixer {
   decltype(&Mix_Pause) Pause;
   decltype(&Mix_Resume) Resume;
   decltype(&Mix_Volume) Volume;
+  // The one music stream, decoded as it plays.
+  decltype(&Mix_LoadMUS) LoadMUS;
+  decltype(&Mix_FreeMusic) FreeMusic;
+  decltype(&Mix_PlayMusic) PlayMusic;
+  decltype(&Mix_HaltMusic) HaltMusic;
+  decltype(&Mix_PauseMusic) PauseMusic;
+  decltype(&Mix_ResumeMusic) ResumeMusic;
+  decltype(&Mix_VolumeMusic) VolumeMusic;
+  decltype(&Mix_PlayingMusic) PlayingMusic;
 
   // Starts loading the library in the background; later calls do nothing.
   static void startLoading();

@@ -212,6 +212,47 @@ TEST_F(AudioSourceTest, MusicTaggedSourceWritesMusicEvents) {
   EXPECT_EQ(fieldOf("sound", "clip"), (std::vector<std::string>{"Sounds/sting"})) << "a one-shot is a sound";
 }
 
+// A clip as long as a music track is never decoded whole: it plays from its file on the mixer's one
+// music stream, which pause, the global pause and stop drive like a channel, and a second track
+// replaces the first.
+TEST_F(AudioSourceTest, ALongClipStreamsOnTheOneMusicStream) {
+  const ClipPtr shortClip = clip("tap", 0.2f), theme = clip("theme", AudioClip::kStreamSeconds + 1);
+  const ClipPtr other = clip("other", AudioClip::kStreamSeconds + 1);
+  EXPECT_NEAR(theme->length(), AudioClip::kStreamSeconds + 1, 1e-3);
+  if (!audio().isOpen()) GTEST_SKIP() << "no mixer: clips are silent and nothing streams";
+  EXPECT_FALSE(shortClip->streamed());
+  EXPECT_NE(shortClip->chunk(), nullptr);
+  ASSERT_TRUE(theme->streamed());
+  EXPECT_EQ(theme->chunk(), nullptr) << "no samples decoded whole";
+  const Mixer* mixer = Mixer::get();
+
+  AudioSource* music = source("Music", "Music");
+  music->clip = theme;
+  music->loop = true;
+  music->Play();
+  music->PlayOneShot(shortClip);
+  EXPECT_EQ(mixer->PlayingMusic(), 1);
+  EXPECT_EQ(music->voiceCount(), 2) << "the stream is a voice beside the one-shot";
+  music->Pause();
+  audio().setPaused(true);
+  run(1.f, 0.05f);
+  EXPECT_NEAR(music->time(), 0.f, 1e-6);
+  audio().setPaused(false);
+  music->UnPause();
+  run(0.5f, 0.05f);
+  EXPECT_NEAR(music->time(), 0.5f, 1e-3);
+  EXPECT_TRUE(music->isPlaying());
+
+  AudioSource* next = source("Next");
+  next->clip = other;
+  next->Play();
+  EXPECT_FALSE(music->isPlaying()) << "one stream: the new track takes it";
+  EXPECT_TRUE(next->isPlaying());
+  next->Stop();
+  EXPECT_EQ(mixer->PlayingMusic(), 0);
+  EXPECT_EQ(audio().voiceCount(), 0);
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeStartsOnceAndDisablingStops) {
   ClipPtr c = clip("hum", 1.f);
   GameObject* go = world().CreateUnconstructed("Hum", nullptr, false);
