@@ -75,8 +75,8 @@ void AudioSystem::update(double unscaledDt) {
     if (!v.active) continue;
     if (!paused_ && !suspended_ && !v.paused) v.elapsed += unscaledDt;
     // The mixer thread only marks its channel done; the game side is freed here, on the main thread.
-    const bool mixerDone = v.streams ? mixer_->PlayingMusic() == 0 : mixer_->Playing(ch) == 0;
-    const bool done = v.mixed && !gameClock_ ? mixerDone : !v.loop && v.elapsed >= v.clip->length();
+    const bool done = v.mixed && !gameClock_ ? (v.streams ? mixer_->PlayingMusic() : mixer_->Playing(ch)) == 0
+                                             : !v.loop && v.elapsed >= v.clip->length();
     if (done) release(ch);
   }
 }
