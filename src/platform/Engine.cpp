@@ -1,7 +1,6 @@
 #include "platform/Engine.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -60,7 +59,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger reaches the game once, as a touch
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO));
-  IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 
   trace_ = std::make_unique<Trace>();
@@ -120,7 +118,6 @@ Engine::~Engine() {
   Log::setObserver(nullptr);
   trace_->close();
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
   g_current = nullptr;
 }

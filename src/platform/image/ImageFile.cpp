@@ -1,13 +1,12 @@
 #include "platform/image/ImageFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,9 +25,13 @@ bool isWebp(const std::vector<unsigned char>& bytes) {
          std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
 }
 
+// One read of the whole file rather than a character at a time.
 std::vector<unsigned char> readAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::vector<unsigned char> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+  return bytes;
 }
 
 // The signature, then the first chunk, which must be IHDR: width and height, big-endian.
@@ -86,6 +89,22 @@ SDL_Surface* decodeWebp(const std::vector<unsigned char>& bytes) {
   return s;
 }
 
+SDL_Surface* decodePng(const std::vector<unsigned char>& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  // At 8 bits a channel the row stride counts bytes.
+  if (!s || !png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+    png_image_free(&image);
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
 }  // namespace
 
 SDL_Surface* ImageFile::decode(const std::string& file) {
@@ -95,7 +114,7 @@ SDL_Surface* ImageFile::decode(const std::string& file) {
   // A picture that only claims a huge size would take seconds and gigabytes before the decoder
   // gave up: read the size first.
   if (bytes.size() < 24 || !sensible(pngSize(bytes.data()))) return nullptr;
-  return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
+  return decodePng(bytes);
 }
 
 }  // namespace eng
