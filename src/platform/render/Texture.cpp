@@ -30,8 +30,10 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
   return t;
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& file) {
-  std::shared_ptr<Texture> t = fromSurface(ImageFile::decode(file));
+std::shared_ptr<Texture> Texture::load(const std::string& file) { return loaded(file, ImageFile::decode(file)); }
+
+std::shared_ptr<Texture> Texture::loaded(const std::string& file, SDL_Surface* decoded) {
+  std::shared_ptr<Texture> t = fromSurface(decoded);
   if (t) t->file_ = file;
   return t;
 }

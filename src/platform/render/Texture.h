@@ -22,6 +22,8 @@ class Texture {
   // A picture file (ImageFile), decoded; null when it is none of its formats, is damaged or is over
   // ImageFile::kMaxSide pixels a side.
   static std::shared_ptr<Texture> load(const std::string& file);
+  // The same, with the file's pixels already decoded (ImageFile::decode; taken over, may be null).
+  static std::shared_ptr<Texture> loaded(const std::string& file, SDL_Surface* decoded);
   // Takes ownership of an RGBA surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);

@@ -80,6 +80,11 @@ bool SceneManager::load(const std::string& name) {
     Log::error(failed + e.what());
     return false;
   }
+  // The first scene has had no loading screen before it: its pictures decode side by side.
+  if (active_.empty()) {
+    preloader_->start(name);
+    preloader_->finishNow();
+  }
   engine_.world().clearScene();
   loader_->buildScene(scene);
   preloader_->clear();

@@ -33,6 +33,15 @@ void ScenePreloader::step() {
   }
 }
 
+void ScenePreloader::finishNow() {
+  std::vector<std::string> paths;
+  for (const auto& [kind, path] : queue_)
+    if (kind == FieldKind::Sprite) paths.push_back(path);
+  queue_.clear();
+  for (SpritePtr& s : resources_.sprites(paths))
+    if (s) sprites_.push_back(std::move(s));
+}
+
 void ScenePreloader::clear() {
   queue_.clear();
   sprites_.clear();

@@ -23,6 +23,9 @@ class ScenePreloader {
   void start(const std::string& sceneName);
   // Decodes the next queued resource, if any.
   void step();
+  // Decodes every queued picture at once, side by side, and drops the queued sounds (a clip
+  // decodes on its first play).
+  void finishNow();
   // Drops the queue and what it holds (after a scene load).
   void clear();
 

@@ -1,7 +1,11 @@
 #include "platform/services/Resources.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/audio/AudioClip.h"
@@ -53,11 +57,16 @@ void Resources::missing(const char* kind, const std::string& path) {
     Log::error(std::string("missing ") + kind + " resource \"" + path + "\"");
 }
 
-SpritePtr Resources::sprite(const std::string& path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.value;
+SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullptr); }
+
+SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) {
+    SDL_FreeSurface(decoded);  // a path asked for twice decodes once
+    return it->second.value;
+  }
   SpritePtr s;
   if (auto found = locateSprite(path)) {
-    if (TexturePtr t = Texture::load(found->file))
+    if (TexturePtr t = decoded ? Texture::loaded(found->file, decoded) : Texture::load(found->file))
       s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, float(found->density), path);
     else damaged("sprite", path, found->file);
   } else {
@@ -65,6 +74,24 @@ SpritePtr Resources::sprite(const std::string& path) {
   }
   sprites_[path] = {s, round_};
   return s;
+}
+
+std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths) {
+  // Each picture not yet held decodes on a thread of its own; the cache is filled here, in order.
+  std::vector<std::future<SDL_Surface*>> decoding;
+  for (const std::string& path : paths) {
+    const auto found = sprites_.count(path) ? std::nullopt : locateSprite(path);
+    // A path asked for twice decodes once.
+    const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==
+                       paths.begin() + static_cast<long>(decoding.size());
+    decoding.push_back(std::async(found && first ? std::launch::async : std::launch::deferred,
+                                  [file = found && first ? found->file : std::string()]() -> SDL_Surface* {
+                                    return file.empty() ? nullptr : ImageFile::decode(file);
+                                  }));
+  }
+  std::vector<SpritePtr> out;
+  for (size_t i = 0; i < paths.size(); ++i) out.push_back(sprite(paths[i], decoding[i].get()));
+  return out;
 }
 
 ClipPtr Resources::clip(const std::string& path) {

@@ -10,11 +10,13 @@
 #include "platform/services/ArtDensity.h"
 #include "platform/services/ResourceAliases.h"
 
+struct SDL_Surface;
+
 namespace eng {
 
 // Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them;
 // a path with no file of its own is looked up again under its alias (ResourceAliases, "Aliases/").
-// Pictures (JPEG or PNG) come in art sets: the 1x set, one pixel a canvas unit, in place, and the
+// Pictures (WebP, JPEG or PNG) come in art sets: the 1x set, one pixel a canvas unit, in place, and the
 // 2x set under "2x/". A sprite is taken from the set of the density asked for, else from the
 // other, and is the same size in canvas units whichever set it comes from.
 class Resources {
@@ -23,6 +25,9 @@ class Resources {
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
+  // The sprites of all the paths, in order, the pictures not yet held decoded side by side (a scene
+  // load with nothing decoded ahead waits for the largest picture rather than for all of them).
+  std::vector<SpritePtr> sprites(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
   FontPtr font(const std::string& path);
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
@@ -53,6 +58,8 @@ class Resources {
     int density;
   };
   std::optional<SpriteFile> locateSprite(const std::string& path) const;
+  // `decoded`: the file's pixels already decoded (taken over), or null to decode them here.
+  SpritePtr sprite(const std::string& path, SDL_Surface* decoded);
   void missing(const char* kind, const std::string& path);
   void damaged(const char* kind, const std::string& path, const std::string& file);
 

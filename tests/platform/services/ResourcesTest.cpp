@@ -180,3 +180,29 @@ TEST_F(ResourcesTest, ADamagedOrHugePictureAndADamagedSoundAreReportedAsDamaged)
   EXPECT_EQ(errors[5].rfind("damaged sprite resource \"Bad/CutWebp\"", 0), 0u) << errors[5];
   EXPECT_EQ(errors[6].rfind("damaged sprite resource \"Bad/HugeWebp\"", 0), 0u) << errors[6];
 }
+
+// Pictures asked for together decode side by side and land in the cache as if asked for one by
+// one: an already held one is not decoded again, a repeated path gives the same sprite, a missing
+// one is reported once.
+TEST_F(ResourcesTest, PicturesAskedForTogetherAreTheSpritesAskedForOneByOne) {
+  namespace fs = std::filesystem;
+  const fs::path root = dir / "res";
+  fs::create_directories(root / "Art");
+  for (const char* name : {"A", "B", "C"}) {
+    const std::vector<std::uint8_t> bytes = webp(std::vector<std::uint8_t>(6 * 4 * 4, 90), 6, 4);
+    std::ofstream(root / "Art" / (std::string(name) + ".webp"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  }
+  Resources res(root.string());
+  const SpritePtr held = res.sprite("Art/A");
+  const auto got = res.sprites({"Art/A", "Art/B", "Art/None", "Art/C", "Art/B"});
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0], held);
+  EXPECT_EQ(got[1], got[4]);
+  EXPECT_EQ(got[2], nullptr);
+  for (const char* path : {"Art/B", "Art/C"}) {
+    EXPECT_EQ(res.sprite(path), got[path[4] == 'B' ? 1 : 3]);
+    EXPECT_EQ(res.sprite(path)->texture()->width(), 6);
+  }
+  EXPECT_EQ(logged(Log::Level::Error), (std::vector<std::string>{"missing sprite resource \"Art/None\""}));
+}
