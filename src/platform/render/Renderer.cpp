@@ -105,8 +105,6 @@ Renderer::Renderer(bool headless, int width, int height, const std::string& titl
 
 Renderer::~Renderer() {
   Texture::forgetUploads();
-  if (offscreen_) SDL_DestroyRenderer(offscreen_);
-  if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -185,30 +183,19 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
 }
 
 bool Renderer::readOffscreen(std::vector<std::uint8_t>& rgba) {
-  if (offscreenSurface_ && (offscreenSurface_->w != width_ || offscreenSurface_->h != height_)) {
-    Texture::forgetUploads();  // the textures uploaded to the old size's renderer die with it
-    SDL_DestroyRenderer(offscreen_);
-    SDL_FreeSurface(offscreenSurface_);
-    offscreen_ = nullptr;
-    offscreenSurface_ = nullptr;
+  // The software renderer draws straight into the caller's pixels, and goes with its copies of the
+  // pictures as soon as they are drawn: a capture holds one screen of pixels, not three.
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* offscreen = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (offscreen) {
+    drawList(offscreen, list_, false);  // the pictures keep their pixels: the window's may need them
+    SDL_RenderFlush(offscreen);
+    Texture::forgetUploads();  // the textures uploaded to it die with it
+    SDL_DestroyRenderer(offscreen);
   }
-  if (!offscreenSurface_) {
-    offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!offscreenSurface_) return false;
-    offscreen_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
-    if (!offscreen_) {
-      SDL_FreeSurface(offscreenSurface_);
-      offscreenSurface_ = nullptr;
-      return false;
-    }
-  }
-  drawList(offscreen_, list_, false);  // its uploads stay, but the pictures keep their pixels too
-  SDL_RenderFlush(offscreen_);
-  const auto* pixels = static_cast<const std::uint8_t*>(offscreenSurface_->pixels);
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4,
-                pixels + static_cast<size_t>(y) * offscreenSurface_->pitch, static_cast<size_t>(width_) * 4);
-  return true;
+  SDL_FreeSurface(target);
+  return offscreen != nullptr;
 }
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

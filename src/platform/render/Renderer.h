@@ -15,7 +15,7 @@ class World;
 
 // Draws the world's graphics each frame: into a window, or, headless, only into a draw list that
 // an off-screen software renderer turns into pixels when someone asks for them (screenshots,
-// snapshots). That renderer is made on the first ask and kept, with the textures it was given.
+// snapshots). That renderer lives for one ask, so its copies of the pictures are not kept.
 class Renderer {
  public:
   // A resizable window of width x height, or filling the screen; none when headless.
@@ -50,8 +50,6 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool drawnUnshown_ = false;  // the back buffer holds list_
-  SDL_Surface* offscreenSurface_ = nullptr;
-  SDL_Renderer* offscreen_ = nullptr;
   DrawList list_;
 };
 
