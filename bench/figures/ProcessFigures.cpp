@@ -64,9 +64,10 @@ void startupFigures(std::vector<Figure>& out, const BenchDir& dir) {
     bare.push_back(b->seconds * 1000);
   }
   const double g = median(game), b = median(bare);
-  out.push_back({"start-up to the first drawn frame, whole process to exit (window, median of 7)", fixed(g, 0) + " ms",
-                 "bare window " + fixed(b, 0) + " ms; goal 1.3 x = " + fixed(1.3 * b, 0) + " ms",
-                 verdictAtMost(g, 1.3 * b, "ms")});
+  out.push_back(
+      {"start-up to the first drawn frame, whole process to exit (window, median of 7)", fixed(g, 0) + " ms",
+       "bare window " + fixed(b, 0) + " ms (" + fixed(g / b, 2) + " x); goal 1.2 x = " + fixed(1.2 * b, 0) + " ms",
+       verdictAtMost(g, 1.2 * b, "ms")});
 }
 
 void windowMemoryFigures(std::vector<Figure>& out, const BenchDir& dir) {
@@ -75,8 +76,9 @@ void windowMemoryFigures(std::vector<Figure>& out, const BenchDir& dir) {
   const auto b = runChild({kBare}, {"SDL_AUDIODRIVER=dummy"});
   if (!g || !b) return;
   out.push_back({"peak resident memory, window, start-up to the selection", fixed(g->peakMiB, 0) + " MiB",
-                 "bare window " + fixed(b->peakMiB, 0) + " MiB; goal bare + 50 = " + fixed(b->peakMiB + 50, 0) + " MiB",
-                 verdictAtMost(g->peakMiB, b->peakMiB + 50, "MiB")});
+                 "bare window " + fixed(b->peakMiB, 0) +
+                     " MiB; goal bare + 40 MB = " + fixed(b->peakMiB + 40 / 1.048576, 0) + " MiB",
+                 verdictAtMost(g->peakMiB, b->peakMiB + 40 / 1.048576, "MiB")});
 }
 
 void routeFigures(std::vector<Figure>& out, const BenchDir& dir) {

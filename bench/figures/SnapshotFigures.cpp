@@ -1,7 +1,8 @@
-// The snapshot on the final table: the main thread's frame that takes it, against an ordinary
-// frame, and the whole save against a bare TurboJPEG encode of the same pixels.
+// The snapshot on the final table: the main thread's frame that takes it and the frame after,
+// against an ordinary frame, and the whole save against a bare TurboJPEG encode of the same pixels.
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "../BenchEngine.h"
@@ -45,7 +46,7 @@ void measure(std::vector<Figure>& out, bool window) {
   auto* shot = engine.world().FindObjectOfType<ScreenShotScript>();
   if (!shot) return;
   const char* where = window ? "window" : "headless";
-  double ordinary = 0, capture = 0, saved = 0;
+  double ordinary = 0, capture = 0, after = 0, saved = 0;
   constexpr int kShots = 3;
   for (int n = 0; n < kShots; ++n) {
     auto start = Clock::now();
@@ -55,15 +56,19 @@ void measure(std::vector<Figure>& out, bool window) {
     start = Clock::now();
     engine.step(kDt);  // the capture's frame: readback, panel, hand-over
     capture += msSince(start) / kShots;
+    const auto next = Clock::now();
+    engine.step(kDt);  // the frame after it, as the route plays it (headless it waits for the worker)
+    after += msSince(next) / kShots;
     engine.jobs().waitIdle(std::chrono::seconds(30));
     saved += msSince(start) / kShots;
     engine.step(kDt);  // the answer: trace, link, toast
     shot->CrossClicked();
   }
-  const double extra = capture - ordinary;
-  out.push_back({std::string("snapshot: main-thread frame that takes it (") + where + ")",
-                 fixed(capture, 1) + " ms (an ordinary frame " + fixed(ordinary, 1) + " ms)",
-                 "goal: at most 4 ms more than an ordinary frame", verdictAtMost(extra, 4, "ms")});
+  const double extra = std::max(capture, after) - ordinary;
+  out.push_back(
+      {std::string("snapshot: the frame that takes it and the one after (") + where + ")",
+       fixed(capture, 1) + " ms and " + fixed(after, 1) + " ms (an ordinary frame " + fixed(ordinary, 1) + " ms)",
+       "goal: at most 4 ms more than an ordinary frame", verdictAtMost(extra, 4, "ms")});
   std::vector<std::uint8_t> rgba;
   int width = 0, height = 0;
   engine.renderer().readPixels(rgba, width, height);
