@@ -66,7 +66,12 @@ SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   }
   SpritePtr s;
   if (auto found = locateSprite(path)) {
-    if (TexturePtr t = decoded ? Texture::loaded(found->file, decoded) : Texture::load(found->file))
+    // A file already held under another path (an alias) is not decoded again.
+    TexturePtr t = textures_[found->file].lock();
+    if (t) SDL_FreeSurface(decoded);
+    else if ((t = decoded ? Texture::loaded(found->file, decoded) : Texture::load(found->file)))
+      textures_[found->file] = t;
+    if (t)
       s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, float(found->density), path);
     else damaged("sprite", path, found->file);
   } else {
@@ -80,7 +85,8 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
   // Each picture not yet held decodes on a thread of its own; the cache is filled here, in order.
   std::vector<std::future<SDL_Surface*>> decoding;
   for (const std::string& path : paths) {
-    const auto found = sprites_.count(path) ? std::nullopt : locateSprite(path);
+    auto found = sprites_.count(path) ? std::nullopt : locateSprite(path);
+    if (found && !textures_[found->file].expired()) found.reset();
     // A path asked for twice decodes once.
     const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==
                        paths.begin() + static_cast<long>(decoding.size());
@@ -135,6 +141,7 @@ void Resources::releaseUnused() {
   ++round_;
   release(sprites_, round_);
   release(clips_, round_);
+  std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 
 std::optional<std::string> Resources::json(const std::string& path) {

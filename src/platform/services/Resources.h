@@ -14,6 +14,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+class Texture;
+
 // Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them;
 // a path with no file of its own is looked up again under its alias (ResourceAliases, "Aliases/").
 // Pictures (WebP, JPEG or PNG) come in art sets: the 1x set, one pixel a canvas unit, in place, and the
@@ -75,6 +77,7 @@ class Resources {
   static void release(std::map<std::string, Cached<Ptr>>& cache, int round);
 
   std::map<std::string, Cached<SpritePtr>> sprites_;
+  std::map<std::string, std::weak_ptr<Texture>> textures_;  // by file: one decode while it is held
   std::map<std::string, Cached<ClipPtr>> clips_;
   int round_ = 0;
   std::map<std::string, FontPtr> fonts_;

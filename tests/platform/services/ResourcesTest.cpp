@@ -127,6 +127,9 @@ TEST_F(ResourcesTest, APictureComesFromTheAskedSetElseTheOther) {
     EXPECT_EQ(sprite->nativeSize().y, c.size.y);
   }
   EXPECT_FALSE(Resources(root.string(), 2).hasSprite("Art/None"));
+  Resources both(root.string(), 2);
+  EXPECT_EQ(both.sprite("Old/Back")->texture(), both.sprite("Art/Back")->texture())
+      << "a file held under two names is decoded once";
   EXPECT_TRUE(logged(Log::Level::Error).empty());
 }
 
