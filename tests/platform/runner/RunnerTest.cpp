@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "platform/runner/Runner.h"
@@ -164,8 +165,11 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
     EXPECT_EQ(run(c.args), c.code) << c.errPart;
     EXPECT_NE(err.str().find(c.errPart), std::string::npos) << err.str();
   }
+  EXPECT_NE(err.str().find("unknown option '--speed'\nusage: sizzle"), std::string::npos) << "the usage follows";
   EXPECT_EQ(run({"run", "--help"}), 0);
-  EXPECT_NE(out.str().find("usage: sizzle"), std::string::npos);
+  EXPECT_NE(out.str().find("Usage: sizzle"), std::string::npos);
+  EXPECT_EQ(run({"--version"}), 0);
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex("sizzle [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << out.str();
 }
 
 // The demo plays its start script and the chosen route from the first scene of the build order,
