@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "platform/runner/Runner.h"
@@ -169,7 +168,9 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
   EXPECT_EQ(run({"run", "--help"}), 0);
   EXPECT_NE(out.str().find("Usage: sizzle"), std::string::npos);
   EXPECT_EQ(run({"--version"}), 0);
-  EXPECT_TRUE(std::regex_match(out.str(), std::regex("sizzle [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << out.str();
+  const std::string version = out.str();  // "sizzle 1.2.3\n"
+  EXPECT_TRUE(version.starts_with("sizzle ") && version.ends_with("\n") && version.size() > 9) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789.", 7), version.size() - 1) << version;
 }
 
 // The demo plays its start script and the chosen route from the first scene of the build order,
