@@ -18,7 +18,7 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$game" "$root/pkg"
 
 status=0
-# Overridden tags (each with its reason, in packaging/lintian/) are left out; any other is a fault.
+# A tag of any level is a fault unless the package overrides it (with its reason).
 lintian --pedantic --fail-on error,warning,info,pedantic "$game" "$data" ||
   status=1
 appstreamcli validate --no-net --pedantic "$root"/pkg/usr/share/metainfo/*.metainfo.xml || status=1
