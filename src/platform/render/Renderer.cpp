@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/image/ImageFile.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicWalk.h"
@@ -107,6 +108,17 @@ Renderer::~Renderer() {
   Texture::forgetUploads();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void Renderer::setIcon(const std::string& pngPath) {
+  if (!window_) return;
+  SDL_Surface* icon = ImageFile::decode(pngPath);
+  if (!icon) {
+    Log::debug("no window icon: " + pngPath + " cannot be decoded");
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void Renderer::resize(int width, int height) {
