@@ -20,6 +20,7 @@ const std::map<std::string, const char*>& valueHints() {
       {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
       {"--events", "a whole number from 1"},  {"--minutes", "minutes from 0 to a year"},
       {"--density", "1, 2 or auto"},          {"--kills", "a whole number from 1 to 1000000"},
+      {"--answers", "a chance from 0 to 1"},
   };
   return hints;
 }
@@ -105,6 +106,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          o.minutes = d;
          return true;
        }},
+      {"--answers", [](RunOptions& o, const std::string& v) { return parseInRange(v, 0, 1, o.answers); }},
       {"--kills",
        [](RunOptions& o, const std::string& v) {
          std::uint64_t n = 0;
@@ -214,6 +216,8 @@ const char* usageText() {
          "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
          "  --events N          monkey: input events to play (default 20000)\n"
          "  --minutes M         monkey: stop after M minutes of wall time\n"
+         "  --answers P         monkey: with chance P a gesture taps the answer the game posts to a\n"
+         "                      question only a grown-up should answer (default 0: never)\n"
          "  --kills N           killtest: kills to make (default 100)\n"
          "  --help              this text\n"
          "exit codes: 0 done, 1 failed to start or check faults, 2 bad command line or script, 3 script failed or\n"

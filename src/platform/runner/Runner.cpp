@@ -197,6 +197,7 @@ int runMonkeyWith(const RunOptions& o, std::ostream& out, std::ostream& err) {
   m.seed = o.seed;
   m.events = o.events;
   m.minutes = o.minutes;
+  m.answers = o.answers;
   m.dt = o.dt;
   if (o.sizeGiven) {
     m.width = o.width;
