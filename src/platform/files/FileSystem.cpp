@@ -1,8 +1,16 @@
 #include "platform/files/FileSystem.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#if defined(__unix__)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
@@ -37,14 +45,29 @@ bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8
 
 std::string FileSystem::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return "Cannot write the file " + path;
+  if (!f) return "Cannot write the file " + path + ": " + std::strerror(errno);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const int writeError = errno;
   const bool closed = std::fclose(f) == 0;
   if (written && closed) return {};
+  const std::string why = std::strerror(written ? errno : writeError);
   // A short write (a full disk) would leave a broken picture in the gallery.
   std::error_code ec;
-  fs::remove(path, ec);
-  return "Cannot write the file " + path;
+  if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
+  return "Cannot write the file " + path + ": " + why;
+}
+
+std::string FileSystem::homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+#if defined(__unix__)
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+#endif
+  return "";
 }
 
 }  // namespace eng

@@ -21,6 +21,9 @@ class FileSystem {
   // The same write without the log line and the trace event, for any thread: returns the error
   // line writeFile would log, empty on success.
   static std::string writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  // The user's home folder: HOME when it is an absolute path, else the user's entry in the
+  // system's account list; empty when neither gives one (never the working folder).
+  static std::string homeFolder();
 };
 
 }  // namespace eng

@@ -66,8 +66,9 @@ SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-SDL_Surface* ImageFile::decode(const std::string& file) {
-  const std::vector<unsigned char> bytes = readAll(file);
+SDL_Surface* ImageFile::decode(const std::string& file) { return decodeBytes(readAll(file)); }
+
+SDL_Surface* ImageFile::decodeBytes(const std::vector<unsigned char>& bytes) {
   if (bytes.size() >= 3 && isJpeg(bytes.data())) return decodeJpeg(bytes);
   // A picture that only claims a huge size would take seconds and gigabytes before the decoder
   // gave up: read the size first.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -14,6 +15,8 @@ class ImageFile {
   // The file decoded into a new surface (the caller frees it); null when it is neither
   // format, is damaged or is over kMaxSide pixels a side.
   static SDL_Surface* decode(const std::string& file);
+  // The same from the file's bytes.
+  static SDL_Surface* decodeBytes(const std::vector<unsigned char>& bytes);
 };
 
 }  // namespace eng

@@ -7,9 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/audio/SoundBounds.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneName.h"
 #include "platform/scene/TemplatePath.h"
+#include "platform/services/Resources.h"
 
 namespace eng {
 
@@ -40,6 +42,22 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
     for (const auto& e : fs::directory_iterator(dir, ec)) take(e);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// Every sound under the resources that play would refuse to decode, with the reason.
+void checkSounds(const fs::path& resourcesDir, std::vector<SceneFault>& faults) {
+  std::vector<fs::path> sounds;
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(resourcesDir, ec)) {
+    const auto ext = e.path().extension();
+    if ((ext == ".wav" || ext == ".ogg") && e.is_regular_file(ec)) sounds.push_back(e.path());
+  }
+  std::sort(sounds.begin(), sounds.end());
+  for (const fs::path& file : sounds) {
+    const std::string text = readFile(file).value_or("");
+    if (auto refused = soundRefusal(reinterpret_cast<const unsigned char*>(text.data()), text.size()))
+      faults.push_back({file.generic_string(), "", *refused});
+  }
 }
 
 }  // namespace
@@ -85,6 +103,7 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
   } else {
     faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
   }
+  checkSounds(resources.root(), faults);
   for (const SceneName* name : scenesInCode)
     if (!source.hasScene(*name))
       faults.push_back({"game code", "",

@@ -7,6 +7,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/scene/AssetCheck.h"
 #include "platform/scene/SceneName.h"
+#include "platform/services/Resources.h"
 
 using namespace eng;
 
@@ -130,4 +131,18 @@ TEST_F(AssetCheckTest, ATemplatePathOutsideThePrefabsFolderIsRefused) {
   write("extra/Holder.json", holder);
   EXPECT_EQ(faults(R"({"version": 1, "objects": [{"template": "Prefabs/../extra/Holder"}]})"),
             std::vector<std::string>{"test.json: /objects/0/template: " + reason});
+}
+
+// A sound that play would refuse to decode is refused by the check too, with the file and reason.
+TEST_F(AssetCheckTest, ASoundPlayWouldRefuseIsAFault) {
+  put("scenes/Only.json", R"({"version": 1, "objects": [{"name": "A"}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Only"]})");
+  const auto sounds = dir / "res" / "Sounds";
+  std::filesystem::create_directories(sounds);
+  std::ofstream(sounds / "odd.wav", std::ios::binary) << "not a sound";
+  Resources resources((dir / "res").string());
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), resources, out), 1);
+  EXPECT_EQ(out.str(), (sounds / "odd.wav").generic_string() +
+                           ": neither a WAV nor an Ogg Vorbis sound\ncheck: 2 files, 1 fault\n");
 }
