@@ -22,17 +22,19 @@ std::string megabytes(double bytes) {
   return text;
 }
 
-// The refusal when `frames` at `rate` exceed the bound once resampled for the output.
-std::optional<std::string> overBound(const char* place, double frames, std::uint64_t rate, SoundOutput out) {
-  const double bytes = frames * out.rate / static_cast<double>(rate) * out.frameBytes;
+// The refusal when `frames` at `rate` exceed the bound once resampled for the output, or when the
+// `raw` bytes the decoder takes in at once do.
+std::optional<std::string> overBound(const char* place, double frames, std::uint64_t rate, SoundOutput out,
+                                     double raw = 0) {
+  const double bytes = std::max(raw, frames * out.rate / static_cast<double>(rate) * out.frameBytes);
   if (bytes <= static_cast<double>(kMostSoundBytes)) return std::nullopt;
   return std::string(place) + ": " + std::to_string(rate) + " Hz would decode to " + megabytes(bytes) + ", over the " +
          megabytes(static_cast<double>(kMostSoundBytes)) + " a sound may take";
 }
 
-// A RIFF WAVE file: the format chunk's channels, rate and sample size, and the data chunk (as much
-// of it as the file holds). Compressed samples (ADPCM: 4 bits) decode to more bytes than they take,
-// so the count is of samples, not bytes.
+// A RIFF WAVE file: the format chunk's channels, rate and sample size, and the data chunk's length
+// as declared (the decoder takes that much memory before it finds the file shorter). Compressed
+// samples (ADPCM: 4 bits) decode to more bytes than they take, so the count is of samples.
 std::optional<std::string> wavRefusal(const unsigned char* data, std::size_t size, SoundOutput out) {
   std::uint64_t channels = 0, rate = 0, bits = 0;
   bool format = false;
@@ -41,7 +43,7 @@ std::optional<std::string> wavRefusal(const unsigned char* data, std::size_t siz
     const std::size_t body = at + 8;
     const std::uint64_t held = std::min<std::uint64_t>(length, size - body);
     if (std::memcmp(data + at, "fmt ", 4) == 0) {
-      if (held < 16) return "the format chunk is cut short";
+      if (held < 16 || held < length) return "the format chunk is cut short";
       channels = le(data + body + 2, 2);
       rate = le(data + body + 4, 4);
       bits = le(data + body + 14, 2);
@@ -49,8 +51,8 @@ std::optional<std::string> wavRefusal(const unsigned char* data, std::size_t siz
     } else if (std::memcmp(data + at, "data", 4) == 0) {
       if (!format) return "the data chunk comes before the format chunk";
       if (channels == 0 || rate == 0 || bits == 0) return "the format chunk gives no channels, rate or sample size";
-      return overBound("the format chunk", static_cast<double>(held) * 8 / static_cast<double>(bits * channels), rate,
-                       out);
+      const double declared = static_cast<double>(length);
+      return overBound("the format chunk", declared * 8 / static_cast<double>(bits * channels), rate, out, declared);
     }
     at = body + static_cast<std::size_t>(held) + (held & 1);
   }

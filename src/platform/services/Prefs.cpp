@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/ShortText.h"
 #include "platform/core/TraceEvents.h"
 
 namespace eng {
@@ -170,7 +171,10 @@ void Prefs::load() {
     if (dropped == 0) return;
     fault = std::to_string(dropped) + " damaged entries";
   } catch (const std::exception& e) {
-    fault = e.what();
+    // Without the library's tag, and short: the reader quotes what it read, bad bytes and all.
+    const std::string what = e.what();
+    const auto tag = what.find("] ");
+    fault = shortText(tag == std::string::npos ? what : what.substr(tag + 2), 160);
   }
   // Damaged: what can be read of it, with the copy of the last good save filling the rest.
   damaged_ = true;

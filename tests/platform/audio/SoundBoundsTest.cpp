@@ -60,7 +60,8 @@ Bytes ogg(std::uint32_t rate, int packets) {
 }
 
 // Refused from the header alone, whatever the file really holds: a low rate, a long data chunk
-// held in full, compressed samples, many small packets; real sounds pass.
+// (declared: the decoder takes that much at once), compressed samples, many small packets; real
+// sounds pass.
 TEST(SoundBoundsTest, RefusesWhatWouldDecodePastTheBoundAndNamesWhere) {
   struct Case {
     const char* name;
@@ -72,7 +73,10 @@ TEST(SoundBoundsTest, RefusesWhatWouldDecodePastTheBoundAndNamesWhere) {
       {"a second of CD sound", wav(44100, 2, 16, 176400, 176400), ""},
       {"40 KB at 1 Hz", wav(1, 2, 16, 40000, 40000),
        "the format chunk: 1 Hz would decode to 1.6 GB, over the 64 MB a sound may take"},
-      {"a long data chunk declared but not held", wav(8000, 1, 8, 4000000000u, 100), ""},
+      {"a long data chunk declared but not held", wav(8000, 1, 8, 4000000000u, 100),
+       "the format chunk: 8000 Hz would decode to 82.1 GB, over the 64 MB a sound may take"},
+      {"more than a bound at the output's own rate", wav(44100, 2, 16, 80u << 20, 100),
+       "the format chunk: 44100 Hz would decode to 80 MB, over the 64 MB a sound may take"},
       {"ADPCM at 2 kHz", wav(2000, 1, 4, 1000000, 1000000),
        "the format chunk: 2000 Hz would decode to 168 MB, over the 64 MB a sound may take"},
       {"no sample size", wav(44100, 2, 0, 100, 100), "the format chunk gives no channels, rate or sample size"},
