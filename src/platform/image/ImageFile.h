@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class ImageFile {
   static SDL_Surface* decode(const std::string& file);
   // The same from the file's bytes.
   static SDL_Surface* decodeBytes(const std::vector<unsigned char>& bytes);
+  // Why decode would refuse these bytes before decoding (neither format, a header that does not
+  // read, over kMaxSide pixels a side); none when it would try.
+  static std::optional<std::string> refusal(const std::vector<unsigned char>& bytes);
 };
 
 }  // namespace eng
