@@ -164,12 +164,13 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
       {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
       {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
       {{"run", "--headless", "--script", (dir / "none.json").string()}, 2, "cannot read the script"},
-      {{"run", "--speed", "2"}, 2, "unknown option '--speed'"},
       // Without a build order (none, or a damaged one) there is no first scene to start at.
       {{"run", "--headless", "--until", "1"}, 1, "cannot start: no build order file Scenes/build.json"},
       {{"run", "--headless", "--until", "1", "--resources", damaged}, 1, "cannot start: Scenes/build.json: "},
       {briefly({"--trace", "/dev/full"}), 1, "the trace /dev/full: cannot write it: No space left on device"},
       {{"run", "--headless", "--until", "1", "--scene", "../res/Scenes/Tiny"}, 1, "could not load the scene"},
+      // Last: the usage that follows its line is checked below.
+      {{"run", "--speed", "2"}, 2, "unknown option '--speed'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), c.code) << c.errPart;
