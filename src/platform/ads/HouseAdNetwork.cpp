@@ -113,10 +113,13 @@ void HouseAdNetwork::finish(PendingLoad& load) {
   if (error.empty() && !(entry = catalog_.next())) error = "No house ad to show.";
   if (error.empty()) traceAd(engine_.trace(), "loaded", format);
   else traceAdFailed(engine_.trace(), format, error);
+  if (!load.done) return;
   deliver(load.owner, [done = std::move(load.done), entry, error] { done(entry, error); });
 }
 
 void HouseAdNetwork::deliver(const std::weak_ptr<void>& owner, std::function<void()> event) {
+  // A format leaves the events it has no use for empty (a rewarded ad's tap, say).
+  if (!event) return;
   mainThread_.Post([owner, event = std::move(event)] {
     if (!owner.expired()) event();
   });

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,12 +10,17 @@
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/ads/NativeAd.h"
 #include "platform/ads/NativeAdLoader.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/RewardedInterstitialAd.h"
+#include "platform/input/Input.h"
 #include "platform/object/Transform.h"
+#include "platform/services/App.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/ScreenBox.h"
 #include "support/TraceFile.h"
 
 using namespace eng;
@@ -55,6 +61,15 @@ class HouseAdNetworkTest : public EngineTest {
     ad->LoadAd(childRequest());
     EXPECT_TRUE(stepUntil([&] { return ad->IsLoaded(); }));
     return ad;
+  }
+  // A finger's press and release on the middle of an object, as the input sees it (y up).
+  void tapOn(const GameObject& object) {
+    const Rect box = screenBox(object.transform());
+    const Vec2 at{box.x + box.w / 2, engine->app().screenHeight() - (box.y + box.h / 2)};
+    engine->input().pushPointer(PointerPhase::Down, 0, at);
+    step();
+    engine->input().pushPointer(PointerPhase::Up, 0, at);
+    step();
   }
   std::vector<std::string> opened;
 };
@@ -200,6 +215,78 @@ TEST_F(HouseAdNetworkTest, ATapOnAHouseAdGoesToTheGamesLinkHookNotStraightOut) {
   EXPECT_EQ(opened[0], net().catalog().entries()[0].url);
   EXPECT_EQ(leaving, 1);
   EXPECT_TRUE(trace::only(trace::read(dir / "trace.jsonl"), "link").empty()) << "the engine opened nothing itself";
+}
+
+// Each format hands the network only the events it has a use for; a tap must still find its way.
+TEST_F(HouseAdNetworkTest, ATapOnEveryFormatsCallToActionGoesToTheLinkHook) {
+  std::shared_ptr<void> keep;
+  const struct {
+    const char* format;
+    std::function<void()> show;
+    const char* target;
+  } cases[] = {
+      {"banner",
+       [&] {
+         auto banner =
+             net().CreateBanner("unit", net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth), AdPosition::Top);
+         banner->LoadAd(childRequest());
+         keep = banner;
+       },
+       "HouseBanner/Strip"},
+      {"interstitial",
+       [&] {
+         auto ad = loadedInterstitial();
+         ad->Show();
+         keep = ad;
+       },
+       "HouseInterstitial/Card/Play"},
+      {"rewarded",
+       [&] {
+         auto ad = net().CreateRewarded("unit");
+         ad->LoadAd(childRequest());
+         ASSERT_TRUE(stepUntil([&] { return ad->IsLoaded(); }));
+         ad->Show();
+         keep = ad;
+       },
+       "HouseRewarded/Card/Play"},
+      {"rewarded interstitial",
+       [&] {
+         std::shared_ptr<RewardedInterstitialAd> ad;
+         net().LoadRewardedInterstitial("unit", childRequest(),
+                                        [&](std::shared_ptr<RewardedInterstitialAd> a, const std::string&) { ad = a; });
+         ASSERT_TRUE(stepUntil([&] { return ad != nullptr; }));
+         ad->Show([](const Reward&) {});
+         keep = ad;
+       },
+       "HouseRewarded/Card/Play"},
+      {"native",
+       [&] {
+         std::shared_ptr<NativeAd> ad;
+         auto loader = net().CreateNativeAdLoader("unit");
+         loader->onNativeAdLoaded = [&](std::shared_ptr<NativeAd> a) { ad = a; };
+         loader->LoadAd(childRequest());
+         ASSERT_TRUE(stepUntil([&] { return ad != nullptr; }));
+         GameObject* button = makeUi("CallToAction", makeCanvas(), {0, 0}, {240, 96});
+         button->AddComponent<Image>();
+         ad->RegisterCallToActionView(*button);
+         keep = ad;
+       },
+       "CallToAction"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    startEngine();
+    engine->setDrawing(false);
+    net().openLink = [this](const std::string& url) { opened.push_back(url); };
+    opened.clear();
+    c.show();
+    ASSERT_TRUE(stepUntil([&] { return world().Find(c.target) != nullptr; }));
+    tapOn(*world().Find(c.target));
+    step(2);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://play.google.com/store/apps/details?id=com.sizzle.", 0), 0u);
+    keep.reset();
+  }
 }
 
 TEST_F(HouseAdNetworkTest, ShowingAnInterstitialThatIsNotLoadedDoesNothing) {
