@@ -63,7 +63,7 @@ TEST_F(AdsTest, ASecondBannerRequestKeepsOneViewAndDestroyLetsANewOneLoad) {
   run(1);
   EXPECT_EQ(world().FindAllWithName("HouseBanner").size(), 1u);
   EXPECT_EQ(adCount("loaded", "banner"), 2);
-  EXPECT_TRUE(loggedContaining(eng::Log::Level::Info, "HandleAdLoaded event received."));
+  EXPECT_TRUE(loggedContaining(eng::Log::Level::Debug, "HandleAdLoaded event received."));
   manager->DestroyBanner();
   EXPECT_FALSE(banner.IsBannerLoaded());
   manager->RequestBanner();
@@ -82,7 +82,7 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   EXPECT_EQ(adCount("request", "interstitial"), 1);
   shown->GetComponent<eng::HouseAdView>()->Close();
   step(3);
-  EXPECT_TRUE(loggedContaining(eng::Log::Level::Info, "HandleInterstitialClosed event received"));
+  EXPECT_TRUE(loggedContaining(eng::Log::Level::Debug, "HandleInterstitialClosed event received"));
   EXPECT_EQ(adCount("request", "interstitial"), 2);
   run(1);
   EXPECT_TRUE(manager->admob->IsInterLoaded());

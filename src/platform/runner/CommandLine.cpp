@@ -162,6 +162,10 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       o.fullscreen = true;
       continue;
     }
+    if (a == "--verbose") {
+      o.verbose = true;
+      continue;
+    }
     const auto it = valueOptions().find(a);
     if (it == valueOptions().end()) {
       error = "unknown option '" + a + "'; try --help";
@@ -197,6 +201,7 @@ const char* usageText() {
          "options:\n"
          "  --headless          no window; step a fixed --dt as fast as possible\n"
          "  --fullscreen        open filling the screen (F11 switches; the choice is stored)\n"
+         "  --verbose           print the log's debug lines too (the ad network's events, ...)\n"
          "  --dt S              headless frame step in seconds (default 1/60)\n"
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --scene NAME        start scene (default: the first of the build order)\n"

@@ -13,6 +13,7 @@ struct RunOptions {
   RunCommand command = RunCommand::Run;
   bool headless = false;
   bool fullscreen = false;      // this run opens filling the screen, whatever is stored
+  bool verbose = false;         // the log prints its debug lines too
   float dt = 1.f / 60;          // headless frame step
   std::optional<double> until;  // stop after this much unscaled game time
   std::string scene;            // start scene; empty for the default

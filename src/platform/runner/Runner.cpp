@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
@@ -217,6 +218,7 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "sizzle: " << error << "\n";
     return 2;
   }
+  if (options->verbose) Log::setPrintLevel(Log::Level::Debug);
   switch (options->command) {
     case RunCommand::Help:
       out << usageText();

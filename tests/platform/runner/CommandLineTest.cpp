@@ -7,10 +7,10 @@ using namespace eng;
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto o =
-      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",        "--scene",
-                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed",      "42",
-                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json",      "--trace",
-                        "t.jsonl",     "--resources", "res",    "--density",   "2",        "--fullscreen"},
+      parseCommandLine({"run",         "--headless",  "--dt",   "0.02",        "--until",  "12.5",         "--scene",
+                        "HammerScene", "--prefs",     "p.json", "--snapshots", "snaps",    "--seed",       "42",
+                        "--size",      "1024x768",    "--dpi",  "160",         "--script", "s.json",       "--trace",
+                        "t.jsonl",     "--resources", "res",    "--density",   "2",        "--fullscreen", "--verbose"},
                        error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, RunCommand::Run);
@@ -30,6 +30,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o->resourceDir, "res");
   EXPECT_EQ(o->artDensity, 2);
   EXPECT_TRUE(o->fullscreen);
+  EXPECT_TRUE(o->verbose);
 }
 
 TEST(CommandLineTest, DefaultsAndCommands) {
@@ -38,6 +39,7 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   ASSERT_TRUE(run);
   EXPECT_FALSE(run->headless);
   EXPECT_FALSE(run->fullscreen);
+  EXPECT_FALSE(run->verbose);
   EXPECT_FLOAT_EQ(run->dt, 1.f / 60);
   EXPECT_FALSE(run->until);
   EXPECT_EQ(run->width, 1280);
