@@ -16,7 +16,8 @@ class Image;
 // `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
 // "SelectionScene" 1 s later. While it waits, a bar under the indicator fills over the whole wait
 // (`progressFill` slides to local x 0, `progressMarker` to local x 209), so the child sees it getting
-// there. Seconds of scaled game time.
+// there. A parental gate open on this screen (a tap on the native ad) holds the screen, bar full,
+// until it closes. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:
@@ -30,6 +31,7 @@ class LoadingScene : public eng::Behaviour {
  private:
   eng::Routine ReplaceScene();
   void fillTheBar();
+  bool gateIsUp() const;
 
   // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;
