@@ -43,7 +43,7 @@ void LoadingScene::Start() {
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   fillTheBar();
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
-  scenes().PreloadScene(sceneToLoad());
+  nextSceneLoads = scenes().PreloadScene(sceneToLoad());
   StartCoroutine(ReplaceScene());
 }
 
@@ -66,7 +66,8 @@ eng::Routine LoadingScene::ReplaceScene() {
   while (gateIsUp()) co_await eng::NextFrame{};
   if (AdsManager* manager = adsManager.get()) {
     manager->DismissNativeAd();
-    if (Constants::showAdOnLoad) manager->ShowAdmobInterstitial();
+    // A step whose scene cannot load leads back to the dishes: no ad for a step that never comes.
+    if (Constants::showAdOnLoad && nextSceneLoads) manager->ShowAdmobInterstitial();
   }
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};

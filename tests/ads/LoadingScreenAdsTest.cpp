@@ -67,4 +67,24 @@ TEST_F(AdsTest, AGateOpenedFromTheNativeAdHoldsTheLoadingScreenUntilItCloses) {
   EXPECT_EQ(adCount("show", "interstitial"), 1) << "the screen went on as it would have";
 }
 
+// A step whose scene cannot load leads back to the dishes a second later; the child must not find
+// an ad over them for a step that never came.
+TEST_F(AdsTest, AStepWhoseSceneCannotLoadGetsNoInterstitial) {
+  for (const char* target : {"NoSuchStationScene", "BrokenScene"}) {
+    SCOPED_TRACE(target);
+    restart();
+    std::ofstream(res() / "Scenes" / "BrokenScene.json") << R"({ "version": 1, "objects": [ {)";
+    makeManager();
+    run(1);
+    Constants::sceneToLoad = target;
+    Constants::showAdOnLoad = true;
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("LoadingScene"));
+    run(5.5f);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "SelectionScene");
+    EXPECT_EQ(adCount("show", "interstitial"), 0);
+    EXPECT_EQ(world().Find("HouseInterstitial"), nullptr);
+    EXPECT_FALSE(Constants::showAdOnLoad);
+  }
+}
+
 }  // namespace
