@@ -88,6 +88,27 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   EXPECT_TRUE(manager->admob->IsInterLoaded());
 }
 
+// A studio can space interstitials out; as shipped every one asked for shows.
+TEST_F(AdsTest, InterstitialMinSecondsSpacesInterstitialsOut) {
+  const struct {
+    const char* minSeconds;
+    int shows;  // of three asks, at 0 s, 10 s and 70 s
+  } cases[] = {{"0", 3}, {"60", 2}, {"5", 3}, {"not a number", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minSeconds);
+    restart({{"interstitialMinSeconds", c.minSeconds}});
+    AdsManager* manager = makeManager();
+    run(1);
+    for (const float wait : {10.f, 60.f, 1.f}) {
+      manager->ShowAdmobInterstitial();
+      run(eng::HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
+      if (eng::GameObject* shown = world().Find("HouseInterstitial")) shown->GetComponent<eng::HouseAdView>()->Close();
+      run(wait - eng::HouseAdNetwork::kInterstitialCloseSeconds - 0.5f);
+    }
+    EXPECT_EQ(adCount("show", "interstitial"), c.shows);
+  }
+}
+
 TEST_F(AdsTest, ATapOnAnAdWaitsAtTheGrownUpsGate) {
   AdsManager* manager = makeManager();
   run(1);
