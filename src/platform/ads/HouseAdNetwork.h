@@ -22,7 +22,7 @@ class MainThreadExecutor;
 // (HouseAdSimulation). Nothing leaves the device; every served entry is rated for every audience.
 class HouseAdNetwork : public AdNetwork {
  public:
-  static constexpr float kInterstitialCloseSeconds = 3;  // the close button of an interstitial
+  static constexpr float kInterstitialCloseSeconds = 3;  // until an interstitial's close works (its ring fills)
   static constexpr float kRewardedSeconds = 8;           // the watch to a rewarded ad's reward
   static constexpr int kBannerHeight = 80;               // canvas units
 

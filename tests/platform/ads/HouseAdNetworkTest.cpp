@@ -19,6 +19,7 @@
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/ScreenBox.h"
 #include "support/TraceFile.h"
@@ -180,7 +181,8 @@ TEST_F(HouseAdNetworkTest, ARequestIsTracedWithItsExtrasAndTheChildDirectedTag) 
   }
 }
 
-TEST_F(HouseAdNetworkTest, TheInterstitialsCloseShowsWithinFiveSecondsAndClosingItReportsClose) {
+// The close corner is there from the start; its ring fills until the close works.
+TEST_F(HouseAdNetworkTest, TheInterstitialsCloseShowsAtOnceWorksOnceItsRingIsFullAndReportsClose) {
   auto ad = loadedInterstitial();
   int opening = 0, closed = 0;
   ad->onAdOpening = [&] { ++opening; };
@@ -191,10 +193,24 @@ TEST_F(HouseAdNetworkTest, TheInterstitialsCloseShowsWithinFiveSecondsAndClosing
   ASSERT_NE(view, nullptr);
   GameObject* close = view->closeButton.get();
   ASSERT_NE(close, nullptr);
-  EXPECT_FALSE(close->activeSelf());
+  EXPECT_TRUE(close->activeInHierarchy());
+  ASSERT_EQ(view->closeRing.size(), 12u);
+  const auto filled = [&] {
+    int n = 0;
+    for (const Ref<GameObject>& piece : view->closeRing) n += piece->activeSelf();
+    return n;
+  };
   step();
   EXPECT_EQ(opening, 1);
-  ASSERT_TRUE(stepUntil([&] { return close->activeSelf(); }, 5 * 60));
+  EXPECT_LE(filled(), 1);
+  run(HouseAdNetwork::kInterstitialCloseSeconds / 2);
+  EXPECT_NEAR(filled(), 6, 1);
+  view->Close();  // too soon: nothing
+  step(2);
+  EXPECT_EQ(closed, 0);
+  EXPECT_NE(world().Find("HouseInterstitial"), nullptr);
+  run(HouseAdNetwork::kInterstitialCloseSeconds / 2 + 0.1f);
+  EXPECT_EQ(filled(), 12);
 
   EXPECT_TRUE(view->gameObject().persistent()) << "the ad stays over a scene load";
   view->Close();
@@ -232,14 +248,14 @@ TEST_F(HouseAdNetworkTest, ATapOnEveryFormatsCallToActionGoesToTheLinkHook) {
          banner->LoadAd(childRequest());
          keep = banner;
        },
-       "HouseBanner/Strip"},
+       "HouseBanner/Strip/Action"},
       {"interstitial",
        [&] {
          auto ad = loadedInterstitial();
          ad->Show();
          keep = ad;
        },
-       "HouseInterstitial/Card/Play"},
+       "HouseInterstitial/Card/Action"},
       {"rewarded",
        [&] {
          auto ad = net().CreateRewarded("unit");
@@ -248,7 +264,7 @@ TEST_F(HouseAdNetworkTest, ATapOnEveryFormatsCallToActionGoesToTheLinkHook) {
          ad->Show();
          keep = ad;
        },
-       "HouseRewarded/Card/Play"},
+       "HouseRewarded/Card/Action"},
       {"rewarded interstitial",
        [&] {
          std::shared_ptr<RewardedInterstitialAd> ad;
@@ -258,7 +274,7 @@ TEST_F(HouseAdNetworkTest, ATapOnEveryFormatsCallToActionGoesToTheLinkHook) {
          ad->Show([](const Reward&) {});
          keep = ad;
        },
-       "HouseRewarded/Card/Play"},
+       "HouseRewarded/Card/Action"},
       {"native",
        [&] {
          std::shared_ptr<NativeAd> ad;
@@ -286,6 +302,21 @@ TEST_F(HouseAdNetworkTest, ATapOnEveryFormatsCallToActionGoesToTheLinkHook) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("https://play.google.com/store/apps/details?id=com.sizzle.", 0), 0u);
     keep.reset();
+  }
+}
+
+TEST_F(HouseAdNetworkTest, AnEntryWithoutAPictureShowsItsNameAloneNotABlankSquare) {
+  for (const char* prefab : {"Prefabs/HouseAds/Interstitial", "Prefabs/HouseAds/Rewarded", "Prefabs/HouseAds/Banner"}) {
+    SCOPED_TRACE(prefab);
+    GameObject* object = net().instantiate(prefab);
+    ASSERT_NE(object, nullptr);
+    HouseAdView* view = object->GetComponent<HouseAdView>();
+    view->Present({"https://example.com/game", "Shell/MoreGames/NoSuchGame", "A Game"});
+    EXPECT_FALSE(view->art->gameObject().activeSelf());
+    EXPECT_EQ(view->title->text, "A Game");
+    view->Present(net().catalog().entries()[0]);
+    EXPECT_TRUE(view->art->gameObject().activeSelf());
+    net().destroy(object);
   }
 }
 
