@@ -5,7 +5,11 @@
 #include "ads/AdsTest.h"
 #include "ads/Banner.h"
 #include "platform/ads/HouseAdView.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "shell/ParentalGate.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -86,6 +90,36 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   EXPECT_EQ(adCount("request", "interstitial"), 2);
   run(1);
   EXPECT_TRUE(manager->admob->IsInterLoaded());
+}
+
+// With the banner up, every button of the game sits below its strip, on every checked screen.
+TEST_F(AdsTest, NoButtonOfTheGameIsUnderTheBanner) {
+  for (const ScreenSize screen : kCheckedScreens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    eng::EngineOptions options;
+    options.width = screen.width;
+    options.height = screen.height;
+    restart({}, options);
+    AdsManager* manager = makeManager();
+    run(0.2f);
+    manager->RequestBanner();
+    run(1);
+    for (const char* scene : {"MainMenuScene", "SelectionScene", "HammerScene", "DressingScene"}) {
+      SCOPED_TRACE(scene);
+      ASSERT_TRUE(engine->scenes().LoadSceneNow(scene));
+      step(2);
+      const eng::View view = eng::View::current(world());
+      ASSERT_GT(view.strip.h, 0) << "the banner shows";
+      for (eng::Transform* root : world().roots())
+        if (auto* canvas = root->gameObject().GetComponent<eng::Canvas>()) canvas->fit(view);
+      for (eng::Button* button : world().FindObjectsOfType<eng::Button>()) {
+        if (button->gameObject().transform().root()->gameObject().name() == "HouseBanner") continue;
+        const eng::Rect box = screenBox(button->gameObject().transform());
+        if (box.w >= view.frame.w && box.h >= view.frame.h) continue;  // a backdrop that closes a menu
+        EXPECT_GE(box.y, view.strip.y + view.strip.h - 0.5f) << button->gameObject().name();
+      }
+    }
+  }
 }
 
 // A studio can space interstitials out; as shipped every one asked for shows.

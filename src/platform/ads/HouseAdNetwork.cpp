@@ -35,9 +35,10 @@ void HouseAdNetwork::RunOnMainThread(std::function<void()> work) { mainThread_.P
 
 AdSize HouseAdNetwork::AnchoredAdaptiveBannerSize(int width) const {
   if (width != AdSize::kFullWidth) return {width, kBannerHeight};
-  // The canvas is 720 units high and as wide as the game's frame on the screen makes it.
+  // The canvas is 720 units high and as wide as the game's frame makes it once the banner's strip
+  // is kept above it.
   const App& app = engine_.app();
-  const Rect frame = gameFrame(app.screenWidth(), app.screenHeight());
+  const Rect frame = gameFrame(app.screenWidth(), app.screenHeight(), kBannerHeight);
   return {frame.h > 0 ? static_cast<int>(720 * frame.w / frame.h) : 1280, kBannerHeight};
 }
 

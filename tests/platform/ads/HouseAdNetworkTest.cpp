@@ -16,8 +16,10 @@
 #include "platform/ads/RewardedInterstitialAd.h"
 #include "platform/input/Input.h"
 #include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -65,6 +67,9 @@ class HouseAdNetworkTest : public EngineTest {
   }
   // A finger's press and release on the middle of an object, as the input sees it (y up).
   void tapOn(const GameObject& object) {
+    // Drawing is off here: place the canvases for this frame's screen as a drawn frame would.
+    for (Transform* root : world().roots())
+      if (auto* canvas = root->gameObject().GetComponent<Canvas>()) canvas->fit(View::current(world()));
     const Rect box = screenBox(object.transform());
     const Vec2 at{box.x + box.w / 2, engine->app().screenHeight() - (box.y + box.h / 2)};
     engine->input().pushPointer(PointerPhase::Down, 0, at);
@@ -415,7 +420,8 @@ TEST_F(HouseAdNetworkTest, AFullWidthBannerSpansTheGamesFrameNotTheBarsBesideIt)
   struct Case {
     int width, height, bannerWidth;
   };
-  const Case cases[] = {{1280, 720, 1280}, {1560, 720, 1560}, {900, 900, 960}, {2560, 720, 1680}};
+  // The frame gives the banner its strip, so it is that much less high and wider in canvas units.
+  const Case cases[] = {{1280, 720, 1422}, {1560, 720, 1680}, {900, 900, 960}, {2560, 720, 1680}};
   for (const Case& c : cases) {
     EngineOptions options;
     options.width = c.width;
@@ -427,7 +433,7 @@ TEST_F(HouseAdNetworkTest, AFullWidthBannerSpansTheGamesFrameNotTheBarsBesideIt)
 
 TEST_F(HouseAdNetworkTest, TheBannerIsAFullWidthStripAtTheTopThatShowsHidesAndGoes) {
   const AdSize size = net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth);
-  EXPECT_EQ(size.width, 1280);
+  EXPECT_EQ(size.width, 1422);
   EXPECT_GT(size.height, 0);
   auto banner = net().CreateBanner("unit", {AdSize::kFullWidth, size.height}, AdPosition::Top);
   int loaded = 0;
@@ -449,4 +455,68 @@ TEST_F(HouseAdNetworkTest, TheBannerIsAFullWidthStripAtTheTopThatShowsHidesAndGo
   step();
   EXPECT_EQ(world().Find("HouseBanner"), nullptr);
   EXPECT_EQ(adOps("banner"), (std::vector<std::string>{"request", "loaded", "show", "dismiss", "show", "dismiss"}));
+}
+
+// Two loads of one banner under way at once: whichever game it shows is the one a tap opens.
+TEST_F(HouseAdNetworkTest, OverlappingBannerLoadsOpenTheGameTheyShow) {
+  auto banner = net().CreateBanner("unit", net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth), AdPosition::Top);
+  int loaded = 0;
+  banner->onAdLoaded = [&] { ++loaded; };
+  banner->LoadAd(childRequest());
+  step();
+  banner->LoadAd(childRequest());
+  ASSERT_TRUE(stepUntil([&] { return loaded == 2; }));
+  HouseAdView* view = shownView("HouseBanner");
+  ASSERT_NE(view, nullptr);
+  tapOn(*world().Find("HouseBanner/Strip/Action"));
+  ASSERT_EQ(opened.size(), 1u);
+  const auto& entries = net().catalog().entries();
+  const auto shown =
+      std::find_if(entries.begin(), entries.end(), [&](const HouseAdEntry& e) { return e.title == view->title->text; });
+  ASSERT_NE(shown, entries.end());
+  EXPECT_EQ(opened[0], shown->url);
+}
+
+// While a banner shows, the game's frame sits below its strip: the strip takes taps, the bars
+// beside both take none, and the frame keeps the shapes the scenes are laid out for.
+TEST_F(HouseAdNetworkTest, AShownBannerGetsAStripAboveTheGamesFrame) {
+  const struct {
+    int width, height;
+    Rect frame;  // pixels, y down
+  } cases[] = {
+      {1280, 720, {0, 72, 1280, 648}},
+      {1024, 768, {0, 76.8f, 1024, 691.2f}},
+      {2560, 720, {524, 72, 1512, 648}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EngineOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    startEngine(options);
+    engine->setDrawing(false);
+    net().openLink = [this](const std::string& url) { opened.push_back(url); };
+    auto banner = net().CreateBanner("unit", net().AnchoredAdaptiveBannerSize(AdSize::kFullWidth), AdPosition::Top);
+    banner->LoadAd(childRequest());
+    ASSERT_TRUE(stepUntil([&] { return world().Find("HouseBanner") != nullptr; }));
+    const View view = View::current(world());
+    EXPECT_NEAR(view.frame.x, c.frame.x, 0.5f);
+    EXPECT_NEAR(view.frame.y, c.frame.y, 0.5f);
+    EXPECT_NEAR(view.frame.w, c.frame.w, 0.5f);
+    EXPECT_NEAR(view.frame.h, c.frame.h, 0.5f);
+    EXPECT_NEAR(view.strip.y, 0, 0.5f);
+    EXPECT_NEAR(view.strip.h, c.frame.y, 0.5f);
+    opened.clear();
+    tapOn(*world().Find("HouseBanner/Strip/Action"));
+    EXPECT_EQ(opened.size(), 1u) << "a tap on the strip reaches the banner";
+    const Rect strip = screenBox(world().Find("HouseBanner/Strip")->transform());
+    EXPECT_NEAR(strip.x, c.frame.x, 1);
+    EXPECT_NEAR(strip.w, c.frame.w, 1);
+    EXPECT_NEAR(strip.y + strip.h, c.frame.y, 1) << "the strip ends where the frame begins";
+    banner->Hide();
+    EXPECT_EQ(View::current(world()).frame.h, c.height == 768 ? 768 : 720) << "a hidden banner gives the room back";
+    banner->Show();
+    banner->Destroy();
+    EXPECT_EQ(View::current(world()).strip.h, 0);
+  }
 }
