@@ -10,7 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "shell/SceneNames.h"
 
 ENG_TYPE(TestScript, eng::Behaviour) {
   b.field("adsManager", &TestScript::adsManager);
@@ -32,6 +34,7 @@ ENG_TYPE(TestScript, eng::Behaviour) {
   b.op("ShowNative", &TestScript::ShowNative);
   b.op("DismissNative", &TestScript::DismissNative);
   b.op("NextFault", &TestScript::NextFault);
+  b.op("OpenGame", &TestScript::OpenGame);
 }
 
 void TestScript::Start() {
@@ -138,3 +141,5 @@ void TestScript::NextFault(const std::string& format) {
   house->setSimulation(*named,
                        AdTestFaults::simulation(AdTestFaults::next(AdTestFaults::of(house->simulation(*named)))));
 }
+
+void TestScript::OpenGame() { scenes().LoadScene(SceneNames::kMainMenu); }

@@ -48,6 +48,8 @@ class TestScript : public eng::Behaviour {
   void DismissNative();
   // Steps the named format ("Banner", ..., as in the settings keys) to its next load fault.
   void NextFault(const std::string& format);
+  // The main menu, with the ads as the panel left them: the banner over the game, say.
+  void OpenGame();
 
   int rewards = 0;  // success callbacks that reached the panel
 
