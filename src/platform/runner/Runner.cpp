@@ -215,13 +215,16 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
   std::string error;
   const std::optional<RunOptions> options = parseCommandLine(args, error);
   if (!options) {
-    err << "sizzle: " << error << "\n";
+    err << "sizzle: " << error << "\n" << usageLine();
     return 2;
   }
   if (options->verbose) Log::setPrintLevel(Log::Level::Debug);
   switch (options->command) {
     case RunCommand::Help:
       out << usageText();
+      return 0;
+    case RunCommand::Version:
+      out << versionText();
       return 0;
     case RunCommand::Check:
       return runCheck(*options, out, err);
