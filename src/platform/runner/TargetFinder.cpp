@@ -113,7 +113,7 @@ std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& 
   for (Transform* r : world_.roots()) {
     GameObject& go = r->gameObject();
     auto* canvas = go.GetComponent<Canvas>();
-    if (!canvas || !go.activeInHierarchy()) continue;
+    if (!canvas || canvas->bannerStrip || !go.activeInHierarchy()) continue;
     const View view = View::current(world_);
     canvas->fit(view);  // the renderer refits each frame; a point asked for before that frame must agree
     const Vec2 w = r->TransformPoint(canvasPoint);

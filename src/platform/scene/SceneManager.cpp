@@ -54,7 +54,7 @@ void SceneManager::ReloadScene() {
 
 bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
 
-void SceneManager::PreloadScene(const std::string& name) { preloader_->start(name); }
+bool SceneManager::PreloadScene(const std::string& name) { return preloader_->start(name); }
 
 void SceneManager::stepPreload() { preloader_->step(); }
 
