@@ -7,10 +7,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBounds.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -25,9 +27,7 @@ std::uint64_t readLittleEndian(const unsigned char* p, int bytes) {
 
 // Seconds of an Ogg Vorbis file without decoding it: the last page's granule position counts
 // samples, the identification header gives the sample rate.
-std::optional<float> oggSeconds(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::optional<float> oggSeconds(const std::vector<unsigned char>& data) {
   static const unsigned char kIdent[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
   auto ident = std::search(data.begin(), data.end(), std::begin(kIdent), std::end(kIdent));
   if (ident == data.end() || data.end() - ident < 16) return std::nullopt;
@@ -44,11 +44,12 @@ float secondsOf(Uint32 bytes, Uint16 format, int channels, int freq) {
   return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(freq);
 }
 
-std::optional<float> wavSeconds(const std::string& file) {
+std::optional<float> wavSeconds(const std::vector<unsigned char>& data) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, &wav, &buf, &len))
+    return std::nullopt;
   SDL_FreeWAV(buf);
   if (SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels <= 0 || wav.freq <= 0) return std::nullopt;
   return secondsOf(len, wav.format, wav.channels, wav.freq);
@@ -75,38 +76,52 @@ void resample(const Uint8* in, Uint32 inBytes, int channels, float ratio, std::v
   }
 }
 
-bool endsWith(const std::string& s, const char* suffix) {
-  const size_t n = std::strlen(suffix);
-  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
-}
-
 }  // namespace
 
 AudioClip::~AudioClip() {
-  // A chunk or a stream means the mixer was there.
-  if (chunk_) Mixer::get()->FreeChunk(chunk_);
+  // A chunk or a stream means the mixer was there; the stream reads bytes_, so it goes first.
   if (music_) Mixer::get()->FreeMusic(music_);
+  if (chunk_) Mixer::get()->FreeChunk(chunk_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path, std::string& why) {
+  std::ifstream in(file, std::ios::binary);
+  return decode({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path, why);
+}
+
+std::shared_ptr<AudioClip> AudioClip::decode(const std::vector<unsigned char>& bytes, const std::string& path,
+                                             std::string& why) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   const Mixer* mixer = Mixer::get();
-  const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
+  const bool open = mixer && mixer->QuerySpec(&freq, &format, &channels);
+  // Bounded before decoding: a small file may declare a rate that decodes to gigabytes. Without a
+  // mixer the game's own output is the measure, so that every run refuses the same files.
+  const SoundOutput out = open ? SoundOutput{freq, SDL_AUDIO_BITSIZE(format) / 8 * channels} : SoundOutput{};
+  if (auto refused = soundRefusal(bytes.data(), bytes.size(), out)) {
+    why = *refused;
+    return nullptr;
+  }
+  why = "it cannot be decoded";
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+  const bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+  const auto seconds = ogg ? oggSeconds(bytes) : wavSeconds(bytes);
   if (!seconds) return nullptr;
+  why.clear();
   std::shared_ptr<AudioClip> clip = silent(path, *seconds);
-  if (mixer && mixer->QuerySpec(&freq, &format, &channels)) {
-    clip->file_ = file;
+  if (open) {
+    clip->bytes_ = bytes;
     clip->streamed_ = *seconds > kStreamSeconds;
   }
   return clip;
 }
 
 Mix_Chunk* AudioClip::chunk() const {
-  if (!opened_ && !streamed_ && !file_.empty()) {
+  if (!opened_ && !streamed_ && !bytes_.empty()) {
     opened_ = true;
-    chunk_ = Mixer::get()->LoadWAV_RW(SDL_RWFromFile(file_.c_str(), "rb"), 1);
-    if (!chunk_) Log::warn("could not decode the sound " + file_ + ": " + SDL_GetError());
+    chunk_ = Mixer::get()->LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+    if (!chunk_) Log::warn("could not decode the sound " + path_ + ": " + SDL_GetError());
+    std::vector<unsigned char>().swap(bytes_);  // the samples replace the file
   }
   return chunk_;
 }
@@ -114,8 +129,8 @@ Mix_Chunk* AudioClip::chunk() const {
 Mix_Music* AudioClip::music() const {
   if (!opened_ && streamed_) {
     opened_ = true;
-    music_ = Mixer::get()->LoadMUS(file_.c_str());
-    if (!music_) Log::warn("could not open the music " + file_ + ": " + SDL_GetError());
+    music_ = Mixer::get()->LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+    if (!music_) Log::warn("could not open the music " + path_ + ": " + SDL_GetError());
   }
   return music_;
 }

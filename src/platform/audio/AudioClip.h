@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -8,7 +9,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace eng {
 
 // A sound for the mixer; length in seconds. A clip is decoded whole when first played; one longer
-// than kStreamSeconds (music) is never decoded whole but streamed from its file as it plays.
+// than kStreamSeconds (music) is never decoded whole but streamed from its file's bytes as it plays.
 class AudioClip {
  public:
   static constexpr float kStreamSeconds = 10;
@@ -17,10 +18,14 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  // A WAV or Ogg Vorbis file for the open mixer, its length read from its headers. With no mixer
-  // open the clip holds no samples but keeps the file's length, so the game sees the same
-  // durations. Null when the file's headers cannot be read (the caller logs).
-  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path);
+  // A WAV or Ogg Vorbis file for the open mixer, its length read from its headers; the samples are
+  // decoded on first play. With no mixer open the clip holds no samples but keeps the file's
+  // length, so the game sees the same durations. Null when the file's headers cannot be read or it
+  // would decode to more than kMostSoundBytes, with the reason in `why` (the caller logs).
+  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path, std::string& why);
+  // The same from the file's bytes.
+  static std::shared_ptr<AudioClip> decode(const std::vector<unsigned char>& bytes, const std::string& path,
+                                           std::string& why);
   // A clip with no samples, for headless runs where no mixer is open.
   static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
 
@@ -44,10 +49,10 @@ class AudioClip {
  private:
   AudioClip() = default;
   std::string path_;
-  std::string file_;  // where the samples are read from on first play; empty for a silent clip
   float length_ = 0;
   bool streamed_ = false;
-  mutable bool opened_ = false;  // decoding or opening was tried, so a bad file is tried once
+  mutable std::vector<unsigned char> bytes_;  // the file, until decoded (a stream reads it as it plays)
+  mutable bool opened_ = false;               // decoding or opening was tried, so a bad file is tried once
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable Mix_Music* music_ = nullptr;
 };

@@ -28,7 +28,7 @@ const Mixer* open() {
       find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) && find(library, "Mix_HaltChannel", m.HaltChannel) &&
       find(library, "Mix_Playing", m.Playing) && find(library, "Mix_Pause", m.Pause) &&
       find(library, "Mix_Resume", m.Resume) && find(library, "Mix_Volume", m.Volume) &&
-      find(library, "Mix_LoadMUS", m.LoadMUS) && find(library, "Mix_FreeMusic", m.FreeMusic) &&
+      find(library, "Mix_LoadMUS_RW", m.LoadMUS_RW) && find(library, "Mix_FreeMusic", m.FreeMusic) &&
       find(library, "Mix_PlayMusic", m.PlayMusic) && find(library, "Mix_HaltMusic", m.HaltMusic) &&
       find(library, "Mix_PauseMusic", m.PauseMusic) && find(library, "Mix_ResumeMusic", m.ResumeMusic) &&
       find(library, "Mix_VolumeMusic", m.VolumeMusic) && find(library, "Mix_PlayingMusic", m.PlayingMusic);

@@ -22,7 +22,7 @@ struct Mixer {
   decltype(&Mix_Resume) Resume;
   decltype(&Mix_Volume) Volume;
   // The one music stream, decoded as it plays.
-  decltype(&Mix_LoadMUS) LoadMUS;
+  decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
   decltype(&Mix_FreeMusic) FreeMusic;
   decltype(&Mix_PlayMusic) PlayMusic;
   decltype(&Mix_HaltMusic) HaltMusic;

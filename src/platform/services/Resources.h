@@ -63,7 +63,7 @@ class Resources {
   // `decoded`: the file's pixels already decoded (taken over), or null to decode them here.
   SpritePtr sprite(const std::string& path, SDL_Surface* decoded);
   void missing(const char* kind, const std::string& path);
-  void damaged(const char* kind, const std::string& path, const std::string& file);
+  void damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why);
 
   std::string root_;
   ResourceAliases aliases_;
