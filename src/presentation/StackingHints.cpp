@@ -71,9 +71,14 @@ void StackingHints::Update(float dt) {
   Help* hand = help.get();
   eng::GameObject* at = target();
   if (!hand || !at) return;
-  hand->transform().setPosition(at->transform().position());
-  const eng::Vec3 p = hand->transform().localPosition();
-  hand->transform().setLocalPosition({p.x + handOffset.x, p.y + handOffset.y, p.z});
+  eng::Transform& t = hand->transform();
+  t.setPosition(at->transform().position());
+  // The hand reaches right of its fingertip: on the right half of the screen it is turned over,
+  // so that it stays on the screen.
+  const float side = t.localPosition().x > 0 ? -1.f : 1.f;
+  const eng::Vec3 p = t.localPosition();
+  t.setLocalPosition({p.x + side * handOffset.x, p.y + handOffset.y, p.z});
+  t.setLocalScale({side, 1, 1});
   hand->ShowBlinkHelp(0);
   isPointing = true;
 }

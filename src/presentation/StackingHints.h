@@ -14,7 +14,8 @@ class StackingScene;
 // the hand blinks on the step in turn: the first thumbnail that places a piece while a topping
 // category has just been opened, else the done button once the stack holds a layer, else the
 // category `categoryHint`. Anything the child does stops it at once. The hand's fingertip stands
-// `handOffset` from the target's centre. Canvas units; seconds of scaled game time.
+// `handOffset` from the target's centre (mirrored, with the hand, on the screen's right half).
+// Canvas units; seconds of scaled game time.
 class StackingHints : public eng::Behaviour {
   ENG_COMPONENT(StackingHints)
  public:
