@@ -117,6 +117,7 @@ void HouseAdNetwork::finish(PendingLoad& load) {
 }
 
 void HouseAdNetwork::deliver(const std::weak_ptr<void>& owner, std::function<void()> event) {
+  if (!event) return;  // an event this format does not have (a rewarded ad's tap)
   mainThread_.Post([owner, event = std::move(event)] {
     if (!owner.expired()) event();
   });

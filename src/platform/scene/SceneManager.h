@@ -35,6 +35,11 @@ class SceneManager {
   int activeSceneIndex() const;
   int sceneCountInBuildSettings() const;
   const std::vector<std::string>& buildOrder() const;
+  // Why the build order is empty (a missing or damaged file); empty when it was read.
+  const std::string& buildOrderError() const {
+    buildOrder();
+    return buildOrderError_;
+  }
 
   // Starts decoding the pictures and sounds of a scene to come, one a frame, so that its load
   // finds them ready. Each load afterwards lets go of the pictures and sounds that no object

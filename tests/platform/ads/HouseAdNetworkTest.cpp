@@ -202,6 +202,17 @@ TEST_F(HouseAdNetworkTest, ATapOnAHouseAdGoesToTheGamesLinkHookNotStraightOut) {
   EXPECT_TRUE(trace::only(trace::read(dir / "trace.jsonl"), "link").empty()) << "the engine opened nothing itself";
 }
 
+// A rewarded ad has no tap event of its own: a tap still opens the link and nothing else happens.
+TEST_F(HouseAdNetworkTest, ATapOnARewardedAdOpensItsLinkWithoutAnEventToDeliver) {
+  auto ad = net().CreateRewarded("unit");
+  ad->LoadAd(childRequest());
+  ASSERT_TRUE(stepUntil([&] { return ad->IsLoaded(); }));
+  ad->Show();
+  shownView("HouseRewarded")->Tapped();
+  step();
+  EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(HouseAdNetworkTest, ShowingAnInterstitialThatIsNotLoadedDoesNothing) {
   auto ad = net().CreateInterstitial("unit");
   ad->Show();
