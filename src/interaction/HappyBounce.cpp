@@ -41,6 +41,11 @@ bool HappyBounce::tapHasWork() const {
   return station && station->TapHasWork();
 }
 
+void HappyBounce::Land() {
+  tweens().Kill(this);
+  land();
+}
+
 void HappyBounce::land() {
   if (!restY_) return;
   eng::Vec3 at = transform().localPosition();

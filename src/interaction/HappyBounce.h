@@ -23,6 +23,8 @@ class HappyBounce : public eng::Behaviour {
   void OnPointerDown(eng::PointerEvent& ev) override;
 
   bool isHopping() const { return restY_.has_value(); }
+  // Ends a hop at once where it began: before the object is moved to another parent.
+  void Land();
 
  private:
   bool tapHasWork() const;

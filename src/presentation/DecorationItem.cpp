@@ -78,9 +78,19 @@ bool DecorationItem::showsOwnBar(const eng::Transform& grid) const {
   if (shown.empty() || shown.front()->gameObject().name() != std::to_string(itemCode)) return false;
   // Thumbnails are named 1, 2, ... whoever made them: only this category's own bar is kept, or a
   // category of code 1 could never bring its thumbnails back once another had filled the bar.
-  const eng::GameObject* first = &shown.front()->gameObject();
+  return ownsThumbnail(shown.front()->gameObject());
+}
+
+bool DecorationItem::ShowsItsThumbnails() const {
+  const eng::GameObject* grid = subItemsGrid.get();
+  if (!grid) return false;
+  const std::vector<eng::Transform*> shown = LiveChildren(grid->transform());
+  return !shown.empty() && ownsThumbnail(shown.front()->gameObject());
+}
+
+bool DecorationItem::ownsThumbnail(const eng::GameObject& thumb) const {
   return std::any_of(thumbnails.begin(), thumbnails.end(),
-                     [first](const eng::Ref<eng::GameObject>& t) { return t.get() == first; });
+                     [&thumb](const eng::Ref<eng::GameObject>& t) { return t.get() == &thumb; });
 }
 
 void DecorationItem::ShowSubItems() {

@@ -51,6 +51,8 @@ class DecorationItem : public eng::Behaviour {
   // picture) is missing is left out, the missing resource named once in the log.
   void ShowSubItems();
   void ApplyItem(int num);
+  // Whether the bar holds this category's own thumbnails now.
+  bool ShowsItsThumbnails() const;
 
   // The children that stay: a destroy takes effect at the end of the frame.
   static std::vector<eng::Transform*> LiveChildren(const eng::Transform& parent);
@@ -59,6 +61,7 @@ class DecorationItem : public eng::Behaviour {
   std::string thumbPath(int num) const;
   std::string imagePath(int num) const;
   bool showsOwnBar(const eng::Transform& grid) const;
+  bool ownsThumbnail(const eng::GameObject& thumb) const;
   // Adds thumbnail num to the bar unless a picture of it is missing; false when none can be made.
   bool makeThumbnail(eng::Transform& grid, int num);
   void resizeGrid(eng::Transform& grid, int count);

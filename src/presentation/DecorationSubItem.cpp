@@ -1,5 +1,7 @@
 #include "presentation/DecorationSubItem.h"
 
+#include <algorithm>
+
 #include "platform/input/PointerEvent.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -12,6 +14,9 @@ ENG_TYPE(DecorationSubItem, eng::Behaviour) {
   b.field("panningTools", &DecorationSubItem::panningTools);
   b.field("minPos", &DecorationSubItem::minPos);
   b.field("maxPos", &DecorationSubItem::maxPos);
+  b.field("areaMin", &DecorationSubItem::areaMin);
+  b.field("areaMax", &DecorationSubItem::areaMax);
+  b.field("frame", &DecorationSubItem::frame);
   b.field("offset", &DecorationSubItem::offset);
   b.field("didDrag", &DecorationSubItem::didDrag);
 }
@@ -25,6 +30,17 @@ void DecorationSubItem::Start() {
   const float x = random().Range(minPos.x, maxPos.x);
   const float y = random().Range(minPos.y, maxPos.y);
   transform().setAnchoredPosition({x, y});
+  showFrame();
+}
+
+void DecorationSubItem::Update(float) { showFrame(); }
+
+void DecorationSubItem::showFrame() {
+  eng::GameObject* f = frame.get();
+  if (!f) return;
+  const PanningTools* tools = panningTools.get();
+  const bool on = isSelected() && tools->shown();
+  if (f->activeSelf() != on) f->SetActive(on);
 }
 
 bool DecorationSubItem::isSelected() const {
@@ -49,6 +65,11 @@ void DecorationSubItem::OnDrag(eng::PointerEvent& ev) {
   }
   const eng::Vec2 to = ev.position + offset;
   transform().setPosition(eng::View::current(world()).ScreenToWorldPoint({to.x, to.y, kCanvasDepth}));
+  // Off the food a sauce would float in the sky, or past the screen's edge where no finger finds it.
+  const eng::Vec2 at = transform().anchoredPosition();
+  transform().setAnchoredPosition(
+      {std::min(std::max(at.x, areaMin.x), areaMax.x), std::min(std::max(at.y, areaMin.y), areaMax.y)});
+  showFrame();
 }
 
 void DecorationSubItem::OnPointerUp(eng::PointerEvent&) {
@@ -57,4 +78,5 @@ void DecorationSubItem::OnPointerUp(eng::PointerEvent&) {
   // A tap toggles the tools of the piece they serve; tapped on another piece they stay open for it.
   if (isSelected()) tools->Show(!didDrag && (!wasSelected || !tools->shown()));
   didDrag = false;
+  showFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "interaction/HappyBounce.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -135,6 +136,8 @@ void StackingScene::DoneClicked() {
   eng::GameObject* stack = burger.get();
   if (isCarriedAway || !stack) return;
   isCarriedAway = true;
+  // A hop's resting height belongs to this parent; the stack is placed anew where it goes.
+  if (HappyBounce* hop = stack->GetComponent<HappyBounce>()) hop->Land();
   stack->transform().SetParent(nullptr, true);
   stack->setName(rules_.stackName);
   world().DontDestroyOnLoad(stack);

@@ -59,6 +59,9 @@ class StackingScene : public eng::Behaviour {
   // Once: the stack, renamed, kept across the load of the next scene, which it leads to.
   void DoneClicked();
 
+  // The layers added and not undone.
+  size_t AddedLayers() const { return bunTopPos.size(); }
+
  protected:
   explicit StackingScene(Rules rules);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "presentation/DecorationItem.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // Movable sauce pieces of the palette scene, each landing within (-100, -50)..(100, 50) of the
-// stack, and the tool panel.
+// stack and dragged within (-150, -120)..(150, 120) of it (the stack's centre is the canvas point
+// (0, 50)), and the tool panel.
 class DecorationSubItemTest : public PaletteFixture {
  protected:
   void SetUp() override {
@@ -72,7 +74,7 @@ TEST_F(DecorationSubItemTest, ADragCarriesThePieceWhereItWasGrabbedShowsTheTools
   tap(canvasPointOf(piece));
   ASSERT_TRUE(tools->shown());
   const eng::Vec2 grab = canvasPointOf(piece) + eng::Vec2{20, -15};
-  const eng::Vec2 to{-420, 160};  // far outside the landing area: drags are not held to it
+  const eng::Vec2 to{-120, 150};  // outside the landing area, on the food
   pointer(eng::PointerPhase::Down, grab);
   bool shownWhileDragging = true;
   for (int i = 1; i <= 8; ++i) {
@@ -90,6 +92,44 @@ TEST_F(DecorationSubItemTest, ADragCarriesThePieceWhereItWasGrabbedShowsTheTools
   // A drag of a closed panel's piece shows the tools only while it lasts, too.
   drag(canvasPointOf(piece), {0, 0});
   EXPECT_FALSE(tools->shown());
+}
+
+// Dragged off the food (or off the screen) a piece stops at the food's edge, where a finger finds
+// it again; a drag over the tool panel's place cannot hide it under the panel either.
+TEST_F(DecorationSubItemTest, APieceDraggedPastTheFoodStaysOnItsEdgeWhereAFingerFindsItAgain) {
+  eng::GameObject* piece = place(2);
+  piece->transform().setAnchoredPosition({0, 0});
+  const struct {
+    eng::Vec2 to, stops;  // canvas points: where the finger goes, where the piece's centre stops
+  } cases[] = {{{-900, 500}, {-150, 170}}, {{900, -500}, {150, -70}}, {{0, 300}, {0, 170}}, {{-40, 20}, {-40, 20}}};
+  for (const auto& c : cases) {
+    drag(canvasPointOf(piece), c.to);
+    const eng::Vec2 now = canvasPointOf(piece);
+    EXPECT_NEAR(now.x, c.stops.x, 0.01f) << c.to.x << "," << c.to.y;
+    EXPECT_NEAR(now.y, c.stops.y, 0.01f) << c.to.x << "," << c.to.y;
+  }
+}
+
+TEST_F(DecorationSubItemTest, TheFrameMarksThePieceTheToolsActOnWhileTheyAreOpen) {
+  eng::GameObject* first = place(2);
+  eng::GameObject* second = place(3);
+  first->transform().setAnchoredPosition({-80, 0});
+  second->transform().setAnchoredPosition({80, 0});
+  eng::GameObject* firstFrame = &first->transform().Find("Frame")->gameObject();
+  eng::GameObject* secondFrame = &second->transform().Find("Frame")->gameObject();
+  const auto frames = [&] { return std::pair{firstFrame->activeSelf(), secondFrame->activeSelf()}; };
+  EXPECT_EQ(frames(), std::pair(false, false));  // placed, the tools closed
+  tap(canvasPointOf(first));
+  EXPECT_EQ(frames(), std::pair(true, false));
+  tap(canvasPointOf(second));
+  EXPECT_EQ(frames(), std::pair(false, true));
+  drag(canvasPointOf(second), {60, -20});  // closes the tools at the lift
+  EXPECT_EQ(frames(), std::pair(false, false));
+  tap(canvasPointOf(second));
+  ASSERT_EQ(frames(), std::pair(false, true));
+  tools->DeleteClicked();
+  step();
+  EXPECT_FALSE(firstFrame->activeSelf());
 }
 
 TEST_F(DecorationSubItemTest, APieceWhoseToolsAreGoneStaysWhereItIs) {

@@ -243,7 +243,8 @@ class FinalSceneLayoutTest : public FinalSceneFileTest, public ::testing::WithPa
 
 // The rating dialog opens over the table at 2 s and has grown to its size 0.35 s later; the column
 // beside it stays on the screen, clear of the dialog's board by at least 10 pixels, and out of the
-// bottom 40 canvas units.
+// bottom 40 canvas units; each of its buttons is at least 120 canvas units across, as a child's
+// finger needs.
 TEST_P(FinalSceneLayoutTest, TheColumnStaysClearOfTheRatingDialog) {
   const ScreenSize size = GetParam();
   open(size.width, size.height);
@@ -261,6 +262,8 @@ TEST_P(FinalSceneLayoutTest, TheColumnStaysClearOfTheRatingDialog) {
     EXPECT_GE(box.x, 0.f) << name;
     EXPECT_GE(box.y, 0.f) << name;
     EXPECT_LE(box.y + box.h, size.height - 40 * pixelsPerUnit) << name;
+    EXPECT_GE(button->rectSize().x, 120.f) << name;
+    EXPECT_GE(button->rectSize().y, 120.f) << name;
   }
 }
 

@@ -43,7 +43,8 @@ class PaletteFixture : public OwnResourcesTest {
     }
   }
   // A palette on the canvas: "Stack" holds the replaceable "Bun" and the hidden templates "Layer"
-  // (a plain piece) and "Piece" (a movable one, landing within (-100, -50)..(100, 50)); the bars
+  // (a plain piece) and "Piece" (a movable one, landing within (-100, -50)..(100, 50), dragged
+  // within (-150, -120)..(150, 120), with its hidden "Frame"); the bars
   // "Bar" (horizontal) and "Column" (vertical), the thumbnail template "Element", the categories
   // "Buns" (code 1, 3 replaceable buns), "Cheese" (code 3, 3 plain pieces) and "Sauce" (code 2, 4
   // movable pieces, thumbnail 1 an undo) and the hidden tool panel "Tools" with its five buttons.
@@ -77,7 +78,10 @@ class PaletteFixture : public OwnResourcesTest {
            "components": [{"type": "Image", "raycastTarget": false}]},
           {"name": "Piece", "active": false, "rect": {"anchoredPosition": [150, 120], "sizeDelta": [10, 10]},
            "components": [{"type": "Image"},
-             {"type": "DecorationSubItem", "panningTools": "Canvas/Tools", "minPos": [-100, -50], "maxPos": [100, 50]}]}]},
+             {"type": "DecorationSubItem", "panningTools": "Canvas/Tools", "minPos": [-100, -50], "maxPos": [100, 50],
+              "areaMin": [-150, -120], "areaMax": [150, 120], "frame": "Canvas/Stack/Piece/Frame"}],
+           "children": [{"name": "Frame", "active": false, "rect": {"sizeDelta": [10, 10]},
+             "components": [{"type": "Image", "raycastTarget": false}]}]}]},
         {"name": "Bar", "rect": {"anchoredPosition": [0, -250], "sizeDelta": [10, 130]},
          "components": [{"type": "HorizontalLayoutGroup"}]},
         {"name": "Column", "rect": {"anchoredPosition": [520, 0], "sizeDelta": [130, 10]},

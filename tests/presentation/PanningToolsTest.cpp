@@ -128,4 +128,29 @@ TEST_F(PanningToolsTest, TheToolsCloseWhenTheirPieceIsUndone) {
   EXPECT_EQ(at("Canvas/Stack/2-Sauce"), nullptr);
 }
 
+// The panel (700 x 130) stands just above its piece (80 x 60), below it where the screen's top
+// leaves no room, and always on the screen: a tap meant for the piece never lands on a tool.
+TEST_F(PanningToolsTest, TheToolsStandBesideTheirPieceOnTheScreenAndNeverOverIt) {
+  const struct {
+    eng::Vec2 at;  // the piece's anchored position in the stack, whose centre is the canvas point (0, 50)
+    bool above;
+  } cases[] = {{{0, -100}, true}, {{0, 250}, false}, {{-590, 0}, true}, {{590, 60}, true}, {{300, 280}, false}};
+  for (const auto& c : cases) {
+    piece->transform().setAnchoredPosition(c.at);
+    piece->transform().setLocalRotation(30);
+    step();
+    ASSERT_TRUE(tools->shown());
+    const eng::Vec2 p = canvasPointOf(piece), t = canvasPointOf(at("Canvas/Tools"));
+    const std::string where = std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+    // The turned piece's bounds reach 50 x 55 from its centre.
+    const bool apart = t.y - 65 >= p.y + 55 || t.y + 65 <= p.y - 55;
+    EXPECT_TRUE(apart) << where;
+    EXPECT_EQ(t.y > p.y, c.above) << where;
+    EXPECT_GE(t.x - 350, -640) << where;
+    EXPECT_LE(t.x + 350, 640) << where;
+    EXPECT_GE(t.y - 65, -360) << where;
+    EXPECT_LE(t.y + 65, 360) << where;
+  }
+}
+
 }  // namespace
