@@ -42,7 +42,9 @@ TEST_P(GrillScenesCookingTest, TheSideOnTopBrownsOverTheFirstSideAndEachSideSizz
   EXPECT_NEAR(dumps[2]["alpha"].get<float>(), 1, 1e-4);
   std::vector<std::string> clips;
   for (const json& e : trace::only(events, "sound"))
-    if (e["clip"] != "Sounds/pick" && e["clip"] != "Sounds/applause" && e["clip"] != "Sounds/button")
+    // The cooking's own sounds: not the pick-up, the praise for the finished step or the button.
+    if (e["clip"] != "Sounds/pick" && e["clip"] != "Sounds/applause" && e["clip"] != "Sounds/button" &&
+        e["clip"].get<std::string>().rfind("Sounds/cheer", 0) != 0)
       clips.push_back(e["clip"]);
   EXPECT_EQ(clips, (std::vector<std::string>{"Sounds/sear", "Sounds/sizzle", "Sounds/hiss"}));
 }
