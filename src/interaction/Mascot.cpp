@@ -29,6 +29,9 @@ ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("dishes", &Mascot::dishes);
   b.field("praiseSounds", &Mascot::praiseSounds);
   b.field("tapSound", &Mascot::tapSound);
+  b.field("tapCheers", &Mascot::tapCheers);
+  b.field("cheerAfter", &Mascot::cheerAfter);
+  b.field("startSound", &Mascot::startSound);
   b.field("hopHeight", &Mascot::hopHeight);
 }
 
@@ -55,12 +58,13 @@ bool Mascot::shown(const eng::Ref<eng::GameObject>& go) { return go && go->activ
 void Mascot::Update(float dt) {
   cheerLeft_ = std::max(0.f, cheerLeft_ - dt);
   winkLeft_ = std::max(0.f, winkLeft_ - dt);
-  const bool nextShown = shown(nextButton);
-  if (nextShown && !nextWasShown_) {
-    cheerLeft_ = kCheerSeconds;
-    hop(kCheerJump);
-    if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(praiseSound());
+  sinceStart_ += dt;
+  if (cheerAfter >= 0 && !startCheered_ && sinceStart_ >= cheerAfter) {
+    startCheered_ = true;
+    cheer(startSound);
   }
+  const bool nextShown = shown(nextButton);
+  if (nextShown && !nextWasShown_) cheer(praiseSound());
   nextWasShown_ = nextShown;
   if (winkLeft_ > 0) show(Pose::Wink);
   else if (cheerLeft_ > 0) show(Pose::Cheer);
@@ -71,9 +75,16 @@ void Mascot::Update(float dt) {
 
 void Mascot::OnPointerDown(eng::PointerEvent&) {
   if (hopping_) return;
+  if (tapCheers) return cheer(tapSound);
   winkLeft_ = kWinkSeconds;
   hop(hopHeight);
   if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(tapSound);
+}
+
+void Mascot::cheer(const eng::ClipPtr& sound) {
+  cheerLeft_ = kCheerSeconds;
+  hop(kCheerJump);
+  if (Sfx* player = Sfx::FindInScene(*this); player && sound) player->PlaySoundEffect(sound);
 }
 
 eng::ClipPtr Mascot::praiseSound() const {

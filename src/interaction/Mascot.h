@@ -9,13 +9,15 @@ namespace eng {
 class Image;
 }
 
-// The grill chef of the splash and the menu, small at the side of a station, cooking along. Each
-// frame it takes a pose from what the scene shows: it cheers for 2 s (arms up, a little jump and
-// the dish's praise clip) when `nextButton` comes, licks its lips while `yumWhile` shows (the
-// grill's bar), watches while the hand `hint` shows, and else rests, breathing. A tap hops it and
-// winks with `tapSound`. It reads the scene and never changes it. The praise clip is the one whose
-// entry of `dishes` is the chosen dish (the stored "Item"), else the first. Times are seconds of
-// scaled game time, heights canvas units.
+// A character who cooks along: the grill chef of the splash and the menu, small at the side of a
+// station, and the party's guests at the final table. Each frame it takes a pose from what the
+// scene shows: it cheers for 2 s (arms up, a little jump and the dish's praise clip) when
+// `nextButton` comes, licks its lips while `yumWhile` shows (the grill's bar), watches while the
+// hand `hint` shows, and else rests, breathing. A guest cheers once `cheerAfter` seconds after the
+// start, as the dish arrives (with `startSound` if set). A tap hops it and winks with `tapSound`,
+// or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is
+// the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. Times
+// are seconds of scaled game time, heights canvas units.
 class Mascot : public eng::Behaviour {
   ENG_COMPONENT(Mascot)
  public:
@@ -30,6 +32,9 @@ class Mascot : public eng::Behaviour {
   std::vector<std::string> dishes;
   std::vector<eng::ClipPtr> praiseSounds;  // entry i for dishes[i]
   eng::ClipPtr tapSound;
+  bool tapCheers = false;
+  float cheerAfter = -1;  // negative: no cheer of its own at the start
+  eng::ClipPtr startSound;
   float hopHeight = 14;
 
   void Start() override;
@@ -42,6 +47,7 @@ class Mascot : public eng::Behaviour {
   eng::ClipPtr praiseSound() const;
 
  private:
+  void cheer(const eng::ClipPtr& sound);
   void show(Pose pose);
   void hop(float height);
   static bool shown(const eng::Ref<eng::GameObject>& go);
@@ -49,6 +55,8 @@ class Mascot : public eng::Behaviour {
   Pose pose_ = Pose::Idle;
   float cheerLeft_ = 0, winkLeft_ = 0;
   bool nextWasShown_ = false;
+  float sinceStart_ = 0;
+  bool startCheered_ = false;
   float restY_ = 0;  // the figure's local y between hops
   bool hopping_ = false;
 };

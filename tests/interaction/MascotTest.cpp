@@ -28,7 +28,8 @@ const char* const kStations[] = {"HammerScene",
                                  "SteakGrillScene",
                                  "ChickenBreastGrillScene",
                                  "ChickenLegGrillScene",
-                                 "PattyGrillScene"};
+                                 "PattyGrillScene",
+                                 "FinalScene"};
 
 class MascotSceneTest : public ShellTest {
  protected:
@@ -38,12 +39,17 @@ class MascotSceneTest : public ShellTest {
     options.height = height;
     startEngine(options);
     engine->setDrawing(false);
+    if (scene == "FinalScene") {
+      // The table the plating leaves behind, as the final table expects it.
+      engine->prefs().SetString("Item", "Steak");
+      eng::GameObject* table = world().CreateObject("Table", nullptr, true);
+      table->transform().setSizeDelta({1200, 440});
+      world().DontDestroyOnLoad(table);
+    }
     ASSERT_TRUE(engine->scenes().LoadSceneNow(scene));
     step();
-    eng::GameObject* go = world().Find("Mascot");
-    ASSERT_NE(go, nullptr) << scene;
-    mascot = go->GetComponent<Mascot>();
-    ASSERT_NE(mascot, nullptr);
+    mascots = world().FindObjectsOfType<Mascot>();
+    ASSERT_FALSE(mascots.empty()) << scene;
   }
   // Every object of the scene, hidden ones too, depth first.
   void collect(eng::Transform& t, std::vector<eng::GameObject*>& out) {
@@ -56,7 +62,7 @@ class MascotSceneTest : public ShellTest {
     return out;
   }
 
-  Mascot* mascot = nullptr;
+  std::vector<Mascot*> mascots;
 };
 
 class MascotLayoutTest : public MascotSceneTest,
@@ -68,25 +74,27 @@ TEST_P(MascotLayoutTest, TheMascotCoversNoItemTargetOrButton) {
   const auto [scene, size] = GetParam();
   open(scene, size.width, size.height);
   ASSERT_FALSE(HasFatalFailure());
-  eng::Transform* found = mascot->transform().Find("Figure/Body");
-  ASSERT_NE(found, nullptr);
-  eng::GameObject* body = &found->gameObject();
-  const eng::Rect box = screenBox(body->transform(), paintedPart(*body->GetComponent<eng::Image>()->sprite));
-  EXPECT_GE(box.x, 0.f);
-  EXPECT_GE(box.y, 0.f);
-  EXPECT_LE(box.x + box.w, size.width);
-  EXPECT_LE(box.y + box.h, size.height);
-  for (eng::GameObject* go : everything()) {
-    if (go->GetComponent<Mascot>()) continue;
-    const bool counts =
-        go->GetComponent<Item>() || go->GetComponent<eng::Collider2D>() || go->GetComponent<eng::Button>();
-    if (!counts) continue;
-    bool inMascot = false;
-    for (eng::Transform* t = &go->transform(); t; t = t->parent()) inMascot |= t == &mascot->transform();
-    if (inMascot) continue;
-    const eng::Rect other = screenBox(go->transform());
-    if (other.w >= 0.9f * size.width) continue;  // a cover over the whole scene (a dialog's dim), not a thing to aim at
-    EXPECT_GT(gapBetween(box, other), 0.f) << go->name();
+  for (Mascot* mascot : mascots) {
+    eng::Transform* found = mascot->transform().Find("Figure/Body");
+    ASSERT_NE(found, nullptr);
+    const eng::Rect box = screenBox(*found, paintedPart(*found->gameObject().GetComponent<eng::Image>()->sprite));
+    const std::string& who = mascot->name();
+    EXPECT_GE(box.x, 0.f) << who;
+    EXPECT_GE(box.y, 0.f) << who;
+    EXPECT_LE(box.x + box.w, size.width) << who;
+    EXPECT_LE(box.y + box.h, size.height) << who;
+    for (eng::GameObject* go : everything()) {
+      const bool counts =
+          go->GetComponent<Item>() || go->GetComponent<eng::Collider2D>() || go->GetComponent<eng::Button>();
+      if (!counts) continue;
+      bool inMascot = false;
+      for (eng::Transform* t = &go->transform(); t; t = t->parent()) inMascot |= t == &mascot->transform();
+      if (inMascot) continue;
+      const eng::Rect other = screenBox(go->transform());
+      if (other.w >= 0.9f * size.width)
+        continue;  // a cover over the whole scene (a dialog's dim), not a thing to aim at
+      EXPECT_GT(gapBetween(box, other), 0.f) << who << " covers " << go->name();
+    }
   }
 }
 
@@ -176,6 +184,33 @@ TEST_F(MascotPoseTest, ThePoseFollowsTheSceneAndEveryHopLandsWhereItBegan) {
   // Another dish, or none, falls back to the first praise.
   engine->prefs().SetString("Item", "Drumstick");
   EXPECT_EQ(mascot->praiseSound(), mascot->praiseSounds.front());
+}
+
+// At the final table the guests cheer one after the other as the dish arrives, the party's cheer
+// once; a tap on a guest makes it cheer again with its own clip; the rating dialog comes as before.
+TEST_F(MascotSceneTest, TheGuestsCheerAsTheDishArrivesAndATapMakesOneCheer) {
+  open("FinalScene");
+  ASSERT_FALSE(HasFatalFailure());
+  Mascot* bunny = world().Find("Bunny")->GetComponent<Mascot>();
+  Mascot* bear = world().Find("Bear")->GetComponent<Mascot>();
+  ASSERT_TRUE(bunny && bear);
+  run(0.45f);
+  EXPECT_EQ(bunny->pose(), Mascot::Pose::Cheer);
+  EXPECT_EQ(bear->pose(), Mascot::Pose::Idle);
+  run(0.35f);
+  EXPECT_EQ(bear->pose(), Mascot::Pose::Cheer);
+  EXPECT_EQ(soundCount("Sounds/cheerParty"), 1);
+  run(Mascot::kCheerSeconds);
+  EXPECT_EQ(bunny->pose(), Mascot::Pose::Idle);
+  EXPECT_EQ(bear->pose(), Mascot::Pose::Idle);
+  EXPECT_TRUE(world().Find("RateDialog")->activeSelf());
+  eng::PointerEvent ev;
+  bear->OnPointerDown(ev);
+  step();
+  EXPECT_EQ(bear->pose(), Mascot::Pose::Cheer);
+  EXPECT_EQ(bunny->pose(), Mascot::Pose::Idle);
+  EXPECT_EQ(soundCount("Sounds/cheerMarimba"), 1);
+  EXPECT_EQ(soundCount("Sounds/cheerParty"), 1);
 }
 
 }  // namespace
