@@ -1,11 +1,14 @@
 #include "interaction/Mascot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "interaction/Item.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/object/World.h"
 #include "platform/services/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -33,14 +36,17 @@ ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("cheerAfter", &Mascot::cheerAfter);
   b.field("startSound", &Mascot::startSound);
   b.field("hopHeight", &Mascot::hopHeight);
+  b.field("leanDegrees", &Mascot::leanDegrees);
 }
 
 namespace {
 constexpr float kBreathScale = 1.03f, kBreathSeconds = 1.1f;
 constexpr float kCheerJump = 22;
+constexpr float kLeanRate = 8;  // how fast the lean follows, per second
 }  // namespace
 
 void Mascot::Start() {
+  for (Item* item : world().FindObjectsOfType<Item>()) items_.emplace_back(item);
   nextWasShown_ = shown(nextButton);
   show(Pose::Idle);
   if (eng::GameObject* body = figure.get()) {
@@ -66,11 +72,23 @@ void Mascot::Update(float dt) {
   const bool nextShown = shown(nextButton);
   if (nextShown && !nextWasShown_) cheer(praiseSound());
   nextWasShown_ = nextShown;
+  const Item* held = heldItem();
   if (winkLeft_ > 0) show(Pose::Wink);
   else if (cheerLeft_ > 0) show(Pose::Cheer);
   else if (shown(yumWhile)) show(Pose::Yum);
-  else if (shown(hint)) show(Pose::Watch);
+  else if (held || shown(hint)) show(Pose::Watch);
   else show(Pose::Idle);
+  // Leaning in toward the item in the child's hand, eased so that it never jumps.
+  float toward = 0;
+  if (held) toward = held->transform().position().x < transform().position().x ? leanDegrees : -leanDegrees;
+  lean_ += (toward - lean_) * std::min(1.f, kLeanRate * dt);
+  if (eng::GameObject* body = figure.get()) body->transform().setLocalRotation(lean_);
+}
+
+const Item* Mascot::heldItem() const {
+  for (const eng::Ref<Item>& item : items_)
+    if (const Item* i = item.get(); i && i->isHoldingItem) return i;
+  return nullptr;
 }
 
 void Mascot::OnPointerDown(eng::PointerEvent&) {

@@ -5,6 +5,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Value.h"
 
+class Item;
+
 namespace eng {
 class Image;
 }
@@ -13,7 +15,8 @@ class Image;
 // station, and the party's guests at the final table. Each frame it takes a pose from what the
 // scene shows: it cheers for 2 s (arms up, a little jump and the dish's praise clip) when
 // `nextButton` comes, licks its lips while `yumWhile` shows (the grill's bar), watches while the
-// hand `hint` shows, and else rests, breathing. A guest cheers once `cheerAfter` seconds after the
+// hand `hint` shows or while the child holds one of the scene's items (leaning in toward it, up to
+// `leanDegrees`), and else rests, breathing. A guest cheers once `cheerAfter` seconds after the
 // start, as the dish arrives (with `startSound` if set). A tap hops it and winks with `tapSound`,
 // or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is
 // the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. Times
@@ -36,6 +39,7 @@ class Mascot : public eng::Behaviour {
   float cheerAfter = -1;  // negative: no cheer of its own at the start
   eng::ClipPtr startSound;
   float hopHeight = 14;
+  float leanDegrees = 7;
 
   void Start() override;
   void Update(float dt) override;
@@ -43,6 +47,8 @@ class Mascot : public eng::Behaviour {
   void OnPointerDown(eng::PointerEvent& ev) override;
 
   Pose pose() const { return pose_; }
+  // Degrees the figure leans now, positive to its left.
+  float lean() const { return lean_; }
   // The praise clip for the chosen dish; null when there is none.
   eng::ClipPtr praiseSound() const;
 
@@ -51,6 +57,8 @@ class Mascot : public eng::Behaviour {
   void show(Pose pose);
   void hop(float height);
   static bool shown(const eng::Ref<eng::GameObject>& go);
+  // The scene's item in the child's hand, if any.
+  const Item* heldItem() const;
 
   Pose pose_ = Pose::Idle;
   float cheerLeft_ = 0, winkLeft_ = 0;
@@ -59,4 +67,6 @@ class Mascot : public eng::Behaviour {
   bool startCheered_ = false;
   float restY_ = 0;  // the figure's local y between hops
   bool hopping_ = false;
+  float lean_ = 0;
+  std::vector<eng::Ref<Item>> items_;  // the scene's items, found at the start
 };

@@ -2,6 +2,7 @@
 // checked screen shape, and the poses it takes from what the scene shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -134,12 +135,14 @@ class MascotPoseTest : public ShellTest {
     mascot->dishes = {"Steak", "Burger"};
     mascot->praiseSounds = {clip("Test/praise-steak", 1), clip("Test/praise-burger", 1)};
     mascot->tapSound = clip("Test/tap", 0.3f);
+    held = makeUi("Tongs", canvas, {200, 0})->AddComponent<Item>();
     engine->prefs().SetString("Item", "Burger");
     step();
   }
   float figureY() const { return figure->transform().localPosition().y; }
 
   eng::GameObject *hint = nullptr, *next = nullptr, *bar = nullptr, *figure = nullptr;
+  Item* held = nullptr;
   Mascot* mascot = nullptr;
 };
 
@@ -147,6 +150,18 @@ TEST_F(MascotPoseTest, ThePoseFollowsTheSceneAndEveryHopLandsWhereItBegan) {
   using Pose = Mascot::Pose;
   EXPECT_EQ(mascot->pose(), Pose::Idle);
   EXPECT_EQ(mascot->face->sprite, mascot->faceIdle);
+  // The child holds an item to the right: watched, and leant in toward, easing back once let go.
+  held->isHoldingItem = true;
+  run(1);
+  EXPECT_EQ(mascot->pose(), Pose::Watch);
+  EXPECT_NEAR(mascot->lean(), -mascot->leanDegrees, 0.01f);
+  EXPECT_FLOAT_EQ(figure->transform().localRotation(), mascot->lean());
+  held->isHoldingItem = false;
+  step();
+  EXPECT_EQ(mascot->pose(), Pose::Idle);
+  EXPECT_LT(std::abs(mascot->lean()), mascot->leanDegrees);
+  run(1);
+  EXPECT_NEAR(mascot->lean(), 0, 0.01f);
   hint->SetActive(true);
   step();
   EXPECT_EQ(mascot->pose(), Pose::Watch);
