@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "interaction/Station.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
@@ -14,6 +15,7 @@
 
 ENG_TYPE(HappyBounce, eng::Behaviour) {
   b.field("sound", &HappyBounce::sound);
+  b.field("puff", &HappyBounce::puff);
   b.field("height", &HappyBounce::height);
 }
 
@@ -22,6 +24,7 @@ void HappyBounce::Start() { station_ = Station::FindInScene(*this); }
 void HappyBounce::OnPointerDown(eng::PointerEvent&) {
   if (tapHasWork() || isHopping()) return;
   if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(sound);
+  if (eng::ParticleSystem* steam = puff.get()) steam->Play();
   restY_ = transform().localPosition().y;
   tweens()
       .Value(

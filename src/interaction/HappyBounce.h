@@ -6,16 +6,22 @@
 
 class Station;
 
+namespace eng {
+class ParticleSystem;
+}
+
 // A small happy answer to a tap on the food where the tap has nothing to do: the picture hops up
 // `height` and lands again in 0.35 s, with `sound` through the scene's Sfx. It stays away while
 // the object's button can be pressed (the tap has work then) and while the scene's station says a
 // tap has work (TapHasWork). Only the picture's local y moves, and it lands exactly where it
-// began. Heights canvas units, times seconds of scaled game time.
+// began; `puff`, when set, throws its burst with each hop (a puff of steam off the grill). Heights
+// canvas units, times seconds of scaled game time.
 class HappyBounce : public eng::Behaviour {
   ENG_COMPONENT(HappyBounce)
  public:
   static constexpr float kSeconds = 0.35f;
   eng::ClipPtr sound;
+  eng::Ref<eng::ParticleSystem> puff;
   float height = 16;
 
   void Start() override;

@@ -1,5 +1,6 @@
 #include "interaction/Help.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -27,6 +28,10 @@ constexpr float kBlinkPeriod = 3;
 constexpr int kBackNForthLoops = 2;
 constexpr float kBackNForthHide = 0.4f, kBackNForthRest = 2;
 
+// World units of the narrowest canvas (72 canvas units each): a popped hand reaches 2.53 below
+// its fingertip and 2.22 to the right of it.
+constexpr float kLowestStartY = -2.4f, kRightmostStartX = 4.4f;
+
 float distance(Vec3 a, Vec3 b) {
   const Vec3 d = a - b;
   return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -40,6 +45,10 @@ void Help::Awake() {
   }
   helpHand = &transform().GetChild(0)->gameObject();
   showHand(false);
+}
+
+Vec3 Help::startOnCanvas(Vec3 start) {
+  return {std::min(start.x, kRightmostStartX), std::max(start.y, kLowestStartY), start.z};
 }
 
 void Help::ShowHelp(float delay) {

@@ -17,6 +17,11 @@ class Help : public eng::Behaviour {
  public:
   bool isShowingHelp = false;  // from any show operation until StopHelp
 
+  // A move hint's start moved, if need be, so that the hand (hanging below and right of its
+  // fingertip, and popping in at 1.2 times its size) stays on the narrowest canvas, 960 by 720
+  // units around the world's origin.
+  static eng::Vec3 startOnCanvas(eng::Vec3 start);
+
   // Creation: the hand is the first child, hidden.
   void Awake() override;
 

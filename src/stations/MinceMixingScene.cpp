@@ -42,6 +42,7 @@ ENG_TYPE(MinceMixingScene, Station) {
   b.field("marinatingSound", &MinceMixingScene::marinatingSound);
   b.field("ingYPosOffset", &MinceMixingScene::ingYPosOffset);
   b.op("IsMixing", &MinceMixingScene::IsMixing);
+  b.op("StirringRests", &MinceMixingScene::StirringRests);
   b.op("DoneMixing", &MinceMixingScene::DoneMixing);
 }
 
@@ -113,23 +114,31 @@ void MinceMixingScene::ItemOnTriggerExit(eng::GameObject* interactWith) {
     look->setSprite(item->holdSprite ? item->holdSprite : item->origionalSprite);
     look->SetNativeSize();
   }
-  if (sfx) sfx->StopSoundEffect();
+  if (eng::AudioSource* stirring = marinatingAudio.get()) stirring->Stop();
 }
 
 void MinceMixingScene::StartStirring() {
+  isSpoonInBowl = true;
+  keepStirringHeard();
+  if (eng::Image* look = spoonImage.get(); look && spoonInBowl) look->setSprite(spoonInBowl);
+}
+
+void MinceMixingScene::keepStirringHeard() {
   if (eng::AudioSource* stirring = marinatingAudio.get()) {
-    // The loop plays on while the spoon is held out of the bowl: coming back must not start it
-    // over. Played on its own source, so the sound switch is asked here as Sfx would.
+    // Played on its own source, so the sound switch is asked here as Sfx would.
     if (!stirring->isPlaying() && Sfx::IsSoundOn(*this)) stirring->Play();
   } else if (sfx) {
     marinatingAudio = sfx->PlaySoundEffect(marinatingSound, true);
   }
-  isSpoonInBowl = true;
-  if (eng::Image* look = spoonImage.get(); look && spoonInBowl) look->setSprite(spoonInBowl);
+}
+
+void MinceMixingScene::StirringRests() {
+  if (eng::AudioSource* stirring = marinatingAudio.get()) stirring->Stop();
 }
 
 void MinceMixingScene::IsMixing() {
   if (!isSpoonInBowl) return;
+  keepStirringHeard();
   // Each finger on the spoon sends its own drag: stirring follows game time, not fingers.
   const std::int64_t frame = time().frameCount();
   if (frame == mixedInFrame) return;
@@ -247,8 +256,9 @@ void MinceMixingScene::ShowIngredientHelp() {
 }
 
 void MinceMixingScene::ShowHelp(Vec3 fromPos, Vec3 to, Vec3 fromOffset, Vec3 toOffset, float delay) {
-  if (Help* hand = help.get())
-    hand->ShowHelp(fromPos + fromOffset, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
+  // The spoon and the lower row lie near the bottom edge, the sauce and the egg near the right one.
+  const Vec3 from = Help::startOnCanvas(fromPos + fromOffset);
+  if (Help* hand = help.get()) hand->ShowHelp(from, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
 }
 
 bool MinceMixingScene::waitsForItsTurn(const Item& item) const {

@@ -16,7 +16,8 @@ class ParticleSystem;
 // `ingredients` are dragged into the bowl one after another ("Salt" and "Pepper" are shaken,
 // "BBQ Sauce" is poured, "Onion" and "Garlic" drop in, "Egg" cracks), each making its picture of
 // `inBowlIgredients` show; the last one, "Spoon", stirs while it is in the object named "Bowl"
-// (IsMixing on each drag event of the spoon): every 1.5 s of stirring shows the next of the five
+// (IsMixing on each drag event of the spoon; the stirring is heard only while the spoon moves in the
+// bowl, StirringRests when it comes to rest): every 1.5 s of stirring shows the next of the five
 // mixing frames while the bar fills, and after the last one the next button leads to
 // "PattyMakingScene". Contacts are ignored while an ingredient acts. Positions are canvas units
 // (in the plate's space for the ingredients, anchored for the bar), angles degrees, times seconds
@@ -56,12 +57,14 @@ class MinceMixingScene : public Station {
   void ItemReleased(Item* item) override;
   // The ingredient held over the bowl runs its chain; the spoon in "Bowl" starts stirring.
   void ItemOnTriggerEnter(eng::GameObject* interactWith) override;
-  // The spoon leaving "Bowl" pauses the stirring.
+  // The spoon leaving "Bowl" pauses the stirring and silences it.
   void ItemOnTriggerExit(eng::GameObject* interactWith) override;
 
   // One frame of stirring, bound to the spoon's drag events; counts once a frame however many
   // fingers drag it.
   void IsMixing();
+  // The spoon came to rest: the stirring falls silent until it moves in the bowl again.
+  void StirringRests();
   // Run by a delayed call 0.75 s after the last mixing frame.
   void DoneMixing();
 
@@ -80,6 +83,8 @@ class MinceMixingScene : public Station {
   void PutOnionAndGarlic(eng::GameObject* inBowl);
   void PutEgg(eng::GameObject* inBowl);
   void StartStirring();
+  // The stirring loop playing (created on first use), while the sound switch is on.
+  void keepStirringHeard();
   void EnableNextItem();
   void ShowIngredientHelp();
   // The move hint from fromPos + fromOffset to `to` + toOffset (x and y; z of `to`), world space.

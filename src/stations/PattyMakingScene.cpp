@@ -26,7 +26,10 @@ ENG_TYPE(PattyMakingScene, Station) {
 }
 
 namespace {
-constexpr float kScoopDepth = 20;            // how far the mince sinks for a ball
+constexpr float kScoopDepth = 20;  // how far the mince sinks for a ball
+// The spoon-to-bowl hint, as the other stations' first hints: world units from the spoon and the mince.
+const Vec3 kHintStartOffset{-0.75f, -0.75f, 0}, kHintEndOffset{-0.5f, -0.75f, 0};
+constexpr float kFirstHintDelay = 0.5f;
 const Vec3 kBlinkOffset{-0.75f, -0.75f, 0};  // world units, from the patty
 constexpr float kFirstBlinkDelay = 0.5f, kBlinkAgainDelay = 2;
 constexpr float kWiderPerTap = 0.02f, kFlatterPerTap = 0.03f, kFlatEnough = 0.6f;
@@ -44,6 +47,19 @@ void raise(const eng::Ref<eng::GameObject>& go, float dy) {
   if (eng::GameObject* g = go.get()) g->transform().setLocalPosition(g->transform().localPosition() + Vec3{0, dy, 0});
 }
 }  // namespace
+
+void PattyMakingScene::Start() {
+  Station::Start();
+  Item* tool = spoon.get();
+  Help* hand = help.get();
+  eng::GameObject* inBowl = mince.get();
+  if (!tool || !hand || !inBowl) return;
+  showHelp = true;
+  // The spoon lies near the bottom edge: the hand starts on it from above.
+  const Vec3 from = Help::startOnCanvas(tool->transform().position() + kHintStartOffset);
+  const Vec3 to = inBowl->transform().position();
+  hand->ShowHelp(from, Vec3{to.x + kHintEndOffset.x, to.y + kHintEndOffset.y, to.z}, kFirstHintDelay);
+}
 
 void PattyMakingScene::ItemReleased(Item* item) {
   Station::ItemReleased(item);
@@ -66,6 +82,7 @@ void PattyMakingScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
     }
     setActive(meatBallSpoon, false);
     setActive(meatBall, true);
+    showHelp = false;  // from here the meatball's blink shows the way
     if (Help* hand = help.get()) {
       if (eng::GameObject* spot = patty.get())
         hand->transform().setPosition(spot->transform().position() + kBlinkOffset);

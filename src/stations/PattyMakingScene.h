@@ -2,7 +2,8 @@
 #include "interaction/Station.h"
 #include "platform/object/Value.h"
 
-// The patty making station of "PattyMakingScene", on "SceneManager": the child scoops a ball of
+// The patty making station of "PattyMakingScene", on "SceneManager": the hand shows the way from
+// the spoon to the mince until the meatball is on the board; the child scoops a ball of
 // mince with `spoon` in the object named "Bowl" (the mince sinks by 20), carries it to the object
 // named "Chopping Board", where the spoon goes home locked and the meatball shows, then taps the
 // meatball (`MeatballSqueezed`, bound to its button) until it is flat enough to be the patty; the
@@ -21,6 +22,8 @@ class PattyMakingScene : public Station {
   eng::ClipPtr pattyTapSound;               // each squeeze, a little higher than the one before
 
   PattyMakingScene() : Station(false) {}
+  // Half a second in, the hand travels from the spoon to the mince.
+  void Start() override;
   // A ball carried off the board falls back into the bowl.
   void ItemReleased(Item* item) override;
   // "Bowl" scoops a ball, "Chopping Board" puts the meatball there.

@@ -22,7 +22,7 @@ class GentleAnswersTest : public ScriptedRunTest {
   }
   static void expectSamePlace(const json& before, const json& after) {
     for (const char* key : {"active", "position", "anchoredPosition", "scale", "rotation", "sprite"})
-      EXPECT_EQ(before[key], after[key]) << key;
+      EXPECT_EQ(before.value(key, json()), after.value(key, json())) << key;  // a picture-less object has no sprite
   }
   static void expectNoError(const std::vector<json>& events) {
     for (const json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
@@ -115,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"at": 2.2, "drag": "Plate/Meat", "to": "Grill", "duration": 0.6},
                                  {"wait_active": "ProgressBar", "timeout": 3},)",
                               "MeatOnGrill"},
+                      HopCase{"HammerScene",
+                              R"({"at": 1.0, "drag": "Hammer", "to": "Steak", "duration": 0.6},
+                                 {"wait_active": "NextButton", "timeout": 18},)",
+                              "Steak"},
+                      HopCase{"MinceMixingScene", R"({"at": 1.0, "wait_active": "Salt"},)", "BowlArea"},
                       HopCase{"MainMenuScene", R"({"at": 0.8, "tap": "AcceptButton", "optional": true},)", "Title"}),
-    [](const auto& info) { return info.param.scene; });
+    [](const auto& info) {
+      return info.param.scene + (info.param.before.find("NextButton") != std::string::npos ? "_Done" : "");
+    });
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 // picture in the bowl per ingredient before the spoon (salt and pepper at alpha 0, the sauce at
 // scale 0.4, onion, garlic and egg hidden); the ingredients named by the test along the left, the
 // spoon last (only the first can be dragged at the start, and every other the test names); the
-// spoon's stirring bound through PointerEvents, and a decoy "Board" that the spoon reports too;
+// spoon's stirring and its coming to rest bound through PointerEvents, and a decoy "Board" that the spoon reports too;
 // the bar with its fill at -418 and its marker at -209.
 class MinceMixingSceneTest : public StationFixture {
  protected:
@@ -57,6 +57,7 @@ class MinceMixingSceneTest : public StationFixture {
     spoon->holdSprite = sprite(140, 90);
     auto* stirring = spoon->gameObject().AddComponent<PointerEvents>();
     stirring->onDrag->bindings.push_back({&station->gameObject(), nullptr, "IsMixing", {}});
+    stirring->onMoveStop->bindings.push_back({&station->gameObject(), nullptr, "StirringRests", {}});
     station->plate = plate;
     station->mince = mince;
     station->minceWithSpices = mixture;
@@ -276,26 +277,40 @@ TEST_F(MinceMixingSceneTest, TheSpoonStirsOnlyInTheBowlAndPausesOutsideWhereItWa
   EXPECT_NEAR(station->frameCount, 0.5f, 2.f / 60);
   EXPECT_NEAR(fillX() - fillStart, 58.4f * 2, 58.4f / 60 + 1e-2f);
 
-  // Out of the bowl, still held: the clock and the bar wait, the loop goes on.
+  // Out of the bowl, still held and moving: the clock and the bar wait, the loop is silent.
   moveTo(canvasPointOf(board));  // this frame's move still stirs: the spoon leaves after it
   const float clock = station->frameCount, filled = fillX();
   EXPECT_FALSE(station->isSpoonInBowl);
   EXPECT_EQ(station->spoonImage->sprite, spoon->holdSprite);
   EXPECT_EQ(station->spoonImage->transform().sizeDelta().x, 140);  // the held picture's own size
-  EXPECT_TRUE(station->stirringSound()->isPlaying());
+  EXPECT_FALSE(station->stirringSound()->isPlaying());
   for (int i = 0; i < 180; ++i) moveTo(canvasPointOf(board) + eng::Vec2{i % 2 ? 30.f : -30.f, 0});
   EXPECT_EQ(station->frameCount, clock);
   EXPECT_EQ(fillX(), filled);
   EXPECT_EQ(station->mixtureFrameNum, 2);
+  EXPECT_FALSE(station->stirringSound()->isPlaying());
 
-  // Back in, still held: the loop plays on without starting over, the clock goes on from there.
+  // Back in, still held: the same loop is heard again, the clock goes on from there.
+  eng::AudioSource* loop = station->stirringSound();
   moveTo(canvasPointOf(bowl));
   step();
   EXPECT_TRUE(station->isSpoonInBowl);
   EXPECT_EQ(station->frameCount, clock);
-  EXPECT_EQ(soundTimes("Test/stir").size(), 1u);
+  EXPECT_EQ(station->stirringSound(), loop);
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_EQ(soundTimes("Test/stir").size(), 2u);
   stirFrame();
   EXPECT_GT(station->frameCount, clock);
+
+  // Resting in the bowl, still held: silent once the spoon has not moved for a moment; the first
+  // stir after it is heard again. Resting stirs nothing.
+  const float beforeRest = station->frameCount;
+  run(0.25f);
+  EXPECT_FALSE(loop->isPlaying());
+  EXPECT_EQ(station->frameCount, beforeRest);
+  stirFrame();
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_EQ(soundTimes("Test/stir").size(), 3u);
 
   // Let go in the bowl: the loop stops and the hand comes back a second later; the same loop
   // starts again when the spoon is back in the bowl.
@@ -304,7 +319,6 @@ TEST_F(MinceMixingSceneTest, TheSpoonStirsOnlyInTheBowlAndPausesOutsideWhereItWa
   EXPECT_FALSE(station->stirringSound()->isPlaying());
   EXPECT_EQ(soundTimes("Test/drop").size(), 1u);  // the spoon's: the onion was locked in the bowl
   const float resumed = station->frameCount;
-  eng::AudioSource* loop = station->stirringSound();
   run(1.1f);
   EXPECT_TRUE(handShown());
   dragOnto(spoon, bowl);
@@ -312,7 +326,7 @@ TEST_F(MinceMixingSceneTest, TheSpoonStirsOnlyInTheBowlAndPausesOutsideWhereItWa
   EXPECT_TRUE(station->isSpoonInBowl);
   EXPECT_EQ(station->stirringSound(), loop);
   EXPECT_TRUE(loop->isPlaying());
-  EXPECT_EQ(soundTimes("Test/stir").size(), 2u);
+  EXPECT_EQ(soundTimes("Test/stir").size(), 4u);
   EXPECT_GE(station->frameCount, resumed);
   EXPECT_EQ(station->mixtureFrameNum, 2);
   EXPECT_NEAR(markerX() - markerStart, fillX() - fillStart, 1e-3f);

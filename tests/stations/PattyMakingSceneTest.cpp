@@ -78,9 +78,33 @@ TEST_F(PattyMakingSceneTest, EachSqueezeSoundsHigherThanTheOneBefore) {
   EXPECT_EQ(soundTimes("Test/tap").size(), 2u);
 }
 
+// The first step shows the hand as the other stations do: half a second in, from the spoon to the
+// mince; gone while the spoon is held, back a second after it is let go.
+TEST_F(PattyMakingSceneTest, TheHandShowsTheWayFromTheSpoonToTheBowl) {
+  run(0.45f);
+  EXPECT_FALSE(handShown());
+  run(0.1f);
+  ASSERT_TRUE(handShown());
+  const eng::Vec3 start = spoon->transform().position() + eng::Vec3{-0.75f, -0.75f, 0};
+  EXPECT_NEAR(help->transform().position().x, start.x, 1e-3f);
+  EXPECT_NEAR(help->transform().position().y, start.y, 1e-3f);
+  run(1.5f);
+  const eng::Vec3 end = mince->transform().position() + eng::Vec3{-0.5f, -0.75f, 0};
+  EXPECT_NEAR(help->transform().position().x, end.x, 1e-3f);
+  EXPECT_NEAR(help->transform().position().y, end.y, 1e-3f);
+  press(canvasPointOf(&spoon->gameObject()));
+  EXPECT_FALSE(handShown());
+  EXPECT_FALSE(help->isShowingHelp);
+  release(canvasPointOf(&spoon->gameObject()));
+  run(0.95f);
+  EXPECT_FALSE(handShown());
+  run(0.1f);
+  EXPECT_TRUE(handShown());
+}
+
 TEST_F(PattyMakingSceneTest, TwelveTapsFromTheRestScaleMakeThePattyThenTheNextStepWithAnInterstitial) {
   run(1);
-  EXPECT_FALSE(help->isShowingHelp);  // no hint before the meatball is on the board
+  EXPECT_TRUE(help->isShowingHelp);  // the way from the spoon to the bowl
   scoop();
   EXPECT_TRUE(ball->activeSelf());
   EXPECT_FLOAT_EQ(minceY(), -10);
@@ -184,8 +208,11 @@ TEST_P(PattyCarryTest, ABallLetGoOffTheBoardFallsBackIntoTheBowl) {
   EXPECT_EQ(spoon->canDrag, !c.meatBallPlaced);
   EXPECT_EQ(soundTimes("Test/drop").size(), c.meatBallPlaced ? 0u : 1u);
   run(2);
-  EXPECT_EQ(help->isShowingHelp, c.meatBallPlaced);  // a release never brings a hint back
+  // Off the board, the way from the spoon to the bowl again; on it, the meatball's blink.
+  EXPECT_TRUE(help->isShowingHelp);
   if (c.meatBallPlaced) return;
+  EXPECT_TRUE(handShown());
+  EXPECT_LT(help->transform().position().x, bowl->transform().position().x);
   scoop();  // the bowl gives a ball again
   EXPECT_TRUE(ball->activeSelf());
   EXPECT_FLOAT_EQ(minceY(), -10);
