@@ -59,6 +59,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Mixer::startLoading();                          // alongside the window; the sound system waits for it
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger reaches the game once, as a touch
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // back opens the exit dialog, not closes the app
   SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO));
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();

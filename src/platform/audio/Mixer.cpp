@@ -8,7 +8,14 @@
 namespace eng {
 
 namespace {
+// The mixer's file name as each platform's packages install it.
+#if defined(__ANDROID__)
+constexpr const char* kLibrary = "libSDL2_mixer.so";
+#elif defined(__APPLE__)
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.0.dylib";
+#else
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+#endif
 
 template <class F>
 bool find(void* library, const char* name, F& out) {
