@@ -118,6 +118,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--snapshots", [](RunOptions& o, const std::string& v) { return !(o.snapshotsDir = v).empty(); }},
       {"--script", [](RunOptions& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
       {"--trace", [](RunOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
+      {"--record", [](RunOptions& o, const std::string& v) { return !(o.recordPath = v).empty(); }},
       {"--resources", [](RunOptions& o, const std::string& v) { return !(o.resourceDir = v).empty(); }},
       {"--assets", [](RunOptions& o, const std::string& v) { return !(o.assetsDir = v).empty(); }},
   };
@@ -227,6 +228,7 @@ const char* usageText() {
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --seed N            random seed (0: from the clock)\n"
          "  --script FILE       JSON list of steps to play\n"
+         "  --record FILE       write the session's touches, moves and keys as a script with their timings\n"
          "\n"
          "Files:\n"
          "  --prefs FILE        stored settings file\n"

@@ -14,6 +14,7 @@
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DemoScript.h"
 #include "platform/runner/GameLoop.h"
+#include "platform/runner/InputRecorder.h"
 #include "platform/runner/KillTest.h"
 #include "platform/runner/Monkey.h"
 #include "platform/runner/Script.h"
@@ -175,6 +176,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   std::unique_ptr<ScriptRunner> script;
   if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
+  std::optional<InputRecorder> recorder;
+  if (!o.recordPath.empty() && !recorder.emplace(engine, o.recordPath).open()) {
+    err << "sizzle: cannot write the recording " << o.recordPath << "\n";
+    return 1;
+  }
 
   std::string scene = plan->scene;
   if (scene.empty()) scene = engine.scenes().buildOrder().empty() ? kSandboxScene : engine.scenes().buildOrder()[0];
@@ -187,7 +193,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   GameLoop loop(engine, script.get(), o.until);
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";
-  const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
+  int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
+  if (recorder && !recorder->save()) {
+    err << "sizzle: could not write the recording " << o.recordPath << "\n";
+    code = code ? code : 1;
+  }
   if (!engine.app().quitRequested()) engine.app().Quit();  // the trace always ends with its quit
   return code;
 }
