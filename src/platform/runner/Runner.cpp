@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DemoScript.h"
@@ -138,9 +139,9 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
   engine.trace().setObserver([&out](const char* ev, const std::vector<TraceField>& fields) {
-    if (std::string_view(ev) != "file") return;
+    if (std::string_view(ev) != traceName::kFile) return;
     for (const auto& [key, value] : fields)
-      if (std::string_view(key) == "path") out << "saved: " << std::get<std::string>(value) << std::endl;
+      if (std::string_view(key) == traceName::kPath) out << "saved: " << std::get<std::string>(value) << std::endl;
   });
 }
 
