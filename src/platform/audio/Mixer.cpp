@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -40,13 +41,17 @@ const Mixer* open() {
 
 std::once_flag started;
 std::shared_future<const Mixer*> loaded;
+std::atomic<const Mixer*> substituted{nullptr};
 }  // namespace
 
 void Mixer::startLoading() {
   std::call_once(started, [] { loaded = std::async(std::launch::async, open).share(); });
 }
 
+void Mixer::substitute(const Mixer* functions) { substituted = functions; }
+
 const Mixer* Mixer::get() {
+  if (const Mixer* m = substituted) return m;
   startLoading();
   return loaded.get();
 }
