@@ -56,9 +56,12 @@ void traceAd(Trace& trace, const std::string& op, const std::string& format) {
 }
 
 void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
-                    bool childDirected) {
-  trace.event(
-      "ad", {{"op", std::string("request")}, {"format", format}, {"extras", extras}, {"childDirected", childDirected}});
+                    bool childDirected, bool requestChildDirected) {
+  trace.event("ad", {{"op", std::string("request")},
+                     {"format", format},
+                     {"extras", extras},
+                     {"childDirected", childDirected},
+                     {"requestChildDirected", requestChildDirected}});
 }
 
 void traceAdFailed(Trace& trace, const std::string& format, const std::string& message) {

@@ -60,9 +60,11 @@ void traceGate(Trace& trace, const std::string& op);
 // `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,
 // close, reward or dismiss; format is banner, interstitial, rewarded, rewarded_interstitial or native.
 void traceAd(Trace& trace, const std::string& op, const std::string& format);
-// `ad` (op request, format, extras, childDirected): a load with its request's extras and tag.
+// `ad` (op request, format, extras, childDirected, requestChildDirected): a load with its request's
+// extras; childDirected is whether it goes out child-directed (its own tag or the configuration's),
+// requestChildDirected the request's own tag alone.
 void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
-                    bool childDirected);
+                    bool childDirected, bool requestChildDirected);
 // `ad` (op failed, format, message): a load that ended without an ad, and why.
 void traceAdFailed(Trace& trace, const std::string& format, const std::string& message);
 
