@@ -48,11 +48,6 @@ std::uint64_t clockSeed() {
 }
 }  // namespace
 
-Engine& Engine::current() {
-  if (!g_current) throw std::logic_error("no engine is running");
-  return *g_current;
-}
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine is already running");
   g_current = this;
