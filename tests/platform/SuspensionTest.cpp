@@ -168,8 +168,9 @@ class MixerSuspensionTest : public EngineTest {
 
 TEST_F(MixerSuspensionTest, EveryChannelInPlayPausesOnTheMixerAndResumes) {
   if (!mixer->available()) GTEST_SKIP() << "no mixer library";
-  const auto clip = AudioClip::load(writeWav(), "Sounds/hum");
-  ASSERT_TRUE(clip);
+  std::string why;
+  const auto clip = AudioClip::load(writeWav(), "Sounds/hum", why);
+  ASSERT_TRUE(clip) << why;
   for (const char* name : {"Hum", "Buzz"}) {
     auto* source = world().CreateObject(name)->AddComponent<AudioSource>();
     source->clip = clip;
