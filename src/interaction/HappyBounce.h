@@ -10,7 +10,8 @@ class Station;
 // `height` and lands again in 0.35 s, with `sound` through the scene's Sfx. It stays away while
 // the object's button can be pressed (the tap has work then) and while the scene's station says a
 // tap has work (TapHasWork). Only the picture's local y moves, and it lands exactly where it
-// began. Heights canvas units, times seconds of scaled game time.
+// began; under calm motion the sound answers alone. Heights canvas units, times seconds of
+// scaled game time.
 class HappyBounce : public eng::Behaviour {
   ENG_COMPONENT(HappyBounce)
  public:
