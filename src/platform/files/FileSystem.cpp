@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__unix__)
+#include <pwd.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 
@@ -45,14 +49,29 @@ bool FileSystem::writeFile(const std::string& path, const std::vector<std::uint8
 
 std::string FileSystem::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return "Cannot write the file " + path;
+  if (!f) return "Cannot write the file " + path + ": " + std::strerror(errno);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const int writeError = errno;
   const bool closed = std::fclose(f) == 0;
   if (written && closed) return {};
+  const std::string why = std::strerror(written ? errno : writeError);
   // A short write (a full disk) would leave a broken picture in the gallery.
   std::error_code ec;
-  fs::remove(path, ec);
-  return "Cannot write the file " + path;
+  if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
+  return "Cannot write the file " + path + ": " + why;
+}
+
+std::string FileSystem::homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+#if defined(__unix__)
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+#endif
+  return "";
 }
 
 namespace {
@@ -110,7 +129,7 @@ std::string FileSystem::writeNew(const std::string& folder, const std::string& s
     placed = placeUnder(part, name);
   }
   ::unlink(part.c_str());  // after a link the name holds the bytes; after a rename it is gone already
-  if (placed != 0) return "Cannot write the file " + folder + stem + ext;
+  if (placed != 0) return "Cannot write the file " + folder + stem + ext + ": " + std::strerror(placed);
   if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     ::fsync(dir);  // the new name itself survives a power cut
     ::close(dir);

@@ -28,6 +28,9 @@ class FileSystem {
   // thread: returns the error line, empty on success, with the path written in `written`.
   static std::string writeNew(const std::string& folder, const std::string& stem, const std::string& ext,
                               const std::vector<std::uint8_t>& bytes, std::string& written);
+  // The user's home folder: HOME when it is an absolute path, else the user's entry in the
+  // system's account list; empty when neither gives one (never the working folder).
+  static std::string homeFolder();
 };
 
 }  // namespace eng

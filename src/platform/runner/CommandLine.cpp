@@ -36,8 +36,9 @@ bool parseNumber(const std::string& text, double& out) {
 // positive but rounds to a zero or infinite float is refused too.
 bool parseInRange(const std::string& text, double lo, double hi, double& out) {
   if (!parseNumber(text, out)) return false;
-  const auto asFloat = static_cast<double>(static_cast<float>(out));
-  return out >= lo && out <= hi && asFloat >= lo && asFloat <= hi;
+  // The bounds as floats too: 0.0001 is just below 1e-4 once a float, and still the bound it says.
+  const float asFloat = static_cast<float>(out);
+  return out >= lo && out <= hi && asFloat >= static_cast<float>(lo) && asFloat <= static_cast<float>(hi);
 }
 
 bool parseUnsigned(const std::string& text, std::uint64_t& out) {

@@ -30,8 +30,6 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kSandboxScene = "Sandbox";
-
 bool hasDisplay() {
   for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
@@ -177,7 +175,15 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
 
   std::string scene = plan->scene;
-  if (scene.empty()) scene = engine.scenes().buildOrder().empty() ? kSandboxScene : engine.scenes().buildOrder()[0];
+  if (scene.empty()) {
+    // Without its build order the game has no first scene: starting elsewhere would hide the fault.
+    if (engine.scenes().buildOrder().empty()) {
+      const std::string& why = engine.scenes().buildOrderError();
+      err << "sizzle: cannot start: " << (why.empty() ? "the build order names no scene" : why) << "\n";
+      return 1;
+    }
+    scene = engine.scenes().buildOrder()[0];
+  }
   if (!engine.scenes().LoadSceneNow(scene)) {
     err << "sizzle: could not load the scene " << scene << "\n";
     return 1;
@@ -189,6 +195,10 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!plan->headless && !windowed) err << "no window: running headless\n";
   const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
   if (!engine.app().quitRequested()) engine.app().Quit();  // the trace always ends with its quit
+  if (!engine.trace().error().empty()) {
+    err << "sizzle: the trace " << options.tracePath << ": " << engine.trace().error() << "\n";
+    return code != 0 ? code : 1;
+  }
   return code;
 }
 
