@@ -19,12 +19,6 @@ namespace eng {
 
 namespace {
 
-std::uint64_t readLittleEndian(const unsigned char* p, int bytes) {
-  std::uint64_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
-
 // Seconds of an Ogg Vorbis file without decoding it: the last page's granule position counts
 // samples, the identification header gives the sample rate.
 std::optional<float> oggSeconds(const std::vector<unsigned char>& data) {

@@ -8,12 +8,6 @@ namespace eng {
 
 namespace {
 
-std::uint64_t le(const unsigned char* p, int bytes) {
-  std::uint64_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
-
 std::string megabytes(double bytes) {
   char text[32];
   const double mb = bytes / (1 << 20);
@@ -39,14 +33,14 @@ std::optional<std::string> wavRefusal(const unsigned char* data, std::size_t siz
   std::uint64_t channels = 0, rate = 0, bits = 0;
   bool format = false;
   for (std::size_t at = 12; at + 8 <= size;) {
-    const std::uint64_t length = le(data + at + 4, 4);
+    const std::uint64_t length = readLittleEndian(data + at + 4, 4);
     const std::size_t body = at + 8;
     const std::uint64_t held = std::min<std::uint64_t>(length, size - body);
     if (std::memcmp(data + at, "fmt ", 4) == 0) {
       if (held < 16 || held < length) return "the format chunk is cut short";
-      channels = le(data + body + 2, 2);
-      rate = le(data + body + 4, 4);
-      bits = le(data + body + 14, 2);
+      channels = readLittleEndian(data + body + 2, 2);
+      rate = readLittleEndian(data + body + 4, 4);
+      bits = readLittleEndian(data + body + 14, 2);
       format = true;
     } else if (std::memcmp(data + at, "data", 4) == 0) {
       if (!format) return "the data chunk comes before the format chunk";
@@ -65,7 +59,7 @@ std::optional<std::string> oggRefusal(const unsigned char* data, std::size_t siz
   static const unsigned char kIdent[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
   const unsigned char* ident = std::search(data, data + size, std::begin(kIdent), std::end(kIdent));
   if (data + size - ident < 30) return "no Vorbis identification header";
-  const std::uint64_t rate = le(ident + 12, 4);
+  const std::uint64_t rate = readLittleEndian(ident + 12, 4);
   const int longBlock = ident[28] >> 4;
   if (rate == 0 || longBlock < 6 || longBlock > 13) return "the identification header gives no rate or block size";
   // Every page's packets, also of what only looks like a page: an upper bound either way.

@@ -13,6 +13,13 @@ struct SoundOutput {
   int frameBytes = 4;
 };
 
+// The unsigned number in `bytes` bytes at `p`, least significant first, as sound headers store them.
+inline std::uint64_t readLittleEndian(const unsigned char* p, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
 // The most bytes one sound may decode to for the mixer.
 constexpr std::uint64_t kMostSoundBytes = std::uint64_t{64} << 20;
 
