@@ -5,6 +5,7 @@ namespace eng {
 
 class Engine;
 class ScriptRunner;
+class WindowInput;
 
 // Runs frames until the game quits, `until` seconds of unscaled time have passed, the script fails
 // or ends (0.5 s after its last step, unless `until` says longer), or a stop signal came
@@ -19,6 +20,12 @@ class GameLoop {
   int runHeadless(float dt);
   // Window events, measured frame time (at most 1/3 s) and pacing toward the target frame rate.
   int runWindowed();
+#ifdef __EMSCRIPTEN__
+  // Frames on the browser's animation frames: window events and measured time, or fixed steps of
+  // `fixedDt` seconds when it is above zero. Returns to the page at once and never to the caller;
+  // when the run is over the app quits (the trace's last line) and the page hears "sizzle-quit".
+  [[noreturn]] void runBrowser(float fixedDt);
+#endif
 
  private:
   // One frame with the script around it; false when the run is over.
@@ -27,6 +34,12 @@ class GameLoop {
   // The exit code; notes a script that --until cut short.
   int finish();
 
+#ifdef __EMSCRIPTEN__
+  static void browserFrame(void* loop);
+  WindowInput* input_ = nullptr;
+  float fixedDt_ = 0;
+  double lastFrameMs_ = 0;
+#endif
   Engine& engine_;
   ScriptRunner* script_;
   std::optional<double> until_;

@@ -32,6 +32,9 @@ namespace {
 constexpr const char* kSandboxScene = "Sandbox";
 
 bool hasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
@@ -184,6 +187,9 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   StopSignals stopSignals;
   StopSignals::clear();
   GameLoop loop(engine, script.get(), o.until);
+#ifdef __EMSCRIPTEN__
+  loop.runBrowser(o.dtGiven ? o.dt : 0);
+#endif
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";
   const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);

@@ -1,0 +1,47 @@
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/runner/GameLoop.h"
+#include "platform/runner/WindowInput.h"
+#include "platform/services/App.h"
+
+namespace eng {
+
+namespace {
+constexpr float kLongestFrame = 1.f / 3;  // a tab that stalled must not make the game leap
+}
+
+void GameLoop::runBrowser(float fixedDt) {
+  // The loop and what it reads live for the page: this call never returns to unwind them.
+  static WindowInput input(engine_);
+  input_ = &input;
+  fixedDt_ = fixedDt;
+  lastFrameMs_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(&GameLoop::browserFrame, this, 0, true);
+  __builtin_unreachable();
+}
+
+void GameLoop::browserFrame(void* arg) {
+  GameLoop& loop = *static_cast<GameLoop*>(arg);
+  const bool wasSuspended = loop.engine_.suspended();
+  const bool open = loop.input_->poll();
+  const double now = emscripten_get_now();
+  // Back from a hidden tab, the time spent away is no frame of the game's.
+  if (wasSuspended && !loop.engine_.suspended()) loop.lastFrameMs_ = now;
+  const float measured = std::min(static_cast<float>((now - loop.lastFrameMs_) / 1000), kLongestFrame);
+  loop.lastFrameMs_ = now;
+  const float dt = loop.fixedDt_ > 0 ? loop.fixedDt_ : measured;
+  if (open && !loop.over() && loop.frame(dt)) return;
+  emscripten_cancel_main_loop();
+  const int code = loop.finish();
+  if (!loop.engine_.app().quitRequested()) loop.engine_.app().Quit();
+  EM_ASM(
+      {
+        if (Module.sizzleQuit) Module.sizzleQuit($0);
+      },
+      code);
+}
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+// Plays a runner script's steps with real touch events sent through the DevTools protocol, at the
+// places the game says its objects stand, timed by the game's own clock.
+'use strict';
+const { probe, until } = require('./browser');
+
+const RUB_STROKES = 2, RUB_REACH = 0.4;  // as the runner rubs: strokes a second, share of the width
+
+// Screen pixels (y up) to the page's CSS pixels.
+async function toPage(page, answer, point) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: box.left + (point[0] * box.width) / answer.width, y: box.top + ((answer.height - point[1]) * box.height) / answer.height };
+}
+
+async function where(page, target) {
+  const a = await probe(page, { where: target });
+  if (!a || !a.point) return { answer: a, error: (a && a.error) || 'no answer' };
+  return { answer: a, at: await toPage(page, a, a.point), width: a.width };
+}
+
+function touch(page, type, at) {
+  const touchPoints = type === 'touchEnd' ? [] : [{ x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  return page.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+}
+
+async function nextFrame(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  return probe(page);
+}
+
+// Until the game's clock reaches `t`.
+async function clockAt(page, t) {
+  let a = await probe(page);
+  while (a.time < t) a = await nextFrame(page);
+  return a;
+}
+
+// Moves the finger from `from` to the point `toward()` gives, over `seconds` of game time.
+async function glide(page, from, toward, seconds) {
+  const start = (await probe(page)).time;
+  for (;;) {
+    const a = await nextFrame(page);
+    const t = Math.min(1, seconds > 0 ? (a.time - start) / seconds : 1);
+    const to = await toward(t, a.time - start);
+    await touch(page, 'touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
+    if (t >= 1) return to;
+  }
+}
+
+// Plays `steps`; `frames` bounds every wait so a stuck game fails instead of hanging.
+async function playByTouch(page, steps, frames = 3000) {
+  let last = (await probe(page)).time;
+  let finger = null;
+  for (const [i, s] of steps.entries()) {
+    const name = JSON.stringify(s);
+    if (s.wait_scene) {
+      await until(page, {}, (a) => a.scene === s.wait_scene, frames, name);
+      last = (await probe(page)).time;
+      continue;
+    }
+    if (s.wait_active) {
+      await until(page, { active: s.wait_active }, (a) => a.active, frames, name);
+      last = (await probe(page)).time;
+      continue;
+    }
+    await clockAt(page, s.at !== undefined ? s.at : last + (s.after || 0));
+    if (s.tap !== undefined) {
+      const w = await where(page, s.tap);
+      if (!w.at) {
+        if (s.optional) continue;
+        throw new Error(`step ${i} ${name}: ${w.error}`);
+      }
+      await touch(page, 'touchStart', w.at);
+      await nextFrame(page);
+      await touch(page, 'touchEnd');
+    } else if (s.drag !== undefined) {
+      const from = await where(page, s.drag);
+      if (!from.at) throw new Error(`step ${i} ${name}: ${from.error}`);
+      await touch(page, 'touchStart', from.at);
+      const dest = async () => {
+        const w = await where(page, s.to);
+        if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
+        return w.at;
+      };
+      const to = await glide(page, from.at, dest, s.duration ?? 0.5);
+      await touch(page, 'touchMove', to);
+      await nextFrame(page);
+      await touch(page, 'touchEnd');
+    } else if (s.rub !== undefined) {
+      const w = await where(page, s.rub);
+      if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
+      const reach = (RUB_REACH * w.width * (w.at.x / Math.max(1, w.answer.point[0]))) || 20;
+      await touch(page, 'touchStart', w.at);
+      await glide(page, w.at, async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y }), s.seconds ?? 1);
+      await touch(page, 'touchEnd');
+    } else if (s.press !== undefined) {
+      const w = await where(page, s.press);
+      if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
+      finger = w.at;
+      await touch(page, 'touchStart', finger);
+    } else if (s.move !== undefined) {
+      const w = await where(page, s.move);
+      if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
+      finger = await glide(page, finger, async () => w.at, s.duration ?? 0.5);
+    } else if (s.release !== undefined) {
+      await touch(page, 'touchEnd');
+      finger = null;
+    }
+    await nextFrame(page);
+    last = (await probe(page)).time;
+  }
+}
+
+module.exports = { playByTouch, nextFrame, touch, where };
