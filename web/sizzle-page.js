@@ -132,7 +132,7 @@
     });
   }
 
-  const args = ['--resources', '/res', '--prefs', PREFS + '/settings.json', '--snapshots', SNAPSHOTS];
+  const args = ['run', '--resources', '/res', '--prefs', PREFS + '/settings.json', '--snapshots', SNAPSHOTS];
   const dt = params.get('dt');
   if (dt !== null) args.push('--dt', dt);
   if (params.get('trace') === 'console') args.push('--trace', '/dev/trace');

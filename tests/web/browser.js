@@ -57,7 +57,7 @@ async function openPage(browser, device) {
     page.lines.push(msg.text());
     if (msg.type() === 'error') page.errors.push(msg.text());
   });
-  page.on('pageerror', (e) => page.errors.push(String(e)));
+  page.on('pageerror', (e) => page.errors.push(String(e.stack || e)));
   page.cdp = await page.createCDPSession();
   return page;
 }
