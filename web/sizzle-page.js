@@ -205,7 +205,12 @@
     preRun: [prepare],
     onRuntimeInitialized: start,
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+    // The game's log comes as "[level] text" on its error stream: each level to its console kind.
+    printErr: (text) => {
+      const level = /^\[(\w+)\]/.exec(text);
+      const kind = !level ? 'error' : level[1] === 'warning' || level[1] === 'warn' ? 'warn' : level[1] === 'error' || level[1] === 'critical' ? 'error' : 'log';
+      console[kind](text);
+    },
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/runner/GameLoop.h"
+#include "platform/runner/ScriptRunner.h"
 #include "platform/runner/WindowInput.h"
 #include "platform/services/App.h"
 
@@ -13,13 +14,16 @@ namespace {
 constexpr float kLongestFrame = 1.f / 3;  // a tab that stalled must not make the game leap
 }
 
-void GameLoop::runBrowser(float fixedDt) {
-  // The loop and what it reads live for the page: this call never returns to unwind them.
-  static WindowInput input(engine_);
-  input_ = &input;
-  fixedDt_ = fixedDt;
-  lastFrameMs_ = emscripten_get_now();
-  emscripten_set_main_loop_arg(&GameLoop::browserFrame, this, 0, true);
+void GameLoop::runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<ScriptRunner> script,
+                            std::optional<double> until, float fixedDt) {
+  static std::unique_ptr<Engine> keptEngine = std::move(engine);
+  static std::unique_ptr<ScriptRunner> keptScript = std::move(script);
+  static WindowInput input(*keptEngine);
+  static GameLoop loop(*keptEngine, keptScript.get(), until);
+  loop.input_ = &input;
+  loop.fixedDt_ = fixedDt;
+  loop.lastFrameMs_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(&GameLoop::browserFrame, &loop, 0, true);
   __builtin_unreachable();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 namespace eng {
@@ -21,10 +22,12 @@ class GameLoop {
   // Window events, measured frame time (at most 1/3 s) and pacing toward the target frame rate.
   int runWindowed();
 #ifdef __EMSCRIPTEN__
-  // Frames on the browser's animation frames: window events and measured time, or fixed steps of
-  // `fixedDt` seconds when it is above zero. Returns to the page at once and never to the caller;
-  // when the run is over the app quits (the trace's last line) and the page hears "sizzle-quit".
-  [[noreturn]] void runBrowser(float fixedDt);
+  // Frames on the browser's animation frames, for the page's life: window events and measured
+  // time, or fixed steps of `fixedDt` seconds when it is above zero. The engine and the script are
+  // kept on the heap, since the page calls the frames after this call has unwound its caller; when
+  // the run is over the app quits (the trace's last line) and the page hears "sizzle-quit".
+  [[noreturn]] static void runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<ScriptRunner> script,
+                                        std::optional<double> until, float fixedDt);
 #endif
 
  private:

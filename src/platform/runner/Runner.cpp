@@ -166,7 +166,8 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }
-  Engine engine(options);
+  auto owned = std::make_unique<Engine>(options);  // on the heap: the browser keeps it past this call
+  Engine& engine = *owned;
   if (plan->demo) {
     printDemoProgress(engine, out);
     std::string error;
@@ -186,10 +187,10 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   StopSignals stopSignals;
   StopSignals::clear();
-  GameLoop loop(engine, script.get(), o.until);
 #ifdef __EMSCRIPTEN__
-  loop.runBrowser(o.dtGiven ? o.dt : 0);
+  GameLoop::runInBrowser(std::move(owned), std::move(script), o.until, o.dtGiven ? o.dt : 0);
 #endif
+  GameLoop loop(engine, script.get(), o.until);
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";
   const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
