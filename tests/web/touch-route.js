@@ -11,13 +11,15 @@ async function toPage(page, answer, point) {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-  return { x: box.left + (point[0] * box.width) / answer.width, y: box.top + ((answer.height - point[1]) * box.height) / answer.height };
+  const scale = box.width / answer.width;  // CSS pixels per screen pixel
+  return { x: box.left + point[0] * scale, y: box.top + (answer.height - point[1]) * scale, scale };
 }
 
 async function where(page, target) {
   const a = await probe(page, { where: target });
   if (!a || !a.point) return { answer: a, error: (a && a.error) || 'no answer' };
-  return { answer: a, at: await toPage(page, a, a.point), width: a.width };
+  const at = await toPage(page, a, a.point);
+  return { answer: a, at, width: a.objectWidth * at.scale };
 }
 
 function touch(page, type, at) {
@@ -91,7 +93,7 @@ async function playByTouch(page, steps, frames = 3000) {
     } else if (s.rub !== undefined) {
       const w = await where(page, s.rub);
       if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
-      const reach = (RUB_REACH * w.width * (w.at.x / Math.max(1, w.answer.point[0]))) || 20;
+      const reach = RUB_REACH * w.width;
       await touch(page, 'touchStart', w.at);
       await glide(page, w.at, async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y }), s.seconds ?? 1);
       await touch(page, 'touchEnd');

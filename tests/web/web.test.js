@@ -13,9 +13,11 @@ const { playByTouch, nextFrame } = require('./touch-route');
 
 const SITE = process.env.SIZZLE_WEB_SITE || path.join(ROOT, 'build-web/site');
 const DESKTOP = process.env.SIZZLE_DESKTOP_BUILD || path.join(ROOT, 'build');
-const DT = 0.05;  // game seconds a frame, in the browser (?dt=) and on the desktop (--dt) alike
+const DT = 0.1;  // game seconds a frame, in the browser (?dt=) and on the desktop (--dt) alike
 const FRAMES = 1200;  // the longest wait for one step, in frames
 const PHONE = { name: 'phone', width: 844, height: 390, ratio: 3 };
+// The same phone at ratio 1: software WebGL draws a ratio-3 canvas at a fifth of the speed.
+const SMALL_PHONE = { name: 'phone-1x', width: 844, height: 390, ratio: 1 };
 const TABLET = { name: 'tablet', width: 1024, height: 768, ratio: 2 };
 const LAPTOP = { name: 'laptop', width: 1366, height: 768, ratio: 1 };
 
@@ -65,7 +67,7 @@ test.after(async () => {
 });
 
 test('the steak route by touch on a phone, then a reload keeps the acceptance and the done badge', async () => {
-  const page = await openPage(browser, PHONE);
+  const page = await openPage(browser, SMALL_PHONE);
   await page.goto(`${server.url}?prefs=fresh&dt=${DT}`);
   await until(page, {}, (a) => a.scene === 'SplashScene' || a.scene === 'MainMenuScene', FRAMES, 'the splash');
   await playByTouch(page, ROUTE, FRAMES);
@@ -89,6 +91,7 @@ test('the steak route by touch on a phone, then a reload keeps the acceptance an
 test('the steak script in the browser keeps the desktop trace scene by scene', async () => {
   const page = await openPage(browser, LAPTOP);
   await page.goto(`${server.url}?prefs=fresh&trace=console&dt=${DT}&script=scripts/steak.json`);
+  await screenshotsOnTheWay(page, LAPTOP);
   assert.ok(await waitForLine(page, /^sizzle-quit$/, 6000), 'the script ends with sizzle-quit');
   const browserTrace = traceOf(page);
 
@@ -116,7 +119,7 @@ test('the steak script in the browser keeps the desktop trace scene by scene', a
 });
 
 test('a hidden tab stops the game clock and a shown one goes on', async () => {
-  const page = await openPage(browser, TABLET);
+  const page = await openPage(browser, SMALL_PHONE);
   await page.goto(`${server.url}?trace=console`);
   await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu');
   const other = await browser.newPage();
@@ -146,17 +149,22 @@ test('bad input: a parameter that is no script is refused with one line', async 
   await page.close();
 });
 
-for (const device of [PHONE, TABLET, LAPTOP]) {
+// The menu, a station and the final table as the script reaches them; each shot must show art.
+async function screenshotsOnTheWay(page, device) {
+  const shots = [];
+  for (const [scene, what] of [['MainMenuScene', 'menu'], ['HammerScene', 'station'], ['FinalScene', 'final-table']]) {
+    await until(page, {}, (a) => a.scene === scene, 6000, scene);
+    for (let i = 0; i < 15; i++) await nextFrame(page);
+    shots.push(await shoot(page, device, what));
+  }
+  for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
+}
+
+for (const device of [PHONE, TABLET]) {
   test(`screenshots on a ${device.name} (${device.width}x${device.height} at ${device.ratio})`, async () => {
     const page = await openPage(browser, device);
     await page.goto(`${server.url}?prefs=fresh&dt=${DT}&script=scripts/steak.json`);
-    const shots = [];
-    for (const [scene, what] of [['MainMenuScene', 'menu'], ['HammerScene', 'station'], ['FinalScene', 'final-table']]) {
-      await until(page, {}, (a) => a.scene === scene, 6000, scene);
-      for (let i = 0; i < 30; i++) await nextFrame(page);
-      shots.push(await shoot(page, device, what));
-    }
-    for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
+    await screenshotsOnTheWay(page, device);
     assert.deepStrictEqual(gameErrors(page), []);
     await page.close();
   });

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 
@@ -12,6 +13,15 @@ namespace eng {
 
 namespace {
 constexpr float kLongestFrame = 1.f / 3;  // a tab that stalled must not make the game leap
+}  // namespace
+
+// A hidden tab gets no animation frames, so the window's own notice would only be read on coming
+// back: the page's notice suspends the engine at once instead, and the time away is no frame.
+int GameLoop::pageVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  GameLoop& loop = *static_cast<GameLoop*>(arg);
+  loop.engine_.setSuspended(Suspension::Hidden, e->hidden != 0);
+  if (!e->hidden) loop.lastFrameMs_ = emscripten_get_now();
+  return 0;
 }
 
 void GameLoop::runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<ScriptRunner> script,
@@ -23,6 +33,7 @@ void GameLoop::runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<Scri
   loop.input_ = &input;
   loop.fixedDt_ = fixedDt;
   loop.lastFrameMs_ = emscripten_get_now();
+  emscripten_set_visibilitychange_callback(&loop, false, &GameLoop::pageVisibility);
   emscripten_set_main_loop_arg(&GameLoop::browserFrame, &loop, 0, true);
   __builtin_unreachable();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <optional>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace eng {
 
@@ -39,6 +42,7 @@ class GameLoop {
 
 #ifdef __EMSCRIPTEN__
   static void browserFrame(void* loop);
+  static int pageVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* loop);
   WindowInput* input_ = nullptr;
   float fixedDt_ = 0;
   double lastFrameMs_ = 0;

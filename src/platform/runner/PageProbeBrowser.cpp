@@ -36,7 +36,7 @@ std::string answer(const std::string& question) {
     if (const auto p = finder.screenPoint(target, error)) out["point"] = {p->x, p->y};
     else out["error"] = error;
     const eng::GameObject* go = target.isPoint() ? nullptr : finder.findActive(target.object, error);
-    out["width"] = go ? finder.screenWidthOf(*go) : finder.fingerWidth();
+    out["objectWidth"] = go ? finder.screenWidthOf(*go) : finder.fingerWidth();
   }
   if (const auto active = q.find("active"); active != q.end() && active->is_string())
     out["active"] = finder.findActive(active->get<std::string>(), error) != nullptr;
