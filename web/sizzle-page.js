@@ -217,8 +217,21 @@
     },
     sizzleQuit: () => console.log('sizzle-quit'),
   };
-  const program = document.createElement('script');
-  program.src = 'sizzle.js';
-  program.onerror = () => plainPage('Sizzle could not be loaded. Please check the connection and reload.');
-  document.body.appendChild(program);
+  // The art set as the game picks it (ArtDensity: 2x above 900 pixels of height), so only the set
+  // this screen shows is fetched; the game is told the same.
+  const density = Math.round(innerHeight * (window.devicePixelRatio || 1)) > 900 ? 2 : 1;
+  args.push('--density', String(density));
+  const files = ['sizzle-base.js', ...(density === 2 ? ['sizzle-2x.js'] : []), 'sizzle.js'];
+  (function next() {
+    const file = files.shift();
+    if (!file) return;
+    const script = document.createElement('script');
+    script.src = file;
+    script.onload = next;
+    script.onerror = () => {
+      console.error('sizzle: could not fetch ' + file);
+      plainPage('Sizzle could not be loaded. Please check the connection and reload.');
+    };
+    document.body.appendChild(script);
+  })();
 })();

@@ -39,16 +39,25 @@ async function clockAt(page, t) {
   return a;
 }
 
-// Moves the finger from `from` to the point `toward()` gives, over `seconds` of game time.
-async function glide(page, from, toward, seconds) {
+// Moves the finger each frame for `seconds` of game time to where `at(t, elapsed)` says, t from 0 to 1.
+async function glide(page, at, seconds) {
   const start = (await probe(page)).time;
   for (;;) {
     const a = await nextFrame(page);
-    const t = Math.min(1, seconds > 0 ? (a.time - start) / seconds : 1);
-    const to = await toward(t, a.time - start);
-    await touch(page, 'touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
+    const elapsed = a.time - start;
+    const t = Math.min(1, seconds > 0 ? elapsed / seconds : 1);
+    const to = await at(t, elapsed);
+    await touch(page, 'touchMove', to);
     if (t >= 1) return to;
   }
+}
+
+// From `from` toward the point `dest()` gives (it may move, as a target does), over `seconds`.
+function line(page, from, dest, seconds) {
+  return glide(page, async (t) => {
+    const to = await dest();
+    return { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
+  }, seconds);
 }
 
 // Plays `steps`; `frames` bounds every wait so a stuck game fails instead of hanging.
@@ -86,7 +95,7 @@ async function playByTouch(page, steps, frames = 3000) {
         if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
         return w.at;
       };
-      const to = await glide(page, from.at, dest, s.duration ?? 0.5);
+      const to = await line(page, from.at, dest, s.duration ?? 0.5);
       await touch(page, 'touchMove', to);
       await nextFrame(page);
       await touch(page, 'touchEnd');
@@ -95,7 +104,7 @@ async function playByTouch(page, steps, frames = 3000) {
       if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
       const reach = RUB_REACH * w.width;
       await touch(page, 'touchStart', w.at);
-      await glide(page, w.at, async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y }), s.seconds ?? 1);
+      await glide(page, async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y }), s.seconds ?? 1);
       await touch(page, 'touchEnd');
     } else if (s.press !== undefined) {
       const w = await where(page, s.press);
@@ -105,7 +114,7 @@ async function playByTouch(page, steps, frames = 3000) {
     } else if (s.move !== undefined) {
       const w = await where(page, s.move);
       if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
-      finger = await glide(page, finger, async () => w.at, s.duration ?? 0.5);
+      finger = await line(page, finger, async () => w.at, s.duration ?? 0.5);
     } else if (s.release !== undefined) {
       await touch(page, 'touchEnd');
       finger = null;

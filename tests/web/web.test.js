@@ -152,9 +152,10 @@ test('bad input: a parameter that is no script is refused with one line', async 
 // The menu, a station and the final table as the script reaches them; each shot must show art.
 async function screenshotsOnTheWay(page, device) {
   const shots = [];
-  for (const [scene, what] of [['MainMenuScene', 'menu'], ['HammerScene', 'station'], ['FinalScene', 'final-table']]) {
-    await until(page, {}, (a) => a.scene === scene, 6000, scene);
-    for (let i = 0; i < 15; i++) await nextFrame(page);
+  // The station after the route has shut its opening ad (3.5 s in), the others as they open.
+  for (const [scene, what, settle] of [['MainMenuScene', 'menu', 1], ['HammerScene', 'station', 5], ['FinalScene', 'final-table', 1]]) {
+    const start = await until(page, {}, (a) => a.scene === scene, 6000, scene);
+    await until(page, {}, (a) => a.time >= start.time + settle, 6000, `${settle} s into ${scene}`);
     shots.push(await shoot(page, device, what));
   }
   for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
