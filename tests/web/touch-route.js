@@ -104,7 +104,14 @@ async function playByTouch(page, steps, frames = 3000) {
       if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
       const reach = RUB_REACH * w.width;
       await touch(page, 'touchStart', w.at);
-      await glide(page, async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y }), s.seconds ?? 1);
+      const swing = async (t, elapsed) => ({ x: w.at.x + reach * Math.sin(2 * Math.PI * RUB_STROKES * elapsed), y: w.at.y });
+      await glide(page, swing, s.seconds ?? 1);
+      // The driver's round trips let some frames pass without a move, which a rub counts by; so,
+      // as a child would, it rubs on until what the next step waits for is shown.
+      const waitFor = steps[i + 1] && steps[i + 1].wait_active;
+      for (let n = 0; waitFor && n < 30 && !(await probe(page, { active: waitFor })).active; n++) {
+        await glide(page, swing, 1);
+      }
       await touch(page, 'touchEnd');
     } else if (s.press !== undefined) {
       const w = await where(page, s.press);

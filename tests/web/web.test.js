@@ -161,6 +161,24 @@ async function screenshotsOnTheWay(page, device) {
   for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
 }
 
+test('bad input: refused storage plays on and says so once; no WebGL gets a plain page', async () => {
+  const page = await openPage(browser, SMALL_PHONE);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  await page.goto(`${server.url}?dt=${DT}`);
+  await playByTouch(page, [{ wait_scene: 'MainMenuScene', timeout: 6 }, { after: 0.8, tap: 'AcceptButton' },
+    { after: 0.8, tap: 'PlayButton' }, { wait_scene: 'SelectionScene', timeout: 3 }], FRAMES);
+  assert.strictEqual(page.lines.filter((l) => /does not keep settings/.test(l)).length, 1, page.lines.join('\n'));
+  assert.deepStrictEqual(gameErrors(page), []);
+  await page.close();
+
+  const bare = await openPage(browser, SMALL_PHONE);
+  await bare.evaluateOnNewDocument(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+  await bare.goto(server.url);
+  const text = await bare.$eval('#message', (m) => (getComputedStyle(m).display === 'none' ? '' : m.textContent));
+  assert.match(text, /needs a browser with WebAssembly and WebGL/);
+  await bare.close();
+});
+
 for (const device of [PHONE, TABLET]) {
   test(`screenshots on a ${device.name} (${device.width}x${device.height} at ${device.ratio})`, async () => {
     const page = await openPage(browser, device);
