@@ -144,9 +144,13 @@
     FS.mkdir(PREFS);
     hookFiles(FS);
     if (params.get('trace') === 'console') traceDevice(FS);
+    // Without IndexedDB at all, mounting would abort the program: settings then stay in memory.
+    let storage = typeof indexedDB !== 'undefined' && indexedDB !== null;
+    if (!storage) refuseStorage('no IndexedDB');
     try {
-      FS.mount(FS.filesystems.IDBFS, {}, PREFS);
+      if (storage) FS.mount(FS.filesystems.IDBFS, {}, PREFS);
     } catch (e) {
+      storage = false;
       refuseStorage(String(e.message || e));
     }
     Module.addRunDependency('sizzle-prefs');
@@ -161,7 +165,8 @@
       Module.removeRunDependency('sizzle-prefs');
     };
     try {
-      FS.syncfs(true, loaded);
+      if (storage) FS.syncfs(true, loaded);
+      else loaded(null);
     } catch (e) {
       loaded(e);
     }

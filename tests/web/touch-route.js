@@ -62,7 +62,7 @@ function line(page, from, dest, seconds) {
 
 // Plays `steps`; `frames` bounds every wait so a stuck game fails instead of hanging.
 async function playByTouch(page, steps, frames = 3000) {
-  let last = (await probe(page)).time;
+  let last = (await until(page, {}, () => true, frames, 'the game to start')).time;
   let finger = null;
   for (const [i, s] of steps.entries()) {
     const name = JSON.stringify(s);

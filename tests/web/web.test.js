@@ -76,7 +76,7 @@ test('the steak route by touch on a phone, then a reload keeps the acceptance an
   assert.ok(end.active, 'the steak is marked done after its route');
   assert.deepStrictEqual(gameErrors(page), []);
 
-  await page.reload();
+  await page.goto(`${server.url}?dt=${DT}`);  // a reload, without the fresh start
   await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu after the reload');
   for (let i = 0; i < 10; i++) await nextFrame(page);
   const menu = await probe(page, { active: 'AcceptButton' });
