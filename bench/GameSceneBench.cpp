@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchEngine.h"
+#include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Resources.h"
@@ -24,8 +25,17 @@ constexpr float kDt = 1.f / 60;
 
 const char* sceneOf(const benchmark::State& state) { return kScenes[static_cast<size_t>(state.range(0))]; }
 
+// The final table adopts the table the plating scene carries over; a bench that goes there
+// straight (or through the loading screen) hands it one, as the plating scene's next button does.
+void carryTableInto(Engine& engine, const std::string& scene) {
+  const std::string next = scene == "LoadingScene" ? Constants::sceneToLoad : scene;
+  if (next != "FinalScene" || engine.world().Find("Table")) return;
+  engine.world().DontDestroyOnLoad(engine.world().CreateObject("Table", nullptr, true));
+}
+
 // Loads the scene, or marks the benchmark skipped when it does not load.
 bool loadOrSkip(Engine& engine, const char* scene, benchmark::State& state) {
+  carryTableInto(engine, scene);
   if (engine.scenes().LoadSceneNow(scene)) return true;
   state.SkipWithError((std::string("the scene ") + scene + " does not load").c_str());
   return false;
@@ -37,7 +47,10 @@ void BM_GameSceneLoad(benchmark::State& state) {
   BenchDir dir("game-scene");
   Engine engine(benchOptions(dir));
   if (!loadOrSkip(engine, scene, state)) return;  // also decodes its textures
-  for (auto _ : state) engine.scenes().LoadSceneNow(scene);
+  for (auto _ : state) {
+    carryTableInto(engine, scene);
+    engine.scenes().LoadSceneNow(scene);
+  }
   state.SetLabel(scene);
 }
 

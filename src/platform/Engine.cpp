@@ -78,6 +78,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   // Chosen once, from the window's real pixels (a high-density display has more than its size says).
   const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
   Log::debug("resources from " + resourceDir);
+  renderer_->setIcon(resourceDir + "/Icon.png");
   resources_ = std::make_unique<Resources>(resourceDir, ArtDensity::known(options_.artDensity)
                                                             ? options_.artDensity
                                                             : ArtDensity::forScreen(renderer_->height()));

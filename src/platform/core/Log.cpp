@@ -14,7 +14,7 @@ spdlog::logger& logger() {
   static std::shared_ptr<spdlog::logger> l = [] {
     auto lg = spdlog::stderr_color_st("sizzle");
     lg->set_pattern("[%l] %v");
-    lg->set_level(spdlog::level::info);
+    lg->set_level(spdlog::level::warn);  // quiet unless asked (--verbose)
     return lg;
   }();
   return *l;

@@ -15,7 +15,7 @@ const char* levelName(Level level);
 
 // Every line also goes to this observer (the trace, tests); empty for none.
 void setObserver(std::function<void(Level, const std::string&)> observer);
-// Lines below this level are not printed (they still reach the observer).
+// Lines below this level are not printed (they still reach the observer); Warn until set.
 void setPrintLevel(Level level);
 
 }  // namespace eng::Log

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,17 @@ Renderer::~Renderer() {
   if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void Renderer::setIcon(const std::string& pngPath) {
+  if (!window_) return;
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) {
+    Log::debug("no window icon: " + std::string(SDL_GetError()));
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void Renderer::resize(int width, int height) {

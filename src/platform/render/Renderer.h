@@ -23,6 +23,9 @@ class Renderer {
   ~Renderer();
 
   bool hasWindow() const { return window_ != nullptr; }
+  // The window's own icon from a PNG file, for window managers that read no desktop entry; a
+  // missing file leaves the system's.
+  void setIcon(const std::string& pngPath);
   SDL_Window* window() const { return window_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace eng {
@@ -147,22 +148,30 @@ std::optional<RunCommand> commandNamed(const std::string& name) {
 
 std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
   RunOptions o;
-  for (const std::string& a : args)
+  for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       o.command = RunCommand::Help;
       return o;
     }
-  if (args.empty()) {
-    error = "no command given (run, play, demo, check, monkey or killtest); try --help";
-    return std::nullopt;
+    if (a == "--version") {
+      o.command = RunCommand::Version;
+      return o;
+    }
   }
-  const auto command = commandNamed(args[0]);
-  if (!command) {
-    error = "unknown command '" + args[0] + "' (run, play, demo, check, monkey or killtest); try --help";
-    return std::nullopt;
+  // A bare program, or options alone, plays: what a menu entry or a terminal expects.
+  size_t first = 0;
+  o.command = RunCommand::Play;
+  if (!args.empty() && !args[0].starts_with("-")) {
+    const auto command = commandNamed(args[0]);
+    if (!command) {
+      error = "unknown command '" + args[0] + "' (play, run, demo, check, monkey or killtest)";
+      return std::nullopt;
+    }
+    o.command = *command;
+    first = 1;
   }
-  o.command = *command;
-  for (size_t i = 1; i < args.size(); ++i) {
+  bool eventsGiven = false;
+  for (size_t i = first; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") {
       o.headless = true;
@@ -172,9 +181,13 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       o.fullscreen = true;
       continue;
     }
+    if (a == "--verbose") {
+      o.verbose = true;
+      continue;
+    }
     const auto it = valueOptions().find(a);
     if (it == valueOptions().end()) {
-      error = "unknown option '" + a + "'; try --help";
+      error = "unknown option '" + a + "'";
       return std::nullopt;
     }
     if (i + 1 >= args.size()) {
@@ -187,47 +200,70 @@ std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args,
       if (auto hint = valueHints().find(a); hint != valueHints().end()) error += std::string(" (") + hint->second + ")";
       return std::nullopt;
     }
+    eventsGiven = eventsGiven || a == "--events";
   }
   if (!o.dish.empty() && o.command != RunCommand::Demo) {
     error = "--dish is for the demo only";
     return std::nullopt;
   }
+  // A wall-time budget alone is the run's only bound.
+  if (o.minutes && !eventsGiven) o.events = std::numeric_limits<std::uint64_t>::max();
   return o;
 }
 
 const char* usageText() {
-  return "usage: sizzle COMMAND [options]\n"
-         "commands:\n"
-         "  run      the engine's runner (windowed unless --headless)\n"
-         "  play     the game in a window (headless demo without a display)\n"
-         "  demo     a built-in player plays the game\n"
-         "  check    validates every scene, template and resource reference\n"
-         "  monkey   plays seeded random input headless and reports crashes, errors and stuck scenes\n"
-         "  killtest kills a settings writer at random moments and checks the file each time\n"
-         "options:\n"
-         "  --headless          no window; step a fixed --dt as fast as possible\n"
+  return "Usage: sizzle [COMMAND] [options]\n"
+         "\n"
+         "Sizzle, a barbecue cooking game for children of about 3 to 7.\n"
+         "\n"
+         "Commands:\n"
+         "  play                the game in a window (the default; the demo, headless, without a display)\n"
+         "  run                 the engine's runner (windowed unless --headless)\n"
+         "  demo                a built-in player plays the dish routes as a child would\n"
+         "  check               validates every scene, template and resource reference\n"
+         "  monkey              seeded random input, headless; reports crashes, errors and stuck scenes\n"
+         "  killtest            kills a settings writer at random moments and checks the file each time\n"
+         "\n"
+         "Window and screen:\n"
          "  --fullscreen        open filling the screen (F11 switches; the choice is stored)\n"
-         "  --dt S              headless frame step in seconds (default 1/60)\n"
-         "  --until S           stop after S seconds of unscaled game time\n"
-         "  --scene NAME        start scene (default: the first of the build order)\n"
-         "  --prefs FILE        stored settings file\n"
-         "  --snapshots DIR     where snapshots go\n"
-         "  --seed N            random seed (0: from the clock)\n"
+         "  --headless          no window; step a fixed --dt as fast as possible\n"
          "  --size WxH          screen size in pixels (default 1280x720)\n"
          "  --dpi N             screen density reported to the game\n"
-         "  --density 1|2|auto  art set: 1x (the 1280x720 canvas's pixels) or 2x; auto (the default)\n"
-         "                      takes 1x up to 900 pixels high, else 2x\n"
+         "  --density 1|2|auto  art set: 1x, 2x, or auto (1x up to 900 pixels high, else 2x)\n"
+         "\n"
+         "Runs:\n"
+         "  --scene NAME        start scene (default: the first of the build order)\n"
+         "  --dt S              headless frame step in seconds (default 1/60)\n"
+         "  --until S           stop after S seconds of unscaled game time\n"
+         "  --seed N            random seed (0: from the clock)\n"
          "  --script FILE       JSON list of steps to play\n"
+         "\n"
+         "Files:\n"
+         "  --prefs FILE        stored settings file\n"
+         "  --snapshots DIR     where snapshots go\n"
          "  --trace FILE        JSON Lines trace of the run\n"
          "  --resources DIR     built resources folder (default: beside the program, else the build's)\n"
          "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
-         "  --dish NAME         demo: steak, burger, sandwich, drumstick or all\n"
-         "  --events N          monkey: input events to play (default 20000)\n"
+         "\n"
+         "Demo, monkey and kill harness:\n"
+         "  --dish NAME         demo: steak, burger, sandwich, drumstick or all (the default)\n"
+         "  --events N          monkey: input events to play (default 20000, no bound with --minutes)\n"
          "  --minutes M         monkey: stop after M minutes of wall time\n"
          "  --kills N           killtest: kills to make (default 100)\n"
-         "  --help              this text\n"
-         "exit codes: 0 done, 1 failed to start or check faults, 2 bad command line or script, 3 script failed or\n"
-         "the monkey or killtest found a fault\n";
+         "\n"
+         "Information:\n"
+         "  --verbose           print the log's info and debug lines too (default: warnings and errors)\n"
+         "  --version           the version, then exit\n"
+         "  -h, --help          this text, then exit\n"
+         "\n"
+         "Exit status: 0 done, 1 failed to start or check faults, 2 bad command line or script,\n"
+         "3 script failed or the monkey or killtest found a fault.\n";
 }
+
+const char* usageLine() {
+  return "usage: sizzle [play|run|demo|check|monkey|killtest] [options]; sizzle --help lists them\n";
+}
+
+std::string versionText() { return std::string("sizzle ") + SIZZLE_VERSION + "\n"; }
 
 }  // namespace eng

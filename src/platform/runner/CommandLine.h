@@ -6,13 +6,14 @@
 
 namespace eng {
 
-enum class RunCommand { Run, Play, Demo, Check, Monkey, KillTest, Help };
+enum class RunCommand { Run, Play, Demo, Check, Monkey, KillTest, Help, Version };
 
 // What the command line asked for. Times are seconds, sizes pixels.
 struct RunOptions {
   RunCommand command = RunCommand::Run;
   bool headless = false;
   bool fullscreen = false;      // this run opens filling the screen, whatever is stored
+  bool verbose = false;         // print the log's info and debug lines too, not only warnings and errors
   float dt = 1.f / 60;          // headless frame step
   bool dtGiven = false;         // the browser steps fixed time only when --dt says so
   std::optional<double> until;  // stop after this much unscaled game time
@@ -29,16 +30,22 @@ struct RunOptions {
   std::string resourceDir;        // empty: beside the program, else the compiled-in build folder
   std::string assetsDir;          // check only; empty for SIZZLE_ASSETS or the source tree's
   std::string dish;               // demo only; empty for the default route
-  std::uint64_t events = 20000;   // monkey: input events to play
+  std::uint64_t events = 20000;   // monkey: input events to play; no bound when --minutes comes alone
   std::optional<double> minutes;  // monkey: wall-clock budget
   int kills = 100;                // killtest
 };
 
-// Parses the arguments after the program name. On a bad command, option or value, returns
-// nothing and sets `error` to one line naming it.
+// Parses the arguments after the program name; no command (nothing, or options alone) plays. On a
+// bad command, option or value, returns nothing and sets `error` to one line naming it.
 std::optional<RunOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
-// The --help text.
+// The --help text: every command and option, one line each, grouped.
 const char* usageText();
+
+// The one-line synopsis printed under a command-line error.
+const char* usageLine();
+
+// The --version text, one line.
+std::string versionText();
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <random>
@@ -154,7 +155,9 @@ int runMonkey(const MonkeyOptions& o, std::ostream& out, std::ostream& err) {
   auto pastDeadline = [&] {
     return o.minutes && std::chrono::duration<double>(Clock::now() - started).count() >= *o.minutes * 60;
   };
-  out << "monkey: seed " << seed << ", " << o.events << " events\n";
+  out << "monkey: seed " << seed << ", ";
+  if (o.events == std::numeric_limits<std::uint64_t>::max()) out << "events for " << *o.minutes << " minutes\n";
+  else out << o.events << " events" << (o.minutes ? " at most" : "") << "\n";
   StopSignals stopSignals;
   StopSignals::clear();
   std::mt19937_64 plans(seed);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
@@ -221,12 +222,16 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
   std::string error;
   const std::optional<RunOptions> options = parseCommandLine(args, error);
   if (!options) {
-    err << "sizzle: " << error << "\n";
+    err << "sizzle: " << error << "\n" << usageLine();
     return 2;
   }
+  if (options->verbose) Log::setPrintLevel(Log::Level::Debug);
   switch (options->command) {
     case RunCommand::Help:
       out << usageText();
+      return 0;
+    case RunCommand::Version:
+      out << versionText();
       return 0;
     case RunCommand::Check:
       return runCheck(*options, out, err);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/runner/CommandLine.h"
 
 using namespace eng;
@@ -54,6 +56,19 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   EXPECT_EQ(parseCommandLine({"play"}, error)->command, RunCommand::Play);
   EXPECT_EQ(parseCommandLine({"check", "--assets", "a"}, error)->assetsDir, "a");
   EXPECT_EQ(parseCommandLine({"run", "--scene", "X", "--help"}, error)->command, RunCommand::Help);
+  EXPECT_EQ(parseCommandLine({"demo", "--version"}, error)->command, RunCommand::Version);
+  EXPECT_FALSE(run->verbose);
+  EXPECT_TRUE(parseCommandLine({"run", "--verbose"}, error)->verbose);
+
+  // A bare program plays, and so do options without a command.
+  const auto bare = parseCommandLine({}, error);
+  ASSERT_TRUE(bare) << error;
+  EXPECT_EQ(bare->command, RunCommand::Play);
+  const auto options = parseCommandLine({"--fullscreen", "--size", "800x480"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->command, RunCommand::Play);
+  EXPECT_TRUE(options->fullscreen);
+  EXPECT_EQ(options->width, 800);
 
   const auto monkey = parseCommandLine({"monkey", "--events", "5000", "--minutes", "1.5", "--seed", "9"}, error);
   ASSERT_TRUE(monkey) << error;
@@ -61,6 +76,10 @@ TEST(CommandLineTest, DefaultsAndCommands) {
   EXPECT_EQ(monkey->events, 5000u);
   EXPECT_EQ(monkey->minutes, 1.5);
   EXPECT_FALSE(monkey->sizeGiven);  // the monkey varies the screen
+  EXPECT_EQ(parseCommandLine({"monkey"}, error)->events, 20000u);
+  // Minutes alone bound the run by wall time only; with --events, whichever comes first.
+  EXPECT_EQ(parseCommandLine({"monkey", "--minutes", "2"}, error)->events, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(parseCommandLine({"monkey", "--events", "7", "--minutes", "2"}, error)->events, 7u);
   EXPECT_TRUE(parseCommandLine({"monkey", "--size", "800x480"}, error)->sizeGiven);
   EXPECT_EQ(parseCommandLine({"killtest", "--kills", "7"}, error)->kills, 7);
 }
@@ -71,7 +90,7 @@ TEST(CommandLineTest, RefusesBadInputWithOneLine) {
     std::string errorPart;
   };
   const std::vector<Case> cases = {
-      {{}, "no command"},
+      {{"--fast"}, "unknown option '--fast'"},
       {{"fly"}, "unknown command 'fly'"},
       {{"run", "--fast"}, "unknown option '--fast'"},
       {{"run", "--dt"}, "--dt needs a value"},

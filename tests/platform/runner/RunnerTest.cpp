@@ -164,8 +164,13 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
     EXPECT_EQ(run(c.args), c.code) << c.errPart;
     EXPECT_NE(err.str().find(c.errPart), std::string::npos) << err.str();
   }
+  EXPECT_NE(err.str().find("unknown option '--speed'\nusage: sizzle"), std::string::npos) << "the usage follows";
   EXPECT_EQ(run({"run", "--help"}), 0);
-  EXPECT_NE(out.str().find("usage: sizzle"), std::string::npos);
+  EXPECT_NE(out.str().find("Usage: sizzle"), std::string::npos);
+  EXPECT_EQ(run({"--version"}), 0);
+  const std::string version = out.str();  // "sizzle 1.2.3\n"
+  EXPECT_TRUE(version.starts_with("sizzle ") && version.ends_with("\n") && version.size() > 9) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789.", 7), version.size() - 1) << version;
 }
 
 // The demo plays its start script and the chosen route from the first scene of the build order,
