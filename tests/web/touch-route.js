@@ -64,6 +64,7 @@ function line(page, from, dest, seconds) {
 async function playByTouch(page, steps, frames = 3000) {
   let last = (await until(page, {}, () => true, frames, 'the game to start')).time;
   let finger = null;
+  const strokes = [];  // the last two moves of a pressed finger
   for (const [i, s] of steps.entries()) {
     const name = JSON.stringify(s);
     if (s.wait_scene) {
@@ -122,9 +123,21 @@ async function playByTouch(page, steps, frames = 3000) {
       const w = await where(page, s.move);
       if (!w.at) throw new Error(`step ${i} ${name}: ${w.error}`);
       finger = await line(page, finger, async () => w.at, s.duration ?? 0.5);
+      strokes.push({ to: s.move, duration: s.duration ?? 0.5 });
+      if (strokes.length > 2) strokes.shift();
     } else if (s.release !== undefined) {
+      // A stir, like a rub, counts the frames it moves in: the finger goes on along its last two
+      // strokes until what the next step waits for is shown.
+      const waitFor = steps[i + 1] && steps[i + 1].wait_active;
+      for (let n = 0; waitFor && strokes.length === 2 && n < 30 && !(await probe(page, { active: waitFor })).active; n++) {
+        for (const stroke of strokes) {
+          const w = await where(page, stroke.to);
+          if (w.at) finger = await line(page, finger, async () => w.at, stroke.duration);
+        }
+      }
       await touch(page, 'touchEnd');
       finger = null;
+      strokes.length = 0;
     }
     await nextFrame(page);
     last = (await probe(page)).time;
