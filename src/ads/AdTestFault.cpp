@@ -1,5 +1,7 @@
 #include "ads/AdTestFault.h"
 
+#include <cmath>
+
 namespace AdTestFaults {
 
 AdTestFault next(AdTestFault fault) {
@@ -16,26 +18,34 @@ AdTestFault next(AdTestFault fault) {
   return AdTestFault::None;
 }
 
-const char* label(AdTestFault fault) {
-  switch (fault) {
-    case AdTestFault::None:
-      return "Loads";
-    case AdTestFault::Slow:
-      return "Slow";
-    case AdTestFault::NoFill:
-      return "No fill";
-    case AdTestFault::Failure:
-      return "Fails";
-  }
-  return "";
-}
-
 eng::HouseAdSimulation simulation(AdTestFault fault) {
   eng::HouseAdSimulation s;
   if (fault == AdTestFault::Slow) s.loadSeconds = kSlowSeconds;
   if (fault == AdTestFault::NoFill) s.fill = 0;
   if (fault == AdTestFault::Failure) s.failure = kFailure;
   return s;
+}
+
+AdTestFault of(const eng::HouseAdSimulation& simulation) {
+  if (!simulation.failure.empty()) return AdTestFault::Failure;
+  if (simulation.fill <= 0) return AdTestFault::NoFill;
+  if (simulation.loadSeconds > kLoadingScreenSeconds) return AdTestFault::Slow;
+  return AdTestFault::None;
+}
+
+std::string label(const eng::HouseAdSimulation& simulation) {
+  switch (of(simulation)) {
+    case AdTestFault::Failure:
+      return "Fails";
+    case AdTestFault::NoFill:
+      return "No fill";
+    case AdTestFault::Slow:
+      return "Slow";
+    case AdTestFault::None:
+      break;
+  }
+  if (simulation.fill < 1) return "Fill " + std::to_string(static_cast<int>(std::lround(simulation.fill * 100))) + "%";
+  return "Loads";
 }
 
 std::optional<eng::AdFormat> formatNamed(const std::string& name) {

@@ -8,6 +8,9 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Config.h"
+#include "platform/services/SettingNumber.h"
+#include "platform/time/Time.h"
 #include "shell/SceneNames.h"
 #include "shell/ShowToast.h"
 
@@ -31,6 +34,8 @@ ENG_TYPE(AdsManager, eng::Behaviour) {
 namespace {
 constexpr const char* kNoVideoToast = "Currently no videos are available! Please try later";
 constexpr const char* kLevel = "Level";  // a scene that keeps the banner away
+constexpr const char* kMinSecondsKey = "interstitialMinSeconds";
+constexpr float kMostMinSeconds = 24 * 60 * 60;
 }  // namespace
 
 eng::GameObject* AdsManager::FindOrCreate(const eng::Component& caller) {
@@ -49,6 +54,8 @@ void AdsManager::Awake() {
     service.SetAnalyticsCollectionEnabled(false);
     service.SetUserProperty("allow_personalized_ads", "NO");
   });
+  if (config().has(kMinSecondsKey))
+    interstitialMinSeconds = eng::settingNumber(kMinSecondsKey, config().get(kMinSecondsKey), 0, kMostMinSeconds, 0);
   admob = gameObject().GetComponent<AdMobScript>();
   fallbackAd = gameObject().GetComponent<FallbackAdsScript>();
   sceneListener = scenes().addSceneLoadedListener([this](const std::string& scene) { sceneLoaded(scene); });
@@ -85,7 +92,13 @@ void AdsManager::RequestAdmobInterstitial() {
 }
 
 void AdsManager::ShowAdmobInterstitial() {
-  if (AdMobScript* a = admob.get(); a && a->IsInterLoaded()) a->ShowInterstitial();
+  AdMobScript* a = admob.get();
+  if (!a || !a->IsInterLoaded()) return;
+  // Real seconds, so time stopped under a dialog still counts as play between two ads.
+  const double now = time().unscaledTime();
+  if (lastInterstitialAt && now - *lastInterstitialAt < interstitialMinSeconds) return;
+  lastInterstitialAt = now;
+  a->ShowInterstitial();
 }
 
 void AdsManager::ShowChartboost() { ShowAdmobInterstitial(); }

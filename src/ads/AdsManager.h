@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/object/Behaviour.h"
@@ -24,6 +25,9 @@ class AdsManager : public eng::Behaviour {
   eng::Ref<FallbackAdsScript> fallbackAd;
   // The last success callback handed to a rewarded call; kept after use.
   std::function<void()> onVideoSuccessEvent;
+  // The setting "interstitialMinSeconds": no interstitial shows sooner than this many real
+  // seconds after the last one showed (0, as shipped: every one asked for).
+  float interstitialMinSeconds = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -34,7 +38,7 @@ class AdsManager : public eng::Behaviour {
   void HideBanner();
   void DestroyBanner();
   void RequestAdmobInterstitial();
-  void ShowAdmobInterstitial();  // only when one is loaded
+  void ShowAdmobInterstitial();  // only when one is loaded and interstitialMinSeconds have passed
   void ShowChartboost();
   void ShowChartboost(bool showAlternateOnFail);  // the argument changes nothing
   void ShowAdmobRewardedInterstitial(std::function<void()> onSuccessEvent);
@@ -61,4 +65,5 @@ class AdsManager : public eng::Behaviour {
   void sceneLoaded(const std::string& scene);
 
   int sceneListener = -1;
+  std::optional<double> lastInterstitialAt;  // unscaled seconds
 };

@@ -38,15 +38,15 @@ void Banner::DestroyBanner() {
 
 void Banner::HandleAdLoaded() {
   isBannerLoaded = true;
-  eng::Log::info("HandleAdLoaded event received.");
+  eng::Log::debug("HandleAdLoaded event received.");
 }
 
 void Banner::HandleAdFailedToLoad(const std::string& message) {
-  eng::Log::info("HandleFailedToReceiveAd event received with message: " + message);
+  eng::Log::debug("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void Banner::HandleAdOpened() { eng::Log::info("HandleAdOpened event received"); }
+void Banner::HandleAdOpened() { eng::Log::debug("HandleAdOpened event received"); }
 
-void Banner::HandleAdClosed() { eng::Log::info("HandleAdClosed event received"); }
+void Banner::HandleAdClosed() { eng::Log::debug("HandleAdClosed event received"); }
 
-void Banner::HandleAdLeftApplication() { eng::Log::info("HandleAdLeftApplication event received"); }
+void Banner::HandleAdLeftApplication() { eng::Log::debug("HandleAdLeftApplication event received"); }

@@ -33,19 +33,19 @@ void Interstitial::ShowInterstitial() {
 
 bool Interstitial::IsInterLoaded() const { return interstitial && interstitial->IsLoaded(); }
 
-void Interstitial::HandleInterstitialLoaded() { eng::Log::info("HandleInterstitialLoaded event received."); }
+void Interstitial::HandleInterstitialLoaded() { eng::Log::debug("HandleInterstitialLoaded event received."); }
 
 void Interstitial::HandleInterstitialFailedToLoad(const std::string& message) {
-  eng::Log::info("HandleInterstitialFailedToLoad event received with message: " + message);
+  eng::Log::debug("HandleInterstitialFailedToLoad event received with message: " + message);
 }
 
-void Interstitial::HandleInterstitialOpened() { eng::Log::info("HandleInterstitialOpened event received"); }
+void Interstitial::HandleInterstitialOpened() { eng::Log::debug("HandleInterstitialOpened event received"); }
 
 void Interstitial::HandleInterstitialClosed() {
-  eng::Log::info("HandleInterstitialClosed event received");
+  eng::Log::debug("HandleInterstitialClosed event received");
   RequestInterstitial();
 }
 
 void Interstitial::HandleInterstitialLeftApplication() {
-  eng::Log::info("HandleInterstitialLeftApplication event received");
+  eng::Log::debug("HandleInterstitialLeftApplication event received");
 }

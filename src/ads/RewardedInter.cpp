@@ -39,13 +39,13 @@ void RewardedInter::userEarnedRewardCallback(const eng::Reward&) {
 }
 
 void RewardedInter::HandleAdFailedToPresent(const std::string&) {
-  eng::Log::info("Rewarded interstitial ad has failed to present.");
+  eng::Log::debug("Rewarded interstitial ad has failed to present.");
 }
 
-void RewardedInter::HandleAdDidPresent() { eng::Log::info("Rewarded interstitial ad has presented."); }
+void RewardedInter::HandleAdDidPresent() { eng::Log::debug("Rewarded interstitial ad has presented."); }
 
-void RewardedInter::HandleAdDidDismiss() { eng::Log::info("Rewarded interstitial ad has dismissed presentation."); }
+void RewardedInter::HandleAdDidDismiss() { eng::Log::debug("Rewarded interstitial ad has dismissed presentation."); }
 
 void RewardedInter::HandlePaidEvent(long long, const std::string&) {
-  eng::Log::info("Rewarded interstitial ad has received a paid event.");
+  eng::Log::debug("Rewarded interstitial ad has received a paid event.");
 }

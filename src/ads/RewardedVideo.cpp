@@ -40,19 +40,19 @@ void RewardedVideo::ShowRewardedVideo() {
 
 bool RewardedVideo::IsVideoAdLoaded() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
-void RewardedVideo::HandleRewardedAdLoaded() { eng::Log::info("HandleRewardedAdLoaded event received"); }
+void RewardedVideo::HandleRewardedAdLoaded() { eng::Log::debug("HandleRewardedAdLoaded event received"); }
 
 void RewardedVideo::HandleRewardedAdFailedToLoad(const std::string& message) {
-  eng::Log::info("HandleRewardedAdFailedToLoad event received with message: " + message);
+  eng::Log::debug("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
 
-void RewardedVideo::HandleRewardedAdOpening() { eng::Log::info("HandleRewardedAdOpening event received"); }
+void RewardedVideo::HandleRewardedAdOpening() { eng::Log::debug("HandleRewardedAdOpening event received"); }
 
 void RewardedVideo::HandleRewardedAdFailedToShow(const std::string& message) {
-  eng::Log::info("HandleRewardedAdFailedToShow event received with message: " + message);
+  eng::Log::debug("HandleRewardedAdFailedToShow event received with message: " + message);
 }
 
-void RewardedVideo::HandleRewardedAdClosed() { eng::Log::info("HandleRewardedAdClosed event received"); }
+void RewardedVideo::HandleRewardedAdClosed() { eng::Log::debug("HandleRewardedAdClosed event received"); }
 
 void RewardedVideo::HandleUserEarnedReward(const eng::Reward&) {
   if (isRewarded) return;

@@ -1,13 +1,18 @@
 #include "ads/TestScript.h"
 
+#include <iterator>
+
 #include "ads/AdMobScript.h"
+#include "ads/AdTestFault.h"
 #include "ads/AdmobNativeAd.h"
 #include "ads/AdsManager.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "shell/SceneNames.h"
 
 ENG_TYPE(TestScript, eng::Behaviour) {
   b.field("adsManager", &TestScript::adsManager);
@@ -29,6 +34,7 @@ ENG_TYPE(TestScript, eng::Behaviour) {
   b.op("ShowNative", &TestScript::ShowNative);
   b.op("DismissNative", &TestScript::DismissNative);
   b.op("NextFault", &TestScript::NextFault);
+  b.op("OpenGame", &TestScript::OpenGame);
 }
 
 void TestScript::Start() {
@@ -43,8 +49,11 @@ void TestScript::Update(float) {
   const std::array<bool, 5> ready = readiness();
   for (std::size_t i = 0; i < readyLabels.size() && i < ready.size(); ++i)
     if (eng::Text* label = readyLabels[i].get()) label->text = ready[i] ? "ready" : "-";
-  for (std::size_t i = 0; i < faultLabels.size() && i < faults.size(); ++i)
-    if (eng::Text* label = faultLabels[i].get()) label->text = AdTestFaults::label(faults[i]);
+  // The labels read the network, so they tell what the settings asked for as well as the presses.
+  if (const auto* house = dynamic_cast<const eng::HouseAdNetwork*>(&ads()))
+    for (std::size_t i = 0; i < faultLabels.size() && i < std::size(eng::kAdFormats); ++i)
+      if (eng::Text* label = faultLabels[i].get())
+        label->text = AdTestFaults::label(house->simulation(eng::kAdFormats[i]));
   if (eng::Text* label = rewardsLabel.get()) label->text = "Rewards: " + std::to_string(rewards);
 }
 
@@ -129,7 +138,8 @@ void TestScript::NextFault(const std::string& format) {
     eng::Log::warn("the ad test panel cannot put a fault on \"" + format + "\" of this network");
     return;
   }
-  AdTestFault& fault = faults[static_cast<std::size_t>(*named)];
-  fault = AdTestFaults::next(fault);
-  house->setSimulation(*named, AdTestFaults::simulation(fault));
+  house->setSimulation(*named,
+                       AdTestFaults::simulation(AdTestFaults::next(AdTestFaults::of(house->simulation(*named)))));
 }
+
+void TestScript::OpenGame() { scenes().LoadScene(SceneNames::kMainMenu); }

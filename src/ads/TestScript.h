@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdTestFault.h"
 #include "platform/object/Behaviour.h"
 
 class AdsManager;
@@ -16,7 +15,8 @@ class Text;
 
 // The ad test panel ("AdTestScene"): buttons that load and show every format through the ads
 // manager, and one a format that steps its house-network load through none, slow, no fill and
-// failure. Each frame the panel says which formats are loaded. Started on its own (the runner's
+// failure. Each frame the panel says which formats are loaded and what each format's load does. Started on its own (the
+// runner's
 // --scene), it makes the persistent ads manager the way the main menu does.
 class TestScript : public eng::Behaviour {
   ENG_COMPONENT(TestScript)
@@ -48,12 +48,12 @@ class TestScript : public eng::Behaviour {
   void DismissNative();
   // Steps the named format ("Banner", ..., as in the settings keys) to its next load fault.
   void NextFault(const std::string& format);
+  // The main menu, with the ads as the panel left them: the banner over the game, say.
+  void OpenGame();
 
   int rewards = 0;  // success callbacks that reached the panel
 
  private:
   std::function<void()> rewardCounter();
   std::array<bool, 5> readiness() const;
-
-  std::array<AdTestFault, 5> faults{};
 };

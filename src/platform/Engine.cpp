@@ -17,6 +17,7 @@
 #include "platform/core/Trace.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/files/PrefsFolder.h"
+#include "platform/input/Answers.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
@@ -94,6 +95,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   physics_ = std::make_unique<Physics2D>();
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();
+  answers_ = std::make_unique<Answers>();
   scenes_ = std::make_unique<SceneManager>(*this);
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
   mainThread_ = std::make_unique<MainThreadExecutor>();

@@ -27,6 +27,7 @@ class AdNetwork;
 class MainThreadExecutor;
 class Analytics;
 class BackgroundJobs;
+class Answers;
 
 // Why the app is out of sight. It is suspended while any of them holds, so the window's and the
 // system's notices may come in any order.
@@ -87,6 +88,8 @@ class Engine {
   AdNetwork& ads() { return *ads_; }
   // Analytics kept on the device, and only while collection is on.
   Analytics& analytics() { return *analytics_; }
+  // Answers the game posts for players told them (the monkey's --answers, tests).
+  Answers& answers() { return *answers_; }
 
   // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
   // trigger contacts, drawing, end-of-frame routines (the frame is drawn but not yet shown, so they can read it),
@@ -127,6 +130,7 @@ class Engine {
   std::unique_ptr<BackgroundJobs> jobs_;
   std::unique_ptr<AdNetwork> ads_;
   std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<Answers> answers_;
 };
 
 }  // namespace eng

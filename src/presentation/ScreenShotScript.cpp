@@ -17,27 +17,32 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/App.h"
 #include "platform/services/BackgroundJobs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "shell/ParentalGate.h"
 #include "shell/Sfx.h"
 #include "shell/ShowToast.h"
 
 ENG_TYPE(ScreenShotScript, eng::Behaviour) {
   b.field("snapShot", &ScreenShotScript::snapShot);
   b.field("stuff", &ScreenShotScript::stuff);
+  b.field("board", &ScreenShotScript::board);
   b.field("cameraSound", &ScreenShotScript::cameraSound);
   b.field("OnCrossClicked", &ScreenShotScript::OnCrossClicked);
   b.op("ScreenshotButtonClicked", &ScreenShotScript::ScreenshotButtonClicked);
   b.op("CrossClicked", &ScreenShotScript::CrossClicked);
   b.op("Pause", &ScreenShotScript::Pause);
+  b.op("GalleryClicked", &ScreenShotScript::GalleryClicked);
 }
 
 namespace {
 constexpr float kPauseAfter = 1.f;
 constexpr int kJpegQuality = 100;
+constexpr char kExtension[] = ".png";  // JPEG bytes under the name the gallery has always had
 }  // namespace
 
 void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(*this); }
@@ -45,7 +50,8 @@ void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(*this); }
 void ScreenShotScript::ScreenshotButtonClicked() {
   if (sfx) sfx->PlaySoundEffect(cameraSound);
   gameObject().SetActive(true);
-  StartCoroutine(TakeScreenshot(app().screenWidth(), app().screenHeight()));
+  const eng::Rect frame = eng::View::current(world()).frame;
+  StartCoroutine(TakeScreenshot(static_cast<int>(frame.w), static_cast<int>(frame.h)));
   StartCoroutine(SaveToGallery());
   Invoke("Pause", kPauseAfter);
 }
@@ -61,22 +67,33 @@ eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
     eng::Log::error("ScreenShotScript: the screen could not be read");
     screen.clear();
   }
+  // The game's frame only: the bars beside it are no part of the picture.
+  const eng::Rect frame = eng::View::current(world()).frame;
+  const int left = static_cast<int>(frame.x), top = static_cast<int>(frame.y);
   const int w = std::max(width, 0), h = std::max(height, 0);
-  if (w == screenWidth && h == screenHeight && !screen.empty()) {
-    captured_ = std::move(screen);
-  } else {
-    // The rectangle (0, 0, width, height) of the screen; what lies outside the screen stays black.
-    captured_.assign(static_cast<size_t>(w) * h * 4, 0);
-    const size_t rowBytes = static_cast<size_t>(std::min(w, screenWidth)) * 4;
-    for (int y = 0; y < std::min(h, screenHeight) && !screen.empty(); ++y)
-      std::memcpy(captured_.data() + static_cast<size_t>(y) * w * 4,
-                  screen.data() + static_cast<size_t>(y) * screenWidth * 4, rowBytes);
-  }
+  // What lies outside the screen stays black.
+  captured_.assign(static_cast<size_t>(w) * h * 4, 0);
+  const int rows = std::clamp(screenHeight - top, 0, h), columns = std::clamp(screenWidth - left, 0, w);
+  for (int y = 0; y < rows && !screen.empty(); ++y)
+    std::memcpy(captured_.data() + static_cast<size_t>(y) * w * 4,
+                screen.data() + (static_cast<size_t>(y + top) * screenWidth + left) * 4,
+                static_cast<size_t>(columns) * 4);
   // The image lets go of the old sprite first, so the texture it replaces is freed here.
   if (eng::Image* image = snapShot.get()) image->setSprite(nullptr);
   _screenShot = eng::PixelSprite::texture(captured_, width, height);
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(true);
   if (eng::Image* image = snapShot.get()) image->setSprite(eng::PixelSprite::whole(_screenShot));
+  if (w > 0 && h > 0) fitBoard(static_cast<float>(w) / static_cast<float>(h));
+}
+
+void ScreenShotScript::fitBoard(float aspect) {
+  eng::GameObject* b = board.get();
+  eng::Image* image = snapShot.get();
+  if (!b || !image) return;
+  eng::Transform& t = b->transform();
+  const eng::Rect picture = image->transform().localRect();
+  const float margin = t.sizeDelta().x - picture.w;
+  t.setSizeDelta({picture.h * aspect + margin, t.sizeDelta().y});
 }
 
 namespace {
@@ -87,7 +104,6 @@ void announceSaved(eng::Engine& engine, const std::string& path, size_t bytes, c
     return;
   }
   eng::traceFile(engine.trace(), path, bytes);
-  engine.app().OpenURL("file://" + path);
   if (auto* toast = engine.world().FindObjectOfType<ShowToast>())
     toast->showToastOnUiThread("Snapshot saved to gallery!");
 }
@@ -99,17 +115,18 @@ eng::Routine ScreenShotScript::SaveToGallery() {
   captured_.clear();
   const std::string folder = eng::SnapshotFolder::current(world().engine());
   if (!eng::FileSystem::createDirectories(folder)) co_return;
-  const std::string path = folder + FileName(clock());
+  const std::string stem = FileStem(clock());
   if (!_screenShot || pixels.empty()) {
-    eng::Log::error("ScreenShotScript: no capture to save to " + path);
+    eng::Log::error("ScreenShotScript: no capture to save to " + folder + stem + kExtension);
     co_return;
   }
   eng::Engine& engine = world().engine();
-  engine.jobs().Run([&engine, path, pixels = std::move(pixels), width = _screenShot->width(),
+  engine.jobs().Run([&engine, folder, stem, pixels = std::move(pixels), width = _screenShot->width(),
                      height = _screenShot->height()]() -> std::function<void()> {
-    std::string error;
+    std::string error, path;
     const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(pixels, width, height, kJpegQuality, error);
-    if (error.empty()) error = eng::FileSystem::writeBytes(path, jpeg);
+    // A name already taken (two saves in one second) gets a suffix instead of losing a picture.
+    if (error.empty()) error = eng::FileSystem::writeNew(folder, stem, kExtension, jpeg, path);
     return [&engine, path, bytes = jpeg.size(), error] { announceSaved(engine, path, bytes, error); };
   });
 }
@@ -126,11 +143,18 @@ void ScreenShotScript::CrossClicked() {
   OnCrossClicked->Invoke();
 }
 
-std::string ScreenShotScript::FileName(const std::tm& when) {
+std::string ScreenShotScript::FileStem(const std::tm& when) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d%02d%04d%02d%02d%02d", when.tm_mon + 1, when.tm_mday, when.tm_year + 1900,
                 when.tm_hour, when.tm_min, when.tm_sec);
-  return std::string("BBQ") + stamp + ".png";
+  return std::string("BBQ") + stamp;
+}
+
+std::string ScreenShotScript::FileName(const std::tm& when) { return FileStem(when) + kExtension; }
+
+void ScreenShotScript::GalleryClicked() {
+  if (sfx) sfx->PlayButtonSound();
+  ParentalGate::OpenLink(*this, "file://" + eng::SnapshotFolder::current(world().engine()));
 }
 
 std::tm ScreenShotScript::localNow() {

@@ -11,6 +11,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "shell/Constants.h"
+#include "shell/ParentalGate.h"
 #include "shell/SceneNames.h"
 
 ENG_TYPE(LoadingScene, eng::Behaviour) {
@@ -42,7 +43,7 @@ void LoadingScene::Start() {
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
   fillTheBar();
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
-  scenes().PreloadScene(sceneToLoad());
+  nextSceneLoads = scenes().PreloadScene(sceneToLoad());
   StartCoroutine(ReplaceScene());
 }
 
@@ -56,14 +57,21 @@ void LoadingScene::fillTheBar() {
   tweens().LocalMoveX(marker->transform(), kMarkerFullX, seconds);
 }
 
+bool LoadingScene::gateIsUp() const { return world().FindObjectOfType<ParentalGate>() != nullptr; }
+
 eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
+  // A tap on the native ad opened the gate on this screen: the grown-up's answer must not vanish
+  // with it, so the screen stays until the gate closes.
+  while (gateIsUp()) co_await eng::NextFrame{};
   if (AdsManager* manager = adsManager.get()) {
     manager->DismissNativeAd();
-    if (Constants::showAdOnLoad) manager->ShowAdmobInterstitial();
+    // A step whose scene cannot load leads back to the dishes: no ad for a step that never comes.
+    if (Constants::showAdOnLoad && nextSceneLoads) manager->ShowAdmobInterstitial();
   }
   Constants::showAdOnLoad = false;
   co_await eng::WaitForSeconds{kAfterClearing};
+  while (gateIsUp()) co_await eng::NextFrame{};  // one the interstitial's first moment opened
   scenes().LoadScene(sceneToLoad());
   // A load that works ends this screen, and this routine with it: still running, the load failed
   // (the log says why), and the child goes back to the dishes instead of waiting here for ever.

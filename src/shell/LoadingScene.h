@@ -14,9 +14,11 @@ class Image;
 // indicator, decodes the coming scene's art ahead of its load, waits 4 s, withdraws the native ad,
 // shows a loaded interstitial when `Constants::showAdOnLoad` asks for one, clears the flag, waits 0.05 s and loads
 // `Constants::sceneToLoad` ("MainMenuScene" when it is empty). When that load fails, it loads
-// "SelectionScene" 1 s later. While it waits, a bar under the indicator fills over the whole wait
+// "SelectionScene" 1 s later, and no interstitial came before it. While it waits, a bar under the indicator fills over
+// the whole wait
 // (`progressFill` slides to local x 0, `progressMarker` to local x 209), so the child sees it getting
-// there. Seconds of scaled game time.
+// there. A parental gate open on this screen (a tap on the native ad) holds the screen, bar full,
+// until it closes. Seconds of scaled game time.
 class LoadingScene : public eng::Behaviour {
   ENG_COMPONENT(LoadingScene)
  public:
@@ -30,7 +32,9 @@ class LoadingScene : public eng::Behaviour {
  private:
   eng::Routine ReplaceScene();
   void fillTheBar();
+  bool gateIsUp() const;
 
   // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;
+  bool nextSceneLoads = true;  // its file reads; one that does not gets no interstitial before it
 };

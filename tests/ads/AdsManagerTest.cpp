@@ -5,7 +5,11 @@
 #include "ads/AdsTest.h"
 #include "ads/Banner.h"
 #include "platform/ads/HouseAdView.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "shell/ParentalGate.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -63,7 +67,7 @@ TEST_F(AdsTest, ASecondBannerRequestKeepsOneViewAndDestroyLetsANewOneLoad) {
   run(1);
   EXPECT_EQ(world().FindAllWithName("HouseBanner").size(), 1u);
   EXPECT_EQ(adCount("loaded", "banner"), 2);
-  EXPECT_TRUE(loggedContaining(eng::Log::Level::Info, "HandleAdLoaded event received."));
+  EXPECT_TRUE(loggedContaining(eng::Log::Level::Debug, "HandleAdLoaded event received."));
   manager->DestroyBanner();
   EXPECT_FALSE(banner.IsBannerLoaded());
   manager->RequestBanner();
@@ -82,10 +86,61 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   EXPECT_EQ(adCount("request", "interstitial"), 1);
   shown->GetComponent<eng::HouseAdView>()->Close();
   step(3);
-  EXPECT_TRUE(loggedContaining(eng::Log::Level::Info, "HandleInterstitialClosed event received"));
+  EXPECT_TRUE(loggedContaining(eng::Log::Level::Debug, "HandleInterstitialClosed event received"));
   EXPECT_EQ(adCount("request", "interstitial"), 2);
   run(1);
   EXPECT_TRUE(manager->admob->IsInterLoaded());
+}
+
+// With the banner up, every button of the game sits below its strip, on every checked screen.
+TEST_F(AdsTest, NoButtonOfTheGameIsUnderTheBanner) {
+  for (const ScreenSize screen : kCheckedScreens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    eng::EngineOptions options;
+    options.width = screen.width;
+    options.height = screen.height;
+    restart({}, options);
+    AdsManager* manager = makeManager();
+    run(0.2f);
+    manager->RequestBanner();
+    run(1);
+    for (const char* scene : {"MainMenuScene", "SelectionScene", "HammerScene", "DressingScene"}) {
+      SCOPED_TRACE(scene);
+      ASSERT_TRUE(engine->scenes().LoadSceneNow(scene));
+      step(2);
+      const eng::View view = eng::View::current(world());
+      ASSERT_GT(view.strip.h, 0) << "the banner shows";
+      for (eng::Transform* root : world().roots())
+        if (auto* canvas = root->gameObject().GetComponent<eng::Canvas>()) canvas->fit(view);
+      for (eng::Button* button : world().FindObjectsOfType<eng::Button>()) {
+        if (button->gameObject().transform().root()->gameObject().name() == "HouseBanner") continue;
+        const eng::Rect box = screenBox(button->gameObject().transform());
+        if (box.w >= view.frame.w && box.h >= view.frame.h) continue;  // a backdrop that closes a menu
+        EXPECT_GE(box.y, view.strip.y + view.strip.h - 0.5f) << button->gameObject().name();
+      }
+    }
+  }
+}
+
+// A studio can space interstitials out; as shipped every one asked for shows.
+TEST_F(AdsTest, InterstitialMinSecondsSpacesInterstitialsOut) {
+  const struct {
+    const char* minSeconds;
+    int shows;  // of three asks, at 0 s, 10 s and 70 s
+  } cases[] = {{"0", 3}, {"60", 2}, {"5", 3}, {"not a number", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minSeconds);
+    restart({{"interstitialMinSeconds", c.minSeconds}});
+    AdsManager* manager = makeManager();
+    run(1);
+    for (const float wait : {10.f, 60.f, 1.f}) {
+      manager->ShowAdmobInterstitial();
+      run(eng::HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
+      if (eng::GameObject* shown = world().Find("HouseInterstitial")) shown->GetComponent<eng::HouseAdView>()->Close();
+      run(wait - eng::HouseAdNetwork::kInterstitialCloseSeconds - 0.5f);
+    }
+    EXPECT_EQ(adCount("show", "interstitial"), c.shows);
+  }
 }
 
 TEST_F(AdsTest, ATapOnAnAdWaitsAtTheGrownUpsGate) {

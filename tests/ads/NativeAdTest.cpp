@@ -6,12 +6,15 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTest.h"
 #include "platform/ads/NativeAd.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/services/App.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "shell/Constants.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -209,6 +212,44 @@ TEST_F(NativeAdTest, EveryLoadButTheLoadingScreensWithdrawsTheNativeAdAndRequest
     step(2);
     EXPECT_EQ(adCount("dismiss", "native"), c.dismisses);
     EXPECT_EQ(adCount("request", "native") - requests, c.requests);
+  }
+}
+
+// Only the call to action and the "about this ad" mark open the ad; a finger anywhere else on the
+// card (the picture, the name, the words) opens nothing.
+TEST_F(NativeAdTest, OnlyTheCallToActionAndTheAdsMarkOpenIt) {
+  makeManager();
+  run(1);
+  std::vector<std::string> opened;
+  net().openLink = [&](const std::string& url) { opened.push_back(url); };
+  loadingScreenPanel();
+  step(2);
+  ASSERT_TRUE(panelShown());
+  const struct {
+    const char* part;
+    bool opens;
+  } cases[] = {
+      {"CallToAction/Text", true},
+      {"AdChoices", true},
+      {"ImageFrame/Image", false},
+      {"Headline", false},
+      {"Icon", false},
+      {"Advertiser", false},
+      {"Body", false},
+      {"Badge", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    eng::GameObject* part = world().Find(std::string("NativeAdPanel/") + c.part);
+    ASSERT_NE(part, nullptr);
+    const eng::Rect box = screenBox(part->transform());
+    const eng::Vec2 at{box.x + box.w / 2, engine->app().screenHeight() - (box.y + box.h / 2)};
+    opened.clear();
+    engine->input().pushPointer(eng::PointerPhase::Down, 0, at);
+    step();
+    engine->input().pushPointer(eng::PointerPhase::Up, 0, at);
+    step(2);
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "presentation/ScreenShotScript.h"
+#include "shell/GrownUp.h"
 #include "shell/Sfx.h"
 #include "shell/SfxObject.h"
 #include "shell/ShowToast.h"
@@ -27,11 +30,11 @@ class ScreenShotScriptTest : public EngineTest {
     EngineTest::SetUp();
     restartWithSnapshots(dir / "snapshots");
   }
-  void restartWithSnapshots(const fs::path& folder) {
+  void restartWithSnapshots(const fs::path& folder, int width = 64, int height = 36) {
     EngineOptions options;
     options.snapshotsDir = folder.string();
-    options.width = 64;
-    options.height = 36;
+    options.width = width;
+    options.height = height;
     startEngine(options);
     snapshots = folder;
     makeSfxObject(world());
@@ -97,7 +100,7 @@ TEST_F(ScreenShotScriptTest, FileNameIsBBQThenMonthDayYearHourMinuteSecond) {
   }
 }
 
-TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsOpenedAndAnnounced) {
+TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsAnnouncedAndOpensNothing) {
   shot->ScreenshotButtonClicked();
   EXPECT_FALSE(panel->activeSelf());  // out of the picture in the press frame
   step();
@@ -122,9 +125,7 @@ TEST_F(ScreenShotScriptTest, ACaptureShowsThePanelAndSavesAJpegThatIsOpenedAndAn
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0]["path"], file.string());
   EXPECT_EQ(written[0]["bytes"], content.size());
-  const auto links = events("link");
-  ASSERT_EQ(links.size(), 1u);
-  EXPECT_EQ(links[0]["url"], "file://" + file.string());
+  EXPECT_TRUE(events("link").empty());  // the child stays in the game
   const auto toasts = events("toast");
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0]["text"], "Snapshot saved to gallery!");
@@ -134,11 +135,9 @@ TEST_F(ScreenShotScriptTest, TheFileIsWrittenOffTheFrameAndAnnouncedInALaterOne)
   shot->ScreenshotButtonClicked();
   step();  // the capture frame hands the pixels over; its answer can come at the next frame's start at the soonest
   EXPECT_TRUE(events("file").empty());
-  EXPECT_TRUE(events("link").empty());
   EXPECT_TRUE(events("toast").empty());
   finishBackgroundJobs();
   EXPECT_EQ(events("file").size(), 1u);
-  EXPECT_EQ(events("link").size(), 1u);
   EXPECT_EQ(events("toast").size(), 1u);
 }
 
@@ -160,6 +159,40 @@ TEST_F(ScreenShotScriptTest, TheCaptureHoldsTheDrawnFrameWithoutThePanel) {
       EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2]}), (std::vector<int>{255, 0, 0}));
   }
   finishBackgroundJobs();
+}
+
+TEST_F(ScreenShotScriptTest, AtEveryShapeTheCaptureIsTheGameFrameWithoutTheBars) {
+  const struct {
+    int width, height, frameWidth, frameHeight;
+  } cases[] = {{64, 36, 64, 36}, {144, 36, 84, 36}, {48, 48, 48, 36}, {48, 36, 48, 36}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    restartWithSnapshots(dir / "snapshots", c.width, c.height);
+    GameObject& root = shot->gameObject();  // a red backdrop over the whole frame and past it
+    root.transform().setSizeDelta({10000, 10000});
+    root.AddComponent<Image>()->color = {1, 0, 0, 1};
+    shot->ScreenshotButtonClicked();
+    step();
+    ASSERT_NE(shot->screenShot(), nullptr);
+    EXPECT_EQ(shot->screenShot()->width(), c.frameWidth);
+    EXPECT_EQ(shot->screenShot()->height(), c.frameHeight);
+    const std::vector<std::uint8_t> px = PixelSprite::pixels(*shot->screenShot());
+    for (size_t at : {size_t{0}, px.size() / 2, px.size() - 4, static_cast<size_t>(c.frameWidth - 1) * 4})
+      EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2]}), (std::vector<int>{255, 0, 0})) << at;
+    finishBackgroundJobs();
+  }
+}
+
+TEST_F(ScreenShotScriptTest, TheGalleryOpensOnlyPastTheGrownUpsGate) {
+  shot->GalleryClicked();
+  step();
+  EXPECT_TRUE(events("link").empty());
+  ASSERT_EQ(events("gate").size(), 1u);
+  EXPECT_EQ(events("gate")[0]["op"], "shown");
+  ASSERT_TRUE(passParentalGate(world()));
+  step();
+  ASSERT_EQ(events("link").size(), 1u);
+  EXPECT_EQ(events("link")[0]["url"], "file://" + snapshots.string() + "/");
 }
 
 TEST_F(ScreenShotScriptTest, TimeStopsOneSecondAfterThePressAndTheCrossRestartsIt) {
@@ -184,7 +217,10 @@ TEST_F(ScreenShotScriptTest, ACrossWithinThePendingSecondWithdrawsThePause) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
-TEST_F(ScreenShotScriptTest, ASecondCaptureInTheSameSecondReplacesTheFileAndFreesTheOldTexture) {
+TEST_F(ScreenShotScriptTest, CapturesInTheSameSecondEachKeepAFileAndFreeTheOldTexture) {
+  // A file of that name from an earlier run is kept too.
+  fs::create_directories(snapshots);
+  std::ofstream(snapshots / "BBQ03052024140709-2.png") << "earlier";
   shot->ScreenshotButtonClicked();
   step();
   std::weak_ptr<Texture> first = shot->screenShot();
@@ -195,9 +231,40 @@ TEST_F(ScreenShotScriptTest, ASecondCaptureInTheSameSecondReplacesTheFileAndFree
   std::weak_ptr<Texture> second = shot->screenShot();
   shot->CrossClicked();
   EXPECT_TRUE(second.expired());
+  shot->ScreenshotButtonClicked();
+  step();
   finishBackgroundJobs();
-  EXPECT_EQ(files(), std::vector<fs::path>{snapshots / "BBQ03052024140709.png"});
-  EXPECT_EQ(events("file").size(), 2u);
+  std::vector<fs::path> found = files();  // no temporary file is left beside them
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<fs::path>{snapshots / "BBQ03052024140709-2.png", snapshots / "BBQ03052024140709-3.png",
+                                          snapshots / "BBQ03052024140709-4.png", snapshots / "BBQ03052024140709.png"}));
+  EXPECT_EQ(bytes(snapshots / "BBQ03052024140709-2.png").size(), 7u);
+  const auto written = events("file");
+  ASSERT_EQ(written.size(), 3u);
+  const char* names[] = {"BBQ03052024140709.png", "BBQ03052024140709-3.png", "BBQ03052024140709-4.png"};
+  for (size_t i = 0; i < written.size(); ++i) {
+    EXPECT_EQ(written[i]["path"], (snapshots / names[i]).string());
+    const auto content = bytes(snapshots / names[i]);
+    ASSERT_GE(content.size(), 2u);
+    EXPECT_EQ(content[0], 0xFF);
+    EXPECT_EQ(content[1], 0xD8);
+    EXPECT_EQ(written[i]["bytes"], content.size());
+  }
+}
+
+TEST_F(ScreenShotScriptTest, AKilledWritesLeftoverPartIsRemovedOnceStaleAndAFreshOneIsLeft) {
+  fs::create_directories(snapshots);
+  std::ofstream(snapshots / ".part-BBQ03052024140700.aaaaaa") << "half";
+  std::ofstream(snapshots / ".part-BBQ03052024140709.bbbbbb") << "half";
+  fs::last_write_time(snapshots / ".part-BBQ03052024140700.aaaaaa",
+                      fs::file_time_type::clock::now() - std::chrono::minutes(1));
+  shot->ScreenshotButtonClicked();
+  step();
+  finishBackgroundJobs();
+  std::vector<fs::path> found = files();
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found,
+            (std::vector<fs::path>{snapshots / ".part-BBQ03052024140709.bbbbbb", snapshots / "BBQ03052024140709.png"}));
 }
 
 TEST_F(ScreenShotScriptTest, AnUnwritableFolderSavesNothingButThePanelStillShowsAndCloses) {
@@ -231,6 +298,32 @@ TEST_F(ScreenShotScriptTest, ThreeCapturesThenOneCrossRunTheCallbackThreeTimes) 
 
 // The snapshot panel template as built into the resources, played through its cross button.
 class SnapshotPanelTemplateTest : public EngineTest {};
+
+TEST_F(SnapshotPanelTemplateTest, ThePictureTakesTheCapturesShapeAndClearsTheToast) {
+  for (const auto& [width, height] : {std::pair{128, 72}, std::pair{128, 96}, std::pair{168, 72}, std::pair{256, 72}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    EngineOptions options;
+    options.width = width;
+    options.height = height;
+    startEngine(options);
+    makeSfxObject(world());
+    GameObject* root = engine->scenes().Instantiate("Prefabs/SnapshotPanel");
+    auto* shot = root->GetComponent<ScreenShotScript>();
+    step();
+    shot->ScreenshotButtonClicked();
+    step();
+    const Rect picture = shot->snapShot->transform().localRect();
+    const float frameAspect = std::min(std::max(static_cast<float>(width) / height, 4.f / 3), 21.f / 9);
+    EXPECT_NEAR(picture.w / picture.h, frameAspect, 0.01f);
+    // The toast's pill stands 110 units above the bottom, 90 high: the board ends above it.
+    Transform& board = *root->transform().Find("SnapshotPanel/Board");
+    const float boardBottom = (board.position().y - board.localScale().y * board.sizeDelta().y / 72 / 2) * 72;
+    EXPECT_GT(boardBottom, -360.f + 110 + 45);
+    for (const char* button : {"Board/CrossButton", "Board/GalleryButton"})
+      EXPECT_GE(root->transform().Find("SnapshotPanel")->Find(button)->sizeDelta().x * board.localScale().x, 120.f)
+          << button;
+  }
+}
 
 TEST_F(SnapshotPanelTemplateTest, TheCrossButtonClosesThePanelTheCameraOpened) {
   EngineOptions options;

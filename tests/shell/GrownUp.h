@@ -1,13 +1,18 @@
 #pragma once
+#include "platform/Engine.h"
+#include "platform/input/Answers.h"
 #include "platform/object/World.h"
+#include "platform/ui/Button.h"
 #include "shell/ParentalGate.h"
 
-// What a grown-up does at the gate before a link out (the hold itself is tested with the gate):
-// the waiting link opens. False when no gate is up.
+// What a grown-up does at the gate before a link out (the pad itself is tested with the gate):
+// taps the keys of the posted answer, and the waiting link opens. False when no gate is up.
 inline bool passParentalGate(eng::World& world) {
   eng::GameObject* panel = world.Find("ParentalGate");
-  ParentalGate* gate = panel ? panel->GetComponent<ParentalGate>() : nullptr;
-  if (!gate) return false;
-  gate->Passed();
+  if (!panel || !panel->GetComponent<ParentalGate>()) return false;
+  const std::vector<eng::GameObject*> keys = world.engine().answers().current();
+  if (keys.empty()) return false;
+  for (eng::GameObject* key : keys)
+    if (auto* button = key->GetComponent<eng::Button>()) button->onClick->Invoke();
   return true;
 }

@@ -23,9 +23,11 @@ class MonkeyOnTheGameTest : public EngineTest {
       if (line.rfind("session", 0) == 0 || line.rfind("  ", 0) == 0 || line.rfind("FAULT", 0) == 0) kept += line + "\n";
     return kept;
   }
-  int monkey(const std::string& seed, std::string& out) {
+  int monkey(const std::string& seed, std::string& out, const std::string& events = "2500",
+             const std::string& answers = "0") {
     std::ostringstream o, err;
-    const int code = eng::runWithArgs({"monkey", "--events", "2500", "--seed", seed, "--size", "1280x720"}, o, err);
+    const int code = eng::runWithArgs(
+        {"monkey", "--events", events, "--seed", seed, "--size", "1280x720", "--answers", answers}, o, err);
     out = o.str();
     return code;
   }
@@ -39,6 +41,20 @@ TEST_F(MonkeyOnTheGameTest, AShortRunFindsNoFaultAndItsSeedReplaysIt) {
   EXPECT_EQ(played(again), played(first));
   monkey("22", other);
   EXPECT_NE(played(other), played(first));
+}
+
+TEST_F(MonkeyOnTheGameTest, ItPassesTheGrownUpsGateOnlyWhenToldTheAnswer) {
+  auto gateLine = [](const std::string& out) {
+    const auto at = out.find("grown-ups' gate:");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  std::string child, grownUp;
+  EXPECT_EQ(monkey("21", child, "4000"), 0) << child;
+  EXPECT_NE(gateLine(child).find("shown"), std::string::npos) << child;  // it did reach the gate
+  EXPECT_EQ(gateLine(child).find("passed"), std::string::npos) << gateLine(child);
+  EXPECT_NE(child.find("links opened 0"), std::string::npos) << gateLine(child);
+  EXPECT_EQ(monkey("21", grownUp, "4000", "1"), 0) << grownUp;
+  EXPECT_NE(gateLine(grownUp).find("passed"), std::string::npos) << gateLine(grownUp);
 }
 
 }  // namespace

@@ -302,8 +302,8 @@ TEST_F(SettingsButtonTemplateTest, MenuButtonsFirstThenNextBackAndTheCover) {
   EXPECT_EQ(root->name(), "SettingsButton");
   std::vector<std::string> names;
   for (Transform* t : root->transform().children()) names.push_back(t->gameObject().name());
-  EXPECT_EQ(names, (std::vector<std::string>{"HomeButton", "RestartButton", "CameraButton", "RateButton", "LikeButton",
-                                             "MusicButton", "SoundButton", "NextButton", "BackButton", "BlackBg"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"HomeButton", "RestartButton", "CameraButton", "MusicButton",
+                                             "SoundButton", "NextButton", "BackButton", "BlackBg"}));
   auto* s = root->GetComponent<SettingsButton>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->nextButton.get(), &root->transform().Find("NextButton")->gameObject());
@@ -316,10 +316,11 @@ TEST_F(SettingsButtonTemplateTest, MenuButtonsFirstThenNextBackAndTheCover) {
   EXPECT_EQ(s->music.get(), root->transform().Find("MusicButton")->gameObject().GetComponent<Image>());
   EXPECT_EQ(s->sound.get(), root->transform().Find("SoundButton")->gameObject().GetComponent<Image>());
   // Before the menu first opens only the settings button (and the fading cover) shows.
-  for (int i = 0; i < 9; ++i) EXPECT_FALSE(root->transform().GetChild(i)->gameObject().activeSelf()) << names[i];
+  for (size_t i = 0; i + 1 < names.size(); ++i)
+    EXPECT_FALSE(root->transform().GetChild(i)->gameObject().activeSelf()) << names[i];
 }
 
-TEST_F(SettingsButtonTemplateTest, TheSevenButtonMenuOpensLeftAndDownAndTheBackButtonStaysOnScreen) {
+TEST_F(SettingsButtonTemplateTest, TheFiveButtonMenuOpensLeftAndDownAndTheBackButtonStaysOnScreen) {
   auto* s = root->GetComponent<SettingsButton>();
   s->SettingsClicked();
   run(0.3f);
@@ -328,14 +329,20 @@ TEST_F(SettingsButtonTemplateTest, TheSevenButtonMenuOpensLeftAndDownAndTheBackB
   EXPECT_LT(t.Find("HomeButton")->localPosition().x, -50);
   EXPECT_LT(t.Find("RestartButton")->localPosition().x, t.Find("HomeButton")->localPosition().x);
   float lastY = 0;
-  for (const char* name : {"CameraButton", "RateButton", "LikeButton", "MusicButton", "SoundButton"}) {
+  for (const char* name : {"CameraButton", "MusicButton", "SoundButton"}) {
     EXPECT_LT(t.Find(name)->localPosition().y, lastY) << name;
     lastY = t.Find(name)->localPosition().y;
   }
+  // Every button a child taps is at least 120 canvas units across, and open they do not overlap.
+  for (const char* name : {"HomeButton", "RestartButton", "CameraButton", "MusicButton", "SoundButton", "BackButton"})
+    EXPECT_GE(t.Find(name)->sizeDelta().x, 120.f) << name;
+  EXPECT_GE(t.sizeDelta().x, 120.f);
+  EXPECT_GE(t.Find("HomeButton")->localPosition().x - t.Find("RestartButton")->localPosition().x, 120.f);
+  EXPECT_GE(t.Find("MusicButton")->localPosition().y - t.Find("SoundButton")->localPosition().y, 120.f);
   // The back button ends below the lowest menu button and clear of the bottom 40 canvas units.
   Transform& back = *t.Find("BackButton");
   EXPECT_LT(back.localPosition().y, lastY);
-  const float backBottom = back.position().y * 72 - 44;
+  const float backBottom = back.position().y * 72 - back.sizeDelta().y / 2;
   EXPECT_GE(backBottom, -320.f);
   EXPECT_LT(backBottom, -300.f);  // the menu does use the height
 }

@@ -30,7 +30,8 @@ class AdNetwork {
   // Runs work on the main thread at the start of the next frame, whichever thread posts it.
   virtual void RunOnMainThread(std::function<void()> work) = 0;
 
-  // The banner height for this orientation at a width in canvas units (AdSize::kFullWidth: the screen's).
+  // The banner size for this orientation at a width in canvas units (AdSize::kFullWidth: the
+  // game frame's, as it is while the banner's strip is kept above it).
   virtual AdSize AnchoredAdaptiveBannerSize(int width) const = 0;
   virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
   virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;

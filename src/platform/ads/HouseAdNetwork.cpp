@@ -35,9 +35,10 @@ void HouseAdNetwork::RunOnMainThread(std::function<void()> work) { mainThread_.P
 
 AdSize HouseAdNetwork::AnchoredAdaptiveBannerSize(int width) const {
   if (width != AdSize::kFullWidth) return {width, kBannerHeight};
-  // The canvas is 720 units high and as wide as the game's frame on the screen makes it.
+  // The canvas is 720 units high and as wide as the game's frame makes it once the banner's strip
+  // is kept above it.
   const App& app = engine_.app();
-  const Rect frame = gameFrame(app.screenWidth(), app.screenHeight());
+  const Rect frame = gameFrame(app.screenWidth(), app.screenHeight(), kBannerHeight);
   return {frame.h > 0 ? static_cast<int>(720 * frame.w / frame.h) : 1280, kBannerHeight};
 }
 
@@ -113,10 +114,13 @@ void HouseAdNetwork::finish(PendingLoad& load) {
   if (error.empty() && !(entry = catalog_.next())) error = "No house ad to show.";
   if (error.empty()) traceAd(engine_.trace(), "loaded", format);
   else traceAdFailed(engine_.trace(), format, error);
+  if (!load.done) return;
   deliver(load.owner, [done = std::move(load.done), entry, error] { done(entry, error); });
 }
 
 void HouseAdNetwork::deliver(const std::weak_ptr<void>& owner, std::function<void()> event) {
+  // A format leaves the events it has no use for empty (a rewarded ad's tap, say).
+  if (!event) return;
   mainThread_.Post([owner, event = std::move(event)] {
     if (!owner.expired()) event();
   });

@@ -22,7 +22,7 @@ class MainThreadExecutor;
 // (HouseAdSimulation). Nothing leaves the device; every served entry is rated for every audience.
 class HouseAdNetwork : public AdNetwork {
  public:
-  static constexpr float kInterstitialCloseSeconds = 3;  // the close button of an interstitial
+  static constexpr float kInterstitialCloseSeconds = 3;  // until an interstitial's close works (its ring fills)
   static constexpr float kRewardedSeconds = 8;           // the watch to a rewarded ad's reward
   static constexpr int kBannerHeight = 80;               // canvas units
 
@@ -59,7 +59,7 @@ class HouseAdNetwork : public AdNetwork {
   void loadEntry(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner, HouseAdEntry& entry,
                  bool& loaded, const std::function<void()>& onLoaded,
                  const std::function<void(const std::string&)>& onFailed, std::function<void()> stored = {});
-  // Runs event in the next frame on the main thread, if owner is still there.
+  // Runs event in the next frame on the main thread, if owner is still there; an empty one is dropped.
   void deliver(const std::weak_ptr<void>& owner, std::function<void()> event);
   // A template's objects on screen across scene loads, or null (logged).
   GameObject* instantiate(const std::string& prefab);

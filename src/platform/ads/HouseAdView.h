@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/object/Behaviour.h"
 
@@ -10,29 +11,34 @@ class Image;
 class Text;
 struct HouseAdEntry;
 
-// The drawn house ad on the templates Prefabs/HouseAds/*: the game's icon and name, a close
-// button that shows after closeDelay, and, for a rewarded ad, a countdown of watchSeconds to its
-// reward. Counts real (unscaled) seconds, so an ad over a paused game still runs.
+// The drawn house ad on the templates Prefabs/HouseAds/*: the game's icon and name, a close corner
+// shown from the start whose ring fills over closeDelay before the close works, and, for a
+// rewarded ad, a countdown of watchSeconds to its reward. Counts real (unscaled) seconds, so an ad
+// over a paused game still runs.
 class HouseAdView : public Behaviour {
   ENG_COMPONENT(HouseAdView)
  public:
   Ref<Image> art;
   Ref<Text> title;
-  Ref<GameObject> closeButton;  // none on the banner
-  Ref<Text> countdown;          // none but on the rewarded ad
+  Ref<GameObject> closeButton;             // none on the banner
+  std::vector<Ref<GameObject>> closeRing;  // the ring's pieces, clockwise from the top
+  Ref<Text> countdown;                     // none but on the rewarded ad
 
-  float closeDelay = 0;    // seconds before the close button shows
+  float closeDelay = 0;    // seconds before the close works
   float watchSeconds = 0;  // seconds to the reward; 0: no reward
   std::function<void()> onTap, onClose, onWatched;
 
   void Present(const HouseAdEntry& entry);
   void Update(float dt) override;
-  void Tapped();  // a tap on the ad itself
-  void Close();   // the close button
+  void Tapped();  // a tap on the ad's call to action
+  void Close();   // the close corner: closes once its ring is full, does nothing before
 
   float shownSeconds() const { return shown_; }
+  bool canClose() const { return shown_ >= closeDelay; }
 
  private:
+  void fillTheRing();
+
   float shown_ = 0;
   bool watched_ = false;
   bool closed_ = false;

@@ -6,6 +6,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/services/App.h"
 
 namespace eng {
 
@@ -16,6 +17,9 @@ const char* kFormat = "banner";
 void HouseBannerView::LoadAd(const AdRequest& request) {
   network_.loadEntry(AdFormat::Banner, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad,
                      [this] {
+                       // Each load that lands shows its own game, so what is shown is what a tap opens.
+                       if (GameObject* v = view_.get())
+                         if (auto* view = v->GetComponent<HouseAdView>()) show(*view);
                        if (!hidden_) present();
                      });
 }
@@ -29,6 +33,7 @@ void HouseBannerView::Hide() {
   hidden_ = true;
   if (GameObject* v = view_.get(); v && v->activeSelf()) {
     v->SetActive(false);
+    keepStrip(false);
     traceAd(network_.engine().trace(), "dismiss", kFormat);
   }
 }
@@ -38,8 +43,19 @@ void HouseBannerView::Destroy() {
   if (GameObject* v = view_.get()) {
     network_.destroy(v);
     view_ = nullptr;
+    keepStrip(false);
     traceAd(network_.engine().trace(), "dismiss", kFormat);
   }
+}
+
+void HouseBannerView::keepStrip(bool on) {
+  // Only a banner along the top has a strip of its own above the game.
+  if (position_ == AdPosition::Top) network_.engine().app().setTopStrip(on ? static_cast<float>(size_.height) : 0);
+}
+
+void HouseBannerView::show(HouseAdView& view) {
+  shownUrl_ = entry_.url;
+  view.Present(entry_);
 }
 
 void HouseBannerView::present() {
@@ -56,18 +72,20 @@ void HouseBannerView::present() {
     }
     if (auto* view = v->GetComponent<HouseAdView>()) {
       view->onTap = [this, weak = weak_from_this()] {
-        if (network_.openLink) network_.openLink(entry_.url);
+        if (network_.openLink) network_.openLink(shownUrl_);
         network_.deliver(weak, [this] {
           if (onAdOpening) onAdOpening();
         });
       };
-      view->Present(entry_);
+      show(*view);
     }
   } else if (v) {
     if (v->activeSelf()) return;
     v->SetActive(true);
   }
-  if (v) traceAd(network_.engine().trace(), "show", kFormat);
+  if (!v) return;
+  keepStrip(true);
+  traceAd(network_.engine().trace(), "show", kFormat);
 }
 
 }  // namespace eng

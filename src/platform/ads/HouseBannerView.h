@@ -10,9 +10,12 @@ namespace eng {
 
 class GameObject;
 class HouseAdNetwork;
+class HouseAdView;
 
-// A strip across the screen (Prefabs/HouseAds/Banner) naming one of the maker's games; a tap
-// opens its store page through the network's openLink. Shown once loaded unless hidden.
+// A strip across the screen (Prefabs/HouseAds/Banner) naming one of the maker's games; a tap on
+// its call to action opens that game's store page through the network's openLink. Shown once
+// loaded unless hidden; each later load shows its own game. While a top banner shows, the game's
+// frame gives it its strip (App::topStrip), so nothing of the game is under it.
 class HouseBannerView : public BannerView, public std::enable_shared_from_this<HouseBannerView> {
  public:
   HouseBannerView(HouseAdNetwork& network, AdSize size, AdPosition position)
@@ -26,13 +29,16 @@ class HouseBannerView : public BannerView, public std::enable_shared_from_this<H
 
  private:
   void present();
+  void show(HouseAdView& view);  // the latest entry, and the link a tap opens with it
+  void keepStrip(bool on);
 
   HouseAdNetwork& network_;
   AdSize size_;
   AdPosition position_;
   bool hidden_ = false;
   bool loaded_ = false;
-  HouseAdEntry entry_;
+  HouseAdEntry entry_;  // the latest load's
+  std::string shownUrl_;
   Ref<GameObject> view_;
 };
 

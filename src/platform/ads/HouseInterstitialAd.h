@@ -9,7 +9,7 @@ namespace eng {
 class HouseAdNetwork;
 
 // A full-screen house ad for one of the maker's games: a tap on it opens the game's store page
-// (through the network's openLink), its close button shows after 3 s.
+// (through the network's openLink); its close works once its ring has filled, after 3 s.
 class HouseInterstitialAd : public InterstitialAd, public std::enable_shared_from_this<HouseInterstitialAd> {
  public:
   explicit HouseInterstitialAd(HouseAdNetwork& network) : network_(network) {}

@@ -17,7 +17,7 @@ class HouseNativeAd : public NativeAd {
  public:
   static constexpr const char* kBody = "A free game for little cooks and their grown-ups.";
   static constexpr const char* kAdvertiser = "Sizzle Kids Games";
-  static constexpr const char* kCallToAction = "Play";
+  static constexpr const char* kCallToAction = "Install";
   static constexpr const char* kAdChoicesArt = "Shell/HouseAds/AdChoices";
 
   HouseNativeAd(HouseAdNetwork& network, HouseAdEntry entry);

@@ -3,6 +3,7 @@
 namespace eng {
 
 void MainThreadExecutor::Post(std::function<void()> work) {
+  if (!work) return;
   std::lock_guard lock(mutex_);
   pending_.push_back(std::move(work));
 }

@@ -6,7 +6,8 @@
 namespace eng {
 
 // Work handed to the main thread from any thread: what is posted runs at the start of the next
-// frame, in the order posted (work posted while it runs waits for the frame after).
+// frame, in the order posted (work posted while it runs waits for the frame after); empty work is
+// dropped.
 class MainThreadExecutor {
  public:
   void Post(std::function<void()> work);

@@ -7,10 +7,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBounds.h"
 
 namespace eng {
 
@@ -24,9 +26,7 @@ std::uint64_t readLittleEndian(const unsigned char* p, int bytes) {
 
 // Seconds of an Ogg Vorbis file without decoding it: the last page's granule position counts
 // samples, the identification header gives the sample rate.
-std::optional<float> oggSeconds(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::optional<float> oggSeconds(const std::vector<unsigned char>& data) {
   static const unsigned char kIdent[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
   auto ident = std::search(data.begin(), data.end(), std::begin(kIdent), std::end(kIdent));
   if (ident == data.end() || data.end() - ident < 16) return std::nullopt;
@@ -43,11 +43,12 @@ float secondsOf(Uint32 bytes, Uint16 format, int channels, int freq) {
   return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(freq);
 }
 
-std::optional<float> wavSeconds(const std::string& file) {
+std::optional<float> wavSeconds(const std::vector<unsigned char>& data) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, &wav, &buf, &len))
+    return std::nullopt;
   SDL_FreeWAV(buf);
   if (SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels <= 0 || wav.freq <= 0) return std::nullopt;
   return secondsOf(len, wav.format, wav.channels, wav.freq);
@@ -74,27 +75,40 @@ void resample(const Uint8* in, Uint32 inBytes, int channels, float ratio, std::v
   }
 }
 
-bool endsWith(const std::string& s, const char* suffix) {
-  const size_t n = std::strlen(suffix);
-  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
-}
-
 }  // namespace
 
 AudioClip::~AudioClip() {
   if (chunk_) Mixer::get()->FreeChunk(chunk_);  // a chunk means the mixer was there
 }
 
-std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path, std::string& why) {
+  std::ifstream in(file, std::ios::binary);
+  return decode({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path, why);
+}
+
+std::shared_ptr<AudioClip> AudioClip::decode(const std::vector<unsigned char>& bytes, const std::string& path,
+                                             std::string& why) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   const Mixer* mixer = Mixer::get();
-  if (!mixer || !mixer->QuerySpec(&freq, &format, &channels)) {
-    const auto seconds = endsWith(file, ".ogg") ? oggSeconds(file) : wavSeconds(file);
+  const bool open = mixer && mixer->QuerySpec(&freq, &format, &channels);
+  // Bounded before decoding: a small file may declare a rate that decodes to gigabytes. Without a
+  // mixer the game's own output is the measure, so that every run refuses the same files.
+  const SoundOutput out = open ? SoundOutput{freq, SDL_AUDIO_BITSIZE(format) / 8 * channels} : SoundOutput{};
+  if (auto refused = soundRefusal(bytes.data(), bytes.size(), out)) {
+    why = *refused;
+    return nullptr;
+  }
+  why = "it cannot be decoded";
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+  const bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+  if (!open) {
+    const auto seconds = ogg ? oggSeconds(bytes) : wavSeconds(bytes);
     return seconds ? silent(path, *seconds) : nullptr;
   }
-  Mix_Chunk* chunk = mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+  Mix_Chunk* chunk = mixer->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) return nullptr;
+  why.clear();
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->path_ = path;
   clip->chunk_ = chunk;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -15,8 +16,12 @@ class AudioClip {
 
   // A WAV or Ogg Vorbis file decoded for the open mixer. With no mixer open the clip holds no
   // samples but keeps the file's length, so the game sees the same durations. Null when the file
-  // cannot be decoded (the caller logs).
-  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path);
+  // cannot be decoded or would decode to more than kMostSoundBytes, with the reason in `why` (the
+  // caller logs).
+  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path, std::string& why);
+  // The same from the file's bytes.
+  static std::shared_ptr<AudioClip> decode(const std::vector<unsigned char>& bytes, const std::string& path,
+                                           std::string& why);
   // A clip with no samples, for headless runs where no mixer is open.
   static std::shared_ptr<AudioClip> silent(const std::string& path, float seconds);
 

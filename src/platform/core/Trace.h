@@ -21,6 +21,9 @@ class Trace {
  public:
   bool open(const std::string& path);
   bool isOpen() const { return out_.is_open(); }
+  // Why the file could not be opened or written (the system's reason); empty while all is well.
+  // A failed write closes the file, so that nothing after it is lost unnoticed.
+  const std::string& error() const { return error_; }
   void close();
   // Stamps the next events: seconds since start (unscaled) and frame number.
   void setClock(double seconds, std::int64_t frame) {
@@ -35,6 +38,7 @@ class Trace {
 
  private:
   std::ofstream out_;
+  std::string error_;
   Observer observer_;
   double t_ = 0;
   std::int64_t frame_ = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ShortText.h"
 #include "platform/core/Trace.h"
 
 namespace eng {
@@ -67,7 +68,7 @@ void traceAdFailed(Trace& trace, const std::string& format, const std::string& m
 
 void traceDump(Trace& trace, const DumpedObject& dumped) {
   std::vector<TraceField> f = {
-      {"object", dumped.object},
+      {"object", shortText(dumped.object)},
       {"path", dumped.path},
       {"active", dumped.active},
       {"position", list(dumped.position)},

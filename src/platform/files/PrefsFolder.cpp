@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
+
 namespace eng {
 
 namespace {
@@ -21,14 +24,20 @@ std::string PrefsFolder::dataHome(const char* xdgDataHome, const char* home) {
 std::string PrefsFolder::settingsFile() {
 #if defined(__linux__) && !defined(__ANDROID__)
   // SDL would take an empty XDG_DATA_HOME as the root folder; the folder is made on the first save.
-  const std::string data = dataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  return data.empty() ? kSettingsFile : data + "/Sizzle/Sizzle/" + kSettingsFile;
-#else
-  char* dir = SDL_GetPrefPath("Sizzle", "Sizzle");
-  std::string path = dir ? std::string(dir) + kSettingsFile : kSettingsFile;
-  SDL_free(dir);
-  return path;
+  const std::string home = FileSystem::homeFolder();
+  const std::string data = dataHome(std::getenv("XDG_DATA_HOME"), home.c_str());
+  if (!data.empty()) {
+    if (!absolute(std::getenv("HOME")) && !absolute(std::getenv("XDG_DATA_HOME")))
+      Log::warn("HOME is not set to a folder: the settings are kept in " + data + "/Sizzle/Sizzle/");
+    return data + "/Sizzle/Sizzle/" + kSettingsFile;
+  }
 #endif
+  char* dir = SDL_GetPrefPath("Sizzle", "Sizzle");
+  const std::string path = dir ? std::string(dir) + kSettingsFile : "";
+  SDL_free(dir);
+  // Never the working folder: with no folder of the user's, the settings last as long as the game.
+  if (path.empty()) Log::error("no folder for the stored settings (no home folder): settings will not be saved");
+  return path;
 }
 
 }  // namespace eng

@@ -1,10 +1,14 @@
 #include "platform/files/SnapshotFolder.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
 #include "platform/services/App.h"
 
 namespace eng {
@@ -23,26 +27,42 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 std::string SnapshotFolder::current(Engine& engine) {
-  const char* homeEnv = std::getenv("HOME");
-  const std::string home = homeEnv ? homeEnv : "";
+  const std::string home = FileSystem::homeFolder();
   std::string userDirs;
   if (!home.empty()) {
     const char* configEnv = std::getenv("XDG_CONFIG_HOME");
-    const std::string config = configEnv && *configEnv ? std::string(configEnv) : home + "/.config";
+    const std::string config = configEnv && configEnv[0] == '/' ? std::string(configEnv) : home + "/.config";
     std::ifstream in(config + "/user-dirs.dirs");
     std::ostringstream text;
     text << in.rdbuf();
     userDirs = text.str();
   }
-  return choose(engine.app().isAndroid(), engine.options().snapshotsDir, home, userDirs);
+  const bool android = engine.app().isAndroid();
+  const std::string& option = engine.options().snapshotsDir;
+  if (!android && option.empty()) {
+    const std::string named = picturesFromUserDirs(userDirs, home);
+    if (!named.empty() && named[0] != '/')
+      Log::warn("XDG_PICTURES_DIR \"" + named + "\" is not an absolute path: snapshots go to " + home +
+                "/Pictures/BBQ/");
+    if (home.empty()) {
+      char* data = SDL_GetPrefPath("Sizzle", "Sizzle");
+      const std::string fallback = data ? std::string(data) + "BBQ/" : "";
+      SDL_free(data);
+      Log::warn("no home folder: snapshots go to " + (fallback.empty() ? std::string("nowhere") : fallback));
+      return fallback;
+    }
+  }
+  return choose(android, option, home, userDirs);
 }
 
 std::string SnapshotFolder::choose(bool android, const std::string& snapshotsDir, const std::string& home,
                                    const std::string& userDirs) {
   if (android) return "/mnt/sdcard/BBQ/";
   if (!snapshotsDir.empty()) return withSlash(snapshotsDir);
+  if (home.empty()) return "";
   std::string pictures = picturesFromUserDirs(userDirs, home);
-  if (pictures.empty()) pictures = (home.empty() ? std::string(".") : home) + "/Pictures";
+  // A relative folder would land wherever the game was started.
+  if (pictures.empty() || pictures[0] != '/') pictures = home + "/Pictures";
   return withSlash(pictures) + "BBQ/";
 }
 

@@ -12,12 +12,12 @@ namespace eng {
 
 ENG_TYPE(ParticleSystem, Graphic) {
   b.field("sprite", &ParticleSystem::sprite);
-  b.field("burstCount", &ParticleSystem::burstCount);
-  b.field("emissionRate", &ParticleSystem::emissionRate);
+  b.field("burstCount", &ParticleSystem::burstCount).atMost(kMostParticles);
+  b.field("emissionRate", &ParticleSystem::emissionRate).atMost(kMostParticles);
   b.field("duration", &ParticleSystem::duration);
   b.field("looping", &ParticleSystem::looping);
   b.field("playOnAwake", &ParticleSystem::playOnAwake);
-  b.field("maxParticles", &ParticleSystem::maxParticles);
+  b.field("maxParticles", &ParticleSystem::maxParticles).atMost(kMostParticles);
   b.field("startSpeedMin", &ParticleSystem::startSpeedMin);
   b.field("startSpeedMax", &ParticleSystem::startSpeedMax);
   b.field("direction", &ParticleSystem::direction);

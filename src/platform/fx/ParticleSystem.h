@@ -17,6 +17,9 @@ class ParticleSystem : public Graphic {
   ENG_COMPONENT(ParticleSystem)
  public:
   ParticleSystem() { raycastTarget = false; }
+  // The most particles alive, in a burst or a second that scene data may ask for: each one costs
+  // memory and a quad a frame.
+  static constexpr int kMostParticles = 10000;
 
   SpritePtr sprite;        // null draws flat squares
   int burstCount = 10;     // particles emitted at the start of each cycle

@@ -66,8 +66,28 @@ SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-SDL_Surface* ImageFile::decode(const std::string& file) {
-  const std::vector<unsigned char> bytes = readAll(file);
+std::optional<std::string> ImageFile::refusal(const std::vector<unsigned char>& bytes) {
+  std::optional<Size> size;
+  if (bytes.size() >= 3 && isJpeg(bytes.data())) {
+    tjhandle handle = tjInitDecompress();
+    if (!handle) return "no JPEG decoder";
+    size = jpegSize(handle, bytes);
+    tjDestroy(handle);
+    if (!size) return "the JPEG header does not read";
+  } else if (bytes.size() >= 24) {
+    size = pngSize(bytes.data());
+    if (!size) return "neither a PNG nor a JPEG picture";
+  } else {
+    return "neither a PNG nor a JPEG picture";
+  }
+  if (sensible(size)) return std::nullopt;
+  return std::to_string(size->first) + "x" + std::to_string(size->second) + " pixels, over " +
+         std::to_string(kMaxSide) + " a side or empty";
+}
+
+SDL_Surface* ImageFile::decode(const std::string& file) { return decodeBytes(readAll(file)); }
+
+SDL_Surface* ImageFile::decodeBytes(const std::vector<unsigned char>& bytes) {
   if (bytes.size() >= 3 && isJpeg(bytes.data())) return decodeJpeg(bytes);
   // A picture that only claims a huge size would take seconds and gigabytes before the decoder
   // gave up: read the size first.

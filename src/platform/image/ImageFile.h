@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -14,6 +16,11 @@ class ImageFile {
   // The file decoded into a new surface (the caller frees it); null when it is neither
   // format, is damaged or is over kMaxSide pixels a side.
   static SDL_Surface* decode(const std::string& file);
+  // The same from the file's bytes.
+  static SDL_Surface* decodeBytes(const std::vector<unsigned char>& bytes);
+  // Why decode would refuse these bytes before decoding (neither format, a header that does not
+  // read, over kMaxSide pixels a side); none when it would try.
+  static std::optional<std::string> refusal(const std::vector<unsigned char>& bytes);
 };
 
 }  // namespace eng

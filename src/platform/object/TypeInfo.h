@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -124,6 +125,14 @@ class TypeBuilder {
   // Gives the Object field declared just before a check of the named object's children.
   TypeBuilder& checkedChildren(ChildrenCheck check) {
     info_.lastField().childrenCheck = std::move(check);
+    return *this;
+  }
+  // Bounds the number field declared just before to `most` (a float's size either way), for
+  // counts and rates whose every unit costs memory: `b.field(...).atMost(10000)`.
+  TypeBuilder& atMost(long long most) {
+    NumberLimits& l = info_.lastField().limits;
+    l.highest = std::min(l.highest, most);
+    l.largest = std::min(l.largest, static_cast<double>(most));
     return *this;
   }
   // Gives the field declared just before a check of its text: `b.field(...).checked(fn)`.

@@ -36,7 +36,8 @@ struct DrawContext {
   Affine toScreen;  // object local units -> screen pixels
   float alpha = 1;  // product of enclosing group alphas
   bool clipped = false;
-  Rect clip;  // screen pixels (y down) that enclosing masks leave visible, with clipped
+  Rect clip;    // screen pixels (y down) that enclosing masks leave visible, with clipped
+  Vec2 window;  // the whole screen's size in pixels, bars included
 };
 
 }  // namespace eng

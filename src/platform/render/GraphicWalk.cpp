@@ -93,6 +93,7 @@ void walkGraphics(World& world, const View& view, DrawList* list,
   DrawContext top;
   top.list = list;
   top.toScreen = view.worldToPixels();
+  top.window = {static_cast<float>(view.width), static_cast<float>(view.height)};
   for (const Root& r : roots) {
     if (r.canvas) r.canvas->fit(view);
     w.walk(*r.transform, top, {});

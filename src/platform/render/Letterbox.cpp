@@ -28,7 +28,8 @@ Color barColour(Color background) {
 }
 
 void addFrameBars(DrawList& list, const View& view, Color colour) {
-  const Rect f = view.frame;
+  // The banner's strip, when there is one, is part of what the bars leave open.
+  const Rect f{view.frame.x, view.frame.y - view.strip.h, view.frame.w, view.frame.h + view.strip.h};
   const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
   addBar(list, {0, 0, w, f.y}, colour);                          // above
   addBar(list, {0, f.y + f.h, w, h - (f.y + f.h)}, colour);      // below

@@ -142,8 +142,15 @@ bool Renderer::fullscreen() const {
 void Renderer::render(World& world) {
   View view = View::current(world);
   list_.reset(view.background);
-  walkGraphics(world, view, &list_, [](Graphic& g, DrawContext& ctx, const WalkState&) { g.draw(ctx); });
-  addFrameBars(list_, view, barColour(view.background));
+  bool barred = false;
+  walkGraphics(world, view, &list_, [&](Graphic& g, DrawContext& ctx, const WalkState&) {
+    if (g.coversWindow && !barred) {
+      addFrameBars(list_, view, barColour(view.background));
+      barred = true;
+    }
+    g.draw(ctx);
+  });
+  if (!barred) addFrameBars(list_, view, barColour(view.background));
   if (!renderer_) return;
   drawList(renderer_, list_, true);
   drawnUnshown_ = true;

@@ -22,6 +22,7 @@ const std::map<std::string, const char*>& valueHints() {
       {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
       {"--events", "a whole number from 1"},  {"--minutes", "minutes from 0 to a year"},
       {"--density", "1, 2 or auto"},          {"--kills", "a whole number from 1 to 1000000"},
+      {"--answers", "a chance from 0 to 1"},
   };
   return hints;
 }
@@ -44,8 +45,9 @@ bool parseNumber(const std::string& text, double& out) {
 // positive but rounds to a zero or infinite float is refused too.
 bool parseInRange(const std::string& text, double lo, double hi, double& out) {
   if (!parseNumber(text, out)) return false;
-  const auto asFloat = static_cast<double>(static_cast<float>(out));
-  return out >= lo && out <= hi && asFloat >= lo && asFloat <= hi;
+  // The bounds as floats too: 0.0001 is just below 1e-4 once a float, and still the bound it says.
+  const float asFloat = static_cast<float>(out);
+  return out >= lo && out <= hi && asFloat >= static_cast<float>(lo) && asFloat <= static_cast<float>(hi);
 }
 
 bool parseUnsigned(const std::string& text, std::uint64_t& out) {
@@ -116,6 +118,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          o.minutes = d;
          return true;
        }},
+      {"--answers", [](RunOptions& o, const std::string& v) { return parseInRange(v, 0, 1, o.answers); }},
       {"--kills",
        [](RunOptions& o, const std::string& v) {
          std::uint64_t n = 0;
@@ -249,6 +252,8 @@ const char* usageText() {
          "  --dish NAME         demo: steak, burger, sandwich, drumstick or all (the default)\n"
          "  --events N          monkey: input events to play (default 20000, no bound with --minutes)\n"
          "  --minutes M         monkey: stop after M minutes of wall time\n"
+         "  --answers P         monkey: with chance P a gesture taps the answer the game posts to a\n"
+         "                      question only a grown-up should answer (default 0: never)\n"
          "  --kills N           killtest: kills to make (default 100)\n"
          "\n"
          "Information:\n"

@@ -32,6 +32,7 @@ struct RunOptions {
   std::string dish;               // demo only; empty for the default route
   std::uint64_t events = 20000;   // monkey: input events to play; no bound when --minutes comes alone
   std::optional<double> minutes;  // monkey: wall-clock budget
+  double answers = 0;             // monkey: chance that a gesture taps an answer the game posted
   int kills = 100;                // killtest
 };
 

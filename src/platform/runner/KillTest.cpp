@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
@@ -93,11 +95,24 @@ std::string describe(const State& s) {
          s.note.substr(0, s.note.find(' ', 7)) + "'";
 }
 
+// Temporary files left behind (the last good copy and the damaged copies are meant to stay).
 size_t strayFiles(const std::filesystem::path& dir) {
   size_t n = 0;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) n += e.path().filename() != "settings.json";
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) n += e.path().filename().string()[0] == '.';
   return n;
+}
+
+// One bad byte at a random place, or the file cut short: what a disk or a hand may do to it.
+void damage(const std::string& path, std::mt19937_64& rng) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  if (text.empty()) return;
+  const size_t at = std::uniform_int_distribution<size_t>(0, text.size() - 1)(rng);
+  if (rng() % 2) text[at] = '\xff';  // never part of valid JSON, so never a wrong value that reads
+  else text.resize(at);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 }  // namespace
@@ -113,9 +128,27 @@ int runKillTest(int kills, std::uint64_t seed, std::ostream& out, std::ostream& 
   out << "killtest: seed " << seed << ", " << kills << " kills, settings " << path << std::endl;
   std::mt19937_64 rng(seed);
   std::uint64_t done = 0;  // the changes the file holds
-  int faults = 0;
+  int faults = 0, damagedKills = 0;
   const auto started = std::chrono::steady_clock::now();
   for (int k = 1; k <= kills; ++k) {
+    // Every fourth kill comes during the saves of a damaged file: no key may be lost but the
+    // change being written when the damage came (a kill after its file, before its copy).
+    const bool damaged = k % 4 == 0 && done > 0;
+    if (damaged) {
+      ++damagedKills;
+      damage(path, rng);
+      const Loaded d = load(path);
+      if (d.state == stateAfter(done - 1)) {
+        --done;
+      } else if (d.state != stateAfter(done)) {
+        ++faults;
+        out << "FAULT at kill " << k << " (damaged after change " << done << "): the file reads as "
+            << describe(d.state) << "; expected " << describe(stateAfter(done)) << std::endl;
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        done = 0;
+      }
+    }
     int fds[2];
     if (pipe(fds) != 0) return 1;
     const int waitFor = std::uniform_int_distribution<int>(0, kMostChangesBeforeKill)(rng);
@@ -136,7 +169,10 @@ int runKillTest(int kills, std::uint64_t seed, std::ostream& out, std::ostream& 
 
     const Loaded l = load(path);
     const bool old = l.state == stateAfter(finished), next = l.state == stateAfter(finished + 1);
-    if (!l.errors.empty() || (!old && !next)) {
+    // Killed before its first save, the damaged file is still there and is said to be.
+    const bool saidDamaged =
+        damaged && finished == done && l.errors.size() == 1 && l.errors[0].find(" are damaged (") != std::string::npos;
+    if ((!l.errors.empty() && !saidDamaged) || (!old && !next)) {
       ++faults;
       out << "FAULT at kill " << k << " (after change " << finished << "): the file holds " << describe(l.state)
           << "; expected " << describe(stateAfter(finished)) << " or " << describe(stateAfter(finished + 1));
@@ -150,9 +186,9 @@ int runKillTest(int kills, std::uint64_t seed, std::ostream& out, std::ostream& 
     done = next ? finished + 1 : finished;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  out << "killtest: " << kills << " kills, " << done << " changes stored, " << faults << " damaged or wrong files, "
-      << strayFiles(folder.path()) << " other files left in the folder, " << static_cast<long long>(wall)
-      << " s of wall time" << std::endl;
+  out << "killtest: " << kills << " kills (" << damagedKills << " while a damaged file was being replaced), " << done
+      << " changes stored, " << faults << " damaged or wrong files, " << strayFiles(folder.path())
+      << " temporary files left in the folder, " << static_cast<long long>(wall) << " s of wall time" << std::endl;
   return faults ? 3 : 0;
 }
 

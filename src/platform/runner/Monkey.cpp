@@ -174,6 +174,7 @@ int runMonkey(const MonkeyOptions& o, std::ostream& out, std::ostream& err) {
       std::filesystem::remove(folder.file("settings.json"), ec);
     plan.dpi = o.dpi;
     plan.dt = o.dt;
+    plan.answers = o.answers;
     plan.scene = o.scene;
     plan.resourceDir = o.resourceDir;
     plan.prefsPath = folder.file("settings.json");
@@ -195,7 +196,8 @@ int runMonkey(const MonkeyOptions& o, std::ostream& out, std::ostream& err) {
         << (crash.empty() ? heard.ending : "in a crash") << " in " << heard.lastScene << "\n";
     const std::string replay = "replay: sizzle monkey --seed " + std::to_string(seed) + " --events " +
                                std::to_string(before + heard.events + kReplayMargin) +
-                               (o.scene.empty() ? "" : " --scene " + o.scene);
+                               (o.scene.empty() ? "" : " --scene " + o.scene) +
+                               (o.answers > 0 ? " --answers " + std::to_string(o.answers) : "");
     auto fault = [&](const std::string& what) {
       ++tally.faults;
       out << "FAULT in session " << tally.sessions << ", scene " << heard.lastScene << ", after "

@@ -12,6 +12,7 @@ struct MonkeyOptions {
   std::uint64_t seed = 0;         // 0 picks one from the clock (and prints it)
   std::uint64_t events = 20000;   // the largest value: no bound but the minutes
   std::optional<double> minutes;  // wall-clock budget of the whole run
+  double answers = 0;             // chance that a gesture taps the answer the game posts (eng::Answers)
   float dt = 1.f / 60;
   int width = 0, height = 0;  // 0: each session picks one of a few phone and tablet screens
   float dpi = 320;

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/input/Answers.h"
 #include "platform/input/Input.h"
 #include "platform/runner/MonkeyTargets.h"
 #include "platform/runner/SceneWatch.h"
+#include "platform/runner/TargetFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
@@ -47,8 +49,9 @@ constexpr int kDetourWeight = 3;  // how much rarer a place is for each time it 
 MonkeyHand::Cell cellOf(Vec2 p) {
   return {static_cast<int>(p.x / kCell), static_cast<int>(p.y / kCell)};
 }  // share of picks that ignore the rewards
-constexpr float kNearby = 40;    // pixels within which a drop counts as where the drag began
-constexpr double kGateHold = 3;  // the grown-ups' hold, seconds: long presses land on both sides of it
+constexpr float kNearby = 40;          // pixels within which a drop counts as where the drag began
+constexpr double kLongestPress = 4.5;  // seconds
+constexpr double kAnswerTapGap = 0.4;  // seconds from one tap of an answer to the next
 
 }  // namespace
 
@@ -144,6 +147,18 @@ int MonkeyHand::start(Engine& engine, double now) {
       break;
     }
   gesture_ = chosen->name;
+  if (answers_ > 0) {
+    const std::vector<GameObject*> taps = engine.answers().current();
+    if (!taps.empty() && chance(answers_)) {
+      gesture_ = "answer";
+      for (size_t i = 0; i < taps.size(); ++i) {
+        const Vec2 at = TargetFinder::screenPointOf(*taps[i]);
+        const double down = now + kAnswerTapGap * static_cast<double>(i);
+        addStroke(0, down, down + 0.1, at, at);
+      }
+      return 0;
+    }
+  }
   const MonkeyTargets targets = MonkeyTargets::find(engine.world(), engine.events());
   const int finger = chance(0.8) ? 0 : 1;
   switch (chosen->gesture) {
@@ -159,7 +174,7 @@ int MonkeyHand::start(Engine& engine, double now) {
     }
     case Gesture::LongPress: {
       const Vec2 at = touchable(targets);
-      const double hold = chance(0.5) ? uniform(kGateHold, kGateHold + 1.5) : uniform(0.4, kGateHold);
+      const double hold = uniform(0.4, kLongestPress);
       // Most presses hold still; some tremble a little, some slide off the object.
       const float tremble = chance(0.3) ? static_cast<float>(uniform(1, 4)) : 0.f;
       const bool slides = chance(0.1);

@@ -14,17 +14,17 @@ namespace eng {
 class Engine;
 struct MonkeyTargets;
 
-// A child's hands at random, from a seed: taps, long presses (now and then past the grown-ups'
-// 3 s hold), drags of items onto what they meet, rubs and stirs, two fingers at once, bursts of taps in one
-// frame, the back key and idle pauses. Aimed mostly at what is on screen, interactive objects
-// first, more often at the places where a gesture of this scene visit brought something new to
-// the screen (a seasoning's plate, a button that opened a panel) and less often at those that
-// led back to a scene visited more often than the one left (home from a station), so that it
-// gets deep into the routes instead of circling their first steps. Call beforeFrame() before each engine step; it
-// queues that frame's input.
+// A child's hands at random, from a seed: taps, long presses, drags of items onto what they meet, rubs and stirs, two
+// fingers at once, bursts of taps in one frame, the back key and idle pauses; told to, now and then the taps of an
+// answer the game posted (eng::Answers), as a grown-up who knows it. Aimed mostly at what is on screen, interactive
+// objects first, more often at the places where a gesture of this scene visit brought something new to the screen (a
+// seasoning's plate, a button that opened a panel) and less often at those that led back to a scene visited more often
+// than the one left (home from a station), so that it gets deep into the routes instead of circling their first steps.
+// Call beforeFrame() before each engine step; it queues that frame's input.
 class MonkeyHand {
  public:
-  explicit MonkeyHand(std::uint64_t seed) : rng_(seed) {}
+  // `answers`: the chance that a gesture, while an answer is posted, taps it.
+  explicit MonkeyHand(std::uint64_t seed, double answers = 0) : rng_(seed), answers_(answers) {}
 
   // Goes on with the gesture in progress, or starts the next one at a pause's end. Returns the
   // input events it queued (pointer changes and back keys).
@@ -68,6 +68,7 @@ class MonkeyHand {
   Stroke& addStroke(int id, double down, double up, Vec2 from, Vec2 to, float swing = 0, float strokesPerSecond = 0);
 
   std::mt19937_64 rng_;
+  double answers_ = 0;
   std::vector<Stroke> strokes_;
   double pauseUntil_ = 0;
   int width_ = 1, height_ = 1;

@@ -87,7 +87,7 @@ std::uint64_t playMonkeySession(const MonkeySessionPlan& plan, const std::functi
     report(ending("unloadable", 0, 0, 0));
     return 0;
   }
-  MonkeyHand hand(plan.seed ^ 0x9e3779b97f4a7c15ULL);
+  MonkeyHand hand(plan.seed ^ 0x9e3779b97f4a7c15ULL, plan.answers);
   SceneWatch watch(plan.limits);
   std::uint64_t events = 0, frames = 0, nextReport = kReportEvery;
   const char* how = "events";

@@ -16,6 +16,7 @@ struct MonkeySessionPlan {
   int width = 1280, height = 720;
   float dpi = 320;
   float dt = 1.f / 60;
+  double answers = 0;  // chance that a gesture taps a posted answer (eng::Answers)
   std::string resourceDir, prefsPath, snapshotsDir;
   SceneWatch::Limits limits;
   std::function<bool()> pastDeadline;  // asked now and then; empty for none

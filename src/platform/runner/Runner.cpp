@@ -30,8 +30,6 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kSandboxScene = "Sandbox";
-
 bool hasDisplay() {
 #ifdef __EMSCRIPTEN__
   return true;  // the page's canvas
@@ -181,7 +179,15 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
 
   std::string scene = plan->scene;
-  if (scene.empty()) scene = engine.scenes().buildOrder().empty() ? kSandboxScene : engine.scenes().buildOrder()[0];
+  if (scene.empty()) {
+    // Without its build order the game has no first scene: starting elsewhere would hide the fault.
+    if (engine.scenes().buildOrder().empty()) {
+      const std::string& why = engine.scenes().buildOrderError();
+      err << "sizzle: cannot start: " << (why.empty() ? "the build order names no scene" : why) << "\n";
+      return 1;
+    }
+    scene = engine.scenes().buildOrder()[0];
+  }
   if (!engine.scenes().LoadSceneNow(scene)) {
     err << "sizzle: could not load the scene " << scene << "\n";
     return 1;
@@ -196,6 +202,10 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!plan->headless && !windowed) err << "no window: running headless\n";
   const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
   if (!engine.app().quitRequested()) engine.app().Quit();  // the trace always ends with its quit
+  if (!engine.trace().error().empty()) {
+    err << "sizzle: the trace " << options.tracePath << ": " << engine.trace().error() << "\n";
+    return code != 0 ? code : 1;
+  }
   return code;
 }
 
@@ -205,6 +215,7 @@ int runMonkeyWith(const RunOptions& o, std::ostream& out, std::ostream& err) {
   m.seed = o.seed;
   m.events = o.events;
   m.minutes = o.minutes;
+  m.answers = o.answers;
   m.dt = o.dt;
   if (o.sizeGiven) {
     m.width = o.width;

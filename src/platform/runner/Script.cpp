@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/core/BoundedJson.h"
+#include "platform/core/ShortText.h"
 
 namespace eng {
 
@@ -54,9 +55,15 @@ std::string formatNumber(double v) {
 
 // A name from the file as JSON escapes it, without the quotes, so that the error stays one line.
 std::string escaped(const std::string& name) {
-  const std::string quoted = json(name).dump();
+  const std::string quoted = json(shortText(name)).dump(-1, ' ', false, json::error_handler_t::replace);
   return quoted.substr(1, quoted.size() - 2);
 }
+
+// A value from the file as the error line shows it: its JSON, cut to a readable length.
+std::string shown(const json& v) { return shortText(v.dump(-1, ' ', false, json::error_handler_t::replace)); }
+
+// The longest time a step may give: a day of game time, so that a headless run always ends.
+constexpr double kLongestTime = 24 * 3600;
 
 // Thrown inside the parser only, caught in parseScript and turned into the error line.
 struct StepError {
@@ -73,19 +80,19 @@ ScriptTarget readTarget(const json& v, const char* field, bool objectOnly) {
   if (!objectOnly && v.is_array() && v.size() == 2 && isCanvasCoordinate(v[0]) && isCanvasCoordinate(v[1]))
     return {"", {v[0].get<float>(), v[1].get<float>()}};
   throw StepError{std::string("'") + field + "' must be " +
-                  (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + v.dump()};
+                  (objectOnly ? "an object name" : "an object name or [x, y]") + ", not " + shown(v)};
 }
 
 double readNumber(const json& v, const char* field, bool allowZero) {
-  if (!v.is_number() || v.get<double>() < 0 || (!allowZero && v.get<double>() == 0))
-    throw StepError{std::string("'") + field + "' must be a " + (allowZero ? "number >= 0" : "number > 0") + ", not " +
-                    v.dump()};
+  if (!v.is_number() || v.get<double>() < 0 || (!allowZero && v.get<double>() == 0) || v.get<double>() > kLongestTime)
+    throw StepError{std::string("'") + field + "' must be a number " +
+                    (allowZero ? "from 0 to 86400 (a day)" : "over 0, up to 86400 (a day)") + ", not " + shown(v)};
   return v.get<double>();
 }
 
 std::string readText(const json& v, const char* field) {
   if (!v.is_string() || v.get<std::string>().empty())
-    throw StepError{std::string("'") + field + "' must be a non-empty string, not " + v.dump()};
+    throw StepError{std::string("'") + field + "' must be a non-empty string, not " + shown(v)};
   return v.get<std::string>();
 }
 
@@ -94,11 +101,11 @@ ScriptStep readStep(const json& j) {
   if (j.is_string()) {
     const OpRule* r = ruleNamed(j.get<std::string>());
     if (!r || (r->op != StepOp::Quit && r->op != StepOp::Release))
-      throw StepError{"a step written as a string must be \"quit\" or \"release\", not " + j.dump()};
+      throw StepError{"a step written as a string must be \"quit\" or \"release\", not " + shown(j)};
     s.op = r->op;
     return s;
   }
-  if (!j.is_object()) throw StepError{"a step must be a JSON object, not " + j.dump()};
+  if (!j.is_object()) throw StepError{"a step must be a JSON object, not " + shown(j)};
   const OpRule* rule = nullptr;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "at" || it.key() == "after") continue;
@@ -162,7 +169,7 @@ ScriptStep readStep(const json& j) {
   if (j.contains("seconds")) s.seconds = readNumber(j["seconds"], "seconds", false);
   if (j.contains("timeout")) s.timeout = readNumber(j["timeout"], "timeout", false);
   if (j.contains("optional")) {
-    if (!j["optional"].is_boolean()) throw StepError{"'optional' must be true or false, not " + j["optional"].dump()};
+    if (!j["optional"].is_boolean()) throw StepError{"'optional' must be true or false, not " + shown(j["optional"])};
     s.optional = j["optional"].get<bool>();
   }
   return s;
@@ -171,7 +178,7 @@ ScriptStep readStep(const json& j) {
 }  // namespace
 
 std::string ScriptTarget::describe() const {
-  if (!isPoint()) return object;
+  if (!isPoint()) return shortText(object);
   return "[" + formatNumber(point.x) + ", " + formatNumber(point.y) + "]";
 }
 
@@ -197,7 +204,7 @@ std::string ScriptStep::describe() const {
     case StepOp::App:
     case StepOp::WaitScene:
     case StepOp::Screenshot:
-      return d + " " + text;
+      return d + " " + shortText(text);
     case StepOp::Wait:
       return d + " " + formatNumber(seconds);
     case StepOp::Release:

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShortText.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/files/FileSystem.h"
 #include "platform/image/PngEncoder.h"
@@ -256,7 +257,7 @@ ScriptRunner::Progress ScriptRunner::screenshot(const ScriptStep& s) {
   std::vector<std::uint8_t> png;
   if (engine_.renderer().readPixels(rgba, width, height)) png = PngEncoder::encode(rgba, width, height);
   if (png.empty() || !FileSystem::writeFile(s.text, png, engine_.trace()))
-    return fail("failed: could not write " + s.text);
+    return fail("failed: could not write " + shortText(s.text));
   return Progress::Done;
 }
 

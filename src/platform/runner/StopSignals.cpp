@@ -6,7 +6,7 @@ namespace eng {
 
 namespace {
 volatile std::sig_atomic_t g_received = 0;
-struct sigaction g_oldInt, g_oldTerm;
+struct sigaction g_oldInt, g_oldTerm, g_oldHup;
 
 void note(int signal) { g_received = signal; }
 }  // namespace
@@ -17,11 +17,14 @@ StopSignals::StopSignals() {
   sigemptyset(&stop.sa_mask);
   sigaction(SIGINT, &stop, &g_oldInt);
   sigaction(SIGTERM, &stop, &g_oldTerm);
+  // A closed terminal or session: the same clean end, the save and the snapshot finished.
+  sigaction(SIGHUP, &stop, &g_oldHup);
 }
 
 StopSignals::~StopSignals() {
   sigaction(SIGINT, &g_oldInt, nullptr);
   sigaction(SIGTERM, &g_oldTerm, nullptr);
+  sigaction(SIGHUP, &g_oldHup, nullptr);
 }
 
 int StopSignals::received() { return g_received; }

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-// While one lives, SIGINT and SIGTERM ask the run to stop instead of killing the process, so that
+// While one lives, SIGINT, SIGTERM and SIGHUP ask the run to stop instead of killing the process, so that
 // Ctrl+C and `timeout` end a run cleanly: the frame in progress ends, the trace gets its quit, and
 // settings already written stay as they are. The previous handlers come back when it goes.
 class StopSignals {

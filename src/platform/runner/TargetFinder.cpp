@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/ShortText.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -68,9 +69,9 @@ std::vector<GameObject*> TargetFinder::matches(const std::string& suffix, bool i
 GameObject* TargetFinder::findActive(const std::string& suffix, std::string& error) const {
   const std::vector<GameObject*> found = matches(suffix, false);
   if (found.size() == 1) return found[0];
-  error = found.empty() ? "no active object '" + suffix + "'"
-                        : "'" + suffix + "' is ambiguous: " + std::to_string(found.size()) + " active objects match (" +
-                              listPaths(found) + ")";
+  error = found.empty() ? "no active object '" + shortText(suffix) + "'"
+                        : "'" + shortText(suffix) + "' is ambiguous: " + std::to_string(found.size()) +
+                              " active objects match (" + listPaths(found) + ")";
   return nullptr;
 }
 
@@ -78,8 +79,8 @@ GameObject* TargetFinder::findAny(const std::string& suffix, std::string& error)
   if (!matches(suffix, false).empty()) return findActive(suffix, error);
   const std::vector<GameObject*> found = matches(suffix, true);
   if (found.size() == 1) return found[0];
-  error = found.empty() ? "no object '" + suffix + "'"
-                        : "'" + suffix + "' is ambiguous: " + std::to_string(found.size()) +
+  error = found.empty() ? "no object '" + shortText(suffix) + "'"
+                        : "'" + shortText(suffix) + "' is ambiguous: " + std::to_string(found.size()) +
                               " inactive objects match (" + listPaths(found) + ")";
   return nullptr;
 }
@@ -112,7 +113,7 @@ std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& 
   for (Transform* r : world_.roots()) {
     GameObject& go = r->gameObject();
     auto* canvas = go.GetComponent<Canvas>();
-    if (!canvas || !go.activeInHierarchy()) continue;
+    if (!canvas || canvas->bannerStrip || !go.activeInHierarchy()) continue;
     const View view = View::current(world_);
     canvas->fit(view);  // the renderer refits each frame; a point asked for before that frame must agree
     const Vec2 w = r->TransformPoint(canvasPoint);

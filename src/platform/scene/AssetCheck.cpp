@@ -7,9 +7,12 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/audio/SoundBounds.h"
+#include "platform/image/ImageFile.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneName.h"
 #include "platform/scene/TemplatePath.h"
+#include "platform/services/Resources.h"
 
 namespace eng {
 
@@ -40,6 +43,25 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, bool recursive) {
     for (const auto& e : fs::directory_iterator(dir, ec)) take(e);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// Every picture and sound under the resources that play would refuse to decode, with the reason.
+void checkMedia(const fs::path& resourcesDir, std::vector<SceneFault>& faults) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(resourcesDir, ec)) {
+    const auto ext = e.path().extension();
+    if ((ext == ".wav" || ext == ".ogg" || ext == ".png" || ext == ".jpg") && e.is_regular_file(ec))
+      files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string text = readFile(file).value_or("");
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
+    const bool sound = file.extension() == ".wav" || file.extension() == ".ogg";
+    if (auto refused = sound ? soundRefusal(bytes.data(), bytes.size()) : ImageFile::refusal(bytes))
+      faults.push_back({file.generic_string(), "", *refused});
+  }
 }
 
 }  // namespace
@@ -85,6 +107,7 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
   } else {
     faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
   }
+  checkMedia(resources.root(), faults);
   for (const SceneName* name : scenesInCode)
     if (!source.hasScene(*name))
       faults.push_back({"game code", "",

@@ -404,6 +404,11 @@ bool readField(const FieldInfo& f, const json& v, int scope, const Where& at, Fi
             return false;
           }
       }
+      if (f.namesScene && !s->empty())
+        if (const auto fault = sceneNameFault(*s)) {
+          ctx.fault(at, *fault);
+          return false;
+        }
       if (f.namesScene && !s->empty() && !ctx.hasScene(*s)) {
         ctx.fault(at, "no scene " + inQuotes(*s) + " (no file Scenes/" + *s + ".json)");
         return false;

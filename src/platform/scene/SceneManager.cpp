@@ -8,6 +8,7 @@
 #include "platform/object/World.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
+#include "platform/scene/TemplatePath.h"
 #include "platform/services/Resources.h"
 #include "platform/time/Time.h"
 
@@ -53,7 +54,7 @@ void SceneManager::ReloadScene() {
 
 bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
 
-void SceneManager::PreloadScene(const std::string& name) { preloader_->start(name); }
+bool SceneManager::PreloadScene(const std::string& name) { return preloader_->start(name); }
 
 void SceneManager::stepPreload() { preloader_->step(); }
 
@@ -68,6 +69,10 @@ void SceneManager::applyPending() {
 bool SceneManager::load(const std::string& name) {
   const std::string resource = "Scenes/" + name;
   const std::string failed = "scene \"" + name + "\" could not be loaded: ";
+  if (const auto fault = sceneNameFault(name)) {
+    Log::error(failed + *fault);
+    return false;
+  }
   const auto text = engine_.resources().json(resource);
   if (!text) {
     Log::error(failed + "no file " + resource + ".json");

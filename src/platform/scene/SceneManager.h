@@ -35,11 +35,17 @@ class SceneManager {
   int activeSceneIndex() const;
   int sceneCountInBuildSettings() const;
   const std::vector<std::string>& buildOrder() const;
+  // Why the build order is empty (a missing or damaged file); empty when it was read.
+  const std::string& buildOrderError() const {
+    buildOrder();
+    return buildOrderError_;
+  }
 
   // Starts decoding the pictures and sounds of a scene to come, one a frame, so that its load
   // finds them ready. Each load afterwards lets go of the pictures and sounds that no object
-  // holds any more, so only the running scene's and the coming one's stay in memory.
-  void PreloadScene(const std::string& name);
+  // holds any more, so only the running scene's and the coming one's stay in memory. False when
+  // the scene cannot be read, so its load will fail.
+  bool PreloadScene(const std::string& name);
   // Engine side: one step of the preload, once a frame.
   void stepPreload();
 

@@ -7,10 +7,10 @@
 
 namespace eng {
 
-void ScenePreloader::start(const std::string& sceneName) {
+bool ScenePreloader::start(const std::string& sceneName) {
   const std::string file = "Scenes/" + sceneName;
   const auto text = resources_.json(file);
-  if (!text) return;
+  if (!text) return false;
   // The file's check asks for every resource it names: record them on the way.
   std::set<std::pair<FieldKind, std::string>> named;
   SceneSource source = SceneSource::fromResources(resources_);
@@ -18,8 +18,9 @@ void ScenePreloader::start(const std::string& sceneName) {
     if (kind == FieldKind::Sprite || kind == FieldKind::Clip) named.insert({kind, path});
     return has(kind, path);
   };
-  if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return;
+  if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return false;
   queue_.assign(named.begin(), named.end());
+  return true;
 }
 
 void ScenePreloader::step() {

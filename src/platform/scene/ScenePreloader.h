@@ -19,8 +19,8 @@ class ScenePreloader {
   explicit ScenePreloader(Resources& resources) : resources_(resources) {}
 
   // Queues every sprite and clip that the scene (and the templates it places) names; a scene
-  // that cannot be read queues nothing and says nothing, as its load will.
-  void start(const std::string& sceneName);
+  // that cannot be read queues nothing and says nothing, as its load will. False for such a scene.
+  bool start(const std::string& sceneName);
   // Decodes the next queued resource, if any.
   void step();
   // Drops the queue and what it holds (after a scene load).

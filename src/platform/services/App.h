@@ -30,6 +30,10 @@ class App {
     width_ = width;
     height_ = height;
   }
+  // A strip across the top of the game kept for a banner ad while one shows, in canvas units
+  // (0: none): the game's frame sits below it, so nothing of the game is under the ad.
+  float topStrip() const { return topStrip_; }
+  void setTopStrip(float canvasUnits) { topStrip_ = canvasUnits > 0 ? canvasUnits : 0; }
 
   // Replaces the system link handler (tests, the runner).
   std::function<void(const std::string&)> linkOpener;
@@ -42,6 +46,7 @@ class App {
   int targetFrameRate_ = 60, vSync_ = 1;
   int width_, height_;
   float dpi_;
+  float topStrip_ = 0;
 };
 
 }  // namespace eng

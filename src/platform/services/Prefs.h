@@ -9,10 +9,12 @@ class Trace;
 
 // Stored settings: integers and strings by key (defaults 0 and empty). Every change is written at
 // once by atomic replace (a unique temporary file in the same folder, renamed over the file's real
-// target, so a symlink stays a link), so a crash at any moment leaves the old or the new file
-// whole; two games on one file each write whole files and the last writer wins. A damaged file
-// keeps every key that reads cleanly and is moved aside as "<path>.damaged" before the next save;
-// a path that is not a regular file (a device, a FIFO) is neither read nor written. Each value set
+// target, so a symlink stays a link, keeping the file's mode and owner), so a crash at any moment
+// leaves the old or the new file whole; two games on one file each write whole files and the last
+// writer wins. After each save a copy goes to "<file>.backup": a damaged file keeps every entry
+// that reads, the backup filling the rest, and the next save writes its replacement before a copy
+// of the damaged file is kept as "<file>.damaged-XXXXXX" (the newest three). A path that is not a
+// regular file (a device, a FIFO, a loop of links) is neither read nor written. Each value set
 // writes a `pref` trace event.
 class Prefs {
  public:
@@ -29,11 +31,13 @@ class Prefs {
  private:
   void load();
   void save();
+  std::string backupPath() const;
 
   std::string path_;
-  std::string target_;    // the real file behind path_ (a symlink's target)
-  bool writable_ = true;  // false when the path is not a regular file
-  bool damaged_ = false;  // the file on disk goes aside before the next save
+  std::string target_;       // the real file behind path_ (a symlink's target)
+  bool writable_ = true;     // false when the path is not a regular file
+  bool damaged_ = false;     // the file on disk is kept aside by the next save
+  std::string damagedText_;  // its text
   Trace& trace_;
   PrefsValues values_;
 };

@@ -15,6 +15,11 @@ struct PrefsValues {
 // object). Throws an std::exception when the text is not a JSON object at all.
 int readPrefsText(const std::string& text, PrefsValues& into);
 
+// Reads what can be read of a damaged settings file, entry by entry: each key whose name and value
+// read cleanly in the "ints" or "strings" section is kept, whatever surrounds it (a cut end, a
+// stray byte, a number too large, bad UTF-8 elsewhere). Returns how many entries were kept.
+int salvagePrefsText(const std::string& text, PrefsValues& into);
+
 // The file text of the values, which readPrefsText reads back unchanged.
 std::string writePrefsText(const PrefsValues& values);
 

@@ -40,11 +40,9 @@ std::optional<Resources::SpriteFile> Resources::locateSprite(const std::string& 
   return std::nullopt;
 }
 
-void Resources::damaged(const char* kind, const std::string& path, const std::string& file) {
+void Resources::damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why) {
   if (reported_.insert(std::string(kind) + ":" + path).second)
-    Log::error(std::string("damaged ") + kind + " resource \"" + path + "\" (" + file +
-               "): it cannot be decoded, or a picture is over " + std::to_string(ImageFile::kMaxSide) +
-               " pixels a side");
+    Log::error(std::string("damaged ") + kind + " resource \"" + path + "\" (" + file + "): " + why);
 }
 
 void Resources::missing(const char* kind, const std::string& path) {
@@ -59,7 +57,9 @@ SpritePtr Resources::sprite(const std::string& path) {
   if (auto found = locateSprite(path)) {
     if (TexturePtr t = Texture::load(found->file))
       s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, float(found->density), path);
-    else damaged("sprite", path, found->file);
+    else
+      damaged("sprite", path, found->file,
+              "it cannot be decoded, or is over " + std::to_string(ImageFile::kMaxSide) + " pixels a side");
   } else {
     missing("sprite", path);
   }
@@ -71,7 +71,8 @@ ClipPtr Resources::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
   ClipPtr c;
   if (auto file = locate(path, {".wav", ".ogg"})) {
-    if (!(c = AudioClip::load(*file, path))) damaged("sound", path, *file);
+    std::string why;
+    if (!(c = AudioClip::load(*file, path, why))) damaged("sound", path, *file, why);
   } else {
     missing("sound", path);
   }

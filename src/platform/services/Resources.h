@@ -54,7 +54,7 @@ class Resources {
   };
   std::optional<SpriteFile> locateSprite(const std::string& path) const;
   void missing(const char* kind, const std::string& path);
-  void damaged(const char* kind, const std::string& path, const std::string& file);
+  void damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why);
 
   std::string root_;
   ResourceAliases aliases_;

@@ -9,6 +9,7 @@ ENG_TYPE(Canvas, Component) {
   b.field("planeDistance", &Canvas::planeDistance);
   b.field("referenceResolution", &Canvas::referenceResolution);
   b.field("sortingOrder", &Canvas::sortingOrder);
+  b.field("bannerStrip", &Canvas::bannerStrip);
 }
 
 ENG_TYPE(CanvasGroup, Component) {
@@ -28,9 +29,15 @@ void Canvas::fit(const View& view) {
   const float scale = 2 * view.halfHeight / unitsHigh;  // world units per canvas unit
   t.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   t.setPivot({0.5f, 0.5f});
-  t.setSizeDelta({unitsHigh * view.aspect(), unitsHigh});
   t.setLocalScale({scale, scale, 1});
   t.setLocalEulerAngles({});
+  if (bannerStrip) {
+    const float stripHigh = view.frame.h > 0 ? unitsHigh * view.strip.h / view.frame.h : 0;
+    t.setSizeDelta({unitsHigh * view.aspect(), stripHigh});
+    t.setLocalPosition(view.cameraPosition + Vec3{0, view.halfHeight + stripHigh * scale / 2, planeDistance});
+    return;
+  }
+  t.setSizeDelta({unitsHigh * view.aspect(), unitsHigh});
   t.setLocalPosition(view.cameraPosition + Vec3{0, 0, planeDistance});
 }
 

@@ -7,13 +7,15 @@ namespace eng {
 struct View;
 
 // Root of a UI tree: spans the camera's view at planeDistance and scales to a reference size,
-// matching height (720 canvas units high on every screen).
+// matching height (720 canvas units high on every screen). A banner strip's canvas spans instead
+// the strip kept above the view (App::topStrip), at the same scale.
 class Canvas : public Component {
   ENG_COMPONENT(Canvas)
  public:
   float planeDistance = 100;
   Vec2 referenceResolution{1280, 720};
   int sortingOrder = 0;
+  bool bannerStrip = false;
 
   void OnLoaded() override;
   // Places and sizes the canvas for this view.

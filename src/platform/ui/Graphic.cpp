@@ -7,6 +7,7 @@ namespace eng {
 ENG_TYPE(Graphic, Component) {
   b.field("color", &Graphic::color);
   b.field("raycastTarget", &Graphic::raycastTarget);
+  b.field("coversWindow", &Graphic::coversWindow);
 }
 
 bool Graphic::hit(Vec2 local) const { return transform().localRect().contains(local); }

@@ -12,6 +12,9 @@ class Graphic : public Component {
   DrawRole drawRole() const override { return DrawRole::Graphic; }
   Color color;
   bool raycastTarget = true;
+  // Drawn over the whole window, the bars beside the game's frame included (a dialog's dim); the
+  // bars are drawn just before the first such graphic, so it darkens them too.
+  bool coversWindow = false;
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }

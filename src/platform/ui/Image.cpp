@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Texture.h"
@@ -22,6 +23,11 @@ void Image::SetNativeSize() {
 
 void Image::draw(DrawContext& ctx) const {
   Rect r = transform().localRect();
+  if (coversWindow) {
+    const Affine toLocal = ctx.toScreen.inverse();
+    const Vec2 a = toLocal.apply(Vec2{0, 0}), b = toLocal.apply(ctx.window);
+    r = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
   if (!sprite) return pushQuad(ctx, nullptr, {}, r, color);
   if (preserveAspect) {
     const Vec2 n = sprite->nativeSize();

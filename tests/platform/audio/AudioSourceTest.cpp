@@ -10,15 +10,17 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
+#include "platform/services/Resources.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
 
 namespace {
 
-// A silent 16-bit stereo WAV at the mixer's own rate, so its decoded size gives the length exactly.
-void writeWav(const std::filesystem::path& file, float seconds) {
-  const std::uint32_t rate = 44100, frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 4;
+// A silent 16-bit stereo WAV, by default at the mixer's own rate, so its decoded size gives the
+// length exactly.
+void writeWav(const std::filesystem::path& file, float seconds, std::uint32_t rate = 44100) {
+  const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 4;
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -46,7 +48,8 @@ class AudioSourceTest : public EngineTest {
   ClipPtr clip(const std::string& name, float seconds) {
     const auto file = dir / (name + ".wav");
     writeWav(file, seconds);
-    ClipPtr c = AudioClip::load(file.string(), "Sounds/" + name);
+    std::string why;
+    ClipPtr c = AudioClip::load(file.string(), "Sounds/" + name, why);
     EXPECT_TRUE(c) << "could not load " << file;
     return c;
   }
@@ -96,12 +99,27 @@ TEST_F(AudioSourceTest, ClipLengthComesFromTheFile) {
   ASSERT_TRUE(c);
   EXPECT_NEAR(c->length(), 0.5f, 1e-3);
   EXPECT_EQ(c->name(), "beep");
-  EXPECT_EQ(AudioClip::load((dir / "none.wav").string(), "Sounds/none"), nullptr);
+  std::string why;
+  EXPECT_EQ(AudioClip::load((dir / "none.wav").string(), "Sounds/none", why), nullptr);
   EXPECT_EQ(AudioClip::silent("Sounds/x", 2)->chunk(), nullptr);
   // The engine reports a mixer that cannot open while it starts, before the test watches the log.
   size_t warnings = 0;
   for (auto& e : events("log")) warnings += e["level"] == "warn" && e["text"].get<std::string>().find("no sound") == 0;
   EXPECT_EQ(warnings, audio().isOpen() ? 0u : 1u);
+}
+
+// 40 KB declaring 1 Hz would decode to gigabytes for the mixer: refused before decoding, with or
+// without a mixer, and the resource's error line names the file and the reason.
+TEST_F(AudioSourceTest, ASoundThatWouldDecodePastTheBoundIsRefusedWithItsReason) {
+  std::filesystem::create_directories(dir / "res" / "Sounds");
+  writeWav(dir / "res" / "Sounds" / "bomb.wav", 10000, 1);
+  Resources resources((dir / "res").string());
+  EXPECT_EQ(resources.clip("Sounds/bomb"), nullptr);
+  EXPECT_EQ(logged(Log::Level::Error),
+            std::vector<std::string>{"damaged sound resource \"Sounds/bomb\" (" +
+                                     (dir / "res" / "Sounds" / "bomb.wav").string() +
+                                     "): the format chunk: 1 Hz would decode to 1.6 GB, over the 64 MB a "
+                                     "sound may take"});
 }
 
 TEST_F(AudioSourceTest, PlayPauseUnPauseAndStopDriveTheMainClip) {

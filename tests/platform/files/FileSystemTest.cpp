@@ -35,12 +35,15 @@ TEST_F(FileSystemTest, WritesAllBytesReplacingAnOldFile) {
   EXPECT_EQ(read(file), std::string("\xFF\xD8\x00\x01", 4));
 }
 
-TEST_F(FileSystemTest, FailuresLogOneLineNamingThePath) {
+TEST_F(FileSystemTest, FailuresLogOneLineNamingThePathAndTheReason) {
   std::ofstream(dir / "file") << "x";
   const struct {
     bool folder;
     fs::path path;
-  } cases[] = {{true, dir / "file" / "sub"}, {false, dir / "missing" / "x.png"}, {false, dir / "file" / "x.png"}};
+    const char* reason;
+  } cases[] = {{true, dir / "file" / "sub", ": Not a directory"},
+               {false, dir / "missing" / "x.png", ": No such file or directory"},
+               {false, dir / "file" / "x.png", ": Not a directory"}};
   for (const auto& c : cases) {
     logLines.clear();
     const bool ok = c.folder ? FileSystem::createDirectories(c.path.string())
@@ -48,7 +51,7 @@ TEST_F(FileSystemTest, FailuresLogOneLineNamingThePath) {
     EXPECT_FALSE(ok) << c.path;
     const auto errors = logged(Log::Level::Error);
     ASSERT_EQ(errors.size(), 1u) << c.path;
-    EXPECT_NE(errors[0].find(c.path.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.path.string() + c.reason), std::string::npos) << errors[0];
     EXPECT_FALSE(fs::exists(c.path));
   }
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/files/FileSystem.h"
 #include "platform/files/PrefsFolder.h"
 #include "platform/services/Prefs.h"
 #include "support/EngineTest.h"
@@ -57,6 +58,18 @@ TEST_F(PrefsFolderTest, TheEngineKeepsSettingsInTheDataFolderOfTheXdgRules) {
     Engine running(options);
     EXPECT_EQ(running.prefs().path(), c.file);
   }
+}
+
+// With HOME unset the settings go to the data folder of the account's home, said in a line, and
+// never to the working folder.
+TEST_F(PrefsFolderTest, WithoutHomeTheAccountsHomeFolderStandsIn) {
+  const EnvironmentVariable homeVar("HOME", std::nullopt);
+  const EnvironmentVariable xdg("XDG_DATA_HOME", std::nullopt);
+  logLines.clear();
+  const std::string file = PrefsFolder::settingsFile();
+  ASSERT_FALSE(FileSystem::homeFolder().empty());
+  EXPECT_EQ(file, FileSystem::homeFolder() + "/.local/share/Sizzle/Sizzle/settings.json");
+  EXPECT_TRUE(loggedContaining(Log::Level::Warn, "HOME is not set"));
 }
 
 TEST_F(PrefsFolderTest, DataHomeFollowsTheXdgRules) {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "platform/files/FileSystem.h"
 #include "platform/files/SnapshotFolder.h"
 #include "support/EngineTest.h"
 
@@ -20,10 +23,33 @@ TEST_F(SnapshotFolderTest, ChoosesAndroidThenTheOptionThenThePicturesFolder) {
       {false, "", "/home/kid", "", "/home/kid/Pictures/BBQ/"},
       {false, "", "/home/kid", "# XDG_PICTURES_DIR=\"$HOME/Old\"\n", "/home/kid/Pictures/BBQ/"},
       {false, "", "/home/kid", "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/kid/Pictures/BBQ/"},
+      // Never the working folder: a relative pictures folder, or no home at all.
+      {false, "", "/home/kid", "XDG_PICTURES_DIR=\"pics\"\n", "/home/kid/Pictures/BBQ/"},
+      {false, "", "", "", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SnapshotFolder::choose(c.android, c.option, c.home, c.userDirs), c.folder)
         << c.option << " | " << c.userDirs;
+}
+
+// With HOME unset the snapshots go below the home folder of the user's account, said in a line.
+TEST_F(SnapshotFolderTest, WithoutHomeTheAccountsHomeFolderStandsIn) {
+  const char* old = std::getenv("HOME");
+  const std::string kept = old ? old : "";
+  unsetenv("HOME");
+  EngineOptions options;  // no snapshots folder given
+  options.headless = true;
+  options.prefsPath = (dir / "settings.json").string();
+  engine.reset();
+  std::string folder;
+  {
+    Engine running(options);
+    folder = SnapshotFolder::current(running);
+  }
+  const std::string home = FileSystem::homeFolder();
+  if (old) setenv("HOME", kept.c_str(), 1);
+  ASSERT_FALSE(home.empty());
+  EXPECT_EQ(folder.rfind(home + "/", 0), 0u) << folder;
 }
 
 TEST_F(SnapshotFolderTest, TheRunningEngineUsesItsSnapshotsOption) {

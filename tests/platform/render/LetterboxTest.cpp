@@ -108,6 +108,40 @@ TEST_P(FrameTest, BarsCoverWhatLiesOutsideTheFrameInTheSceneColoursAndTakeNoTap)
   }
 }
 
+TEST_P(FrameTest, ADimThatCoversTheWindowDarkensTheBarsToo) {
+  const FrameCase& c = GetParam();
+  // A dim over the whole window on a canvas drawn above the scene, with a panel inside the frame above it.
+  GameObject* dialogs = makeCanvas();
+  dialogs->GetComponent<Canvas>()->sortingOrder = 50;
+  auto* dim = makeUi("Dim", dialogs, {}, {10, 10})->AddComponent<Image>();
+  dim->color = {0, 0, 0, 0.5f};
+  dim->coversWindow = true;
+  makeUi("Panel", dialogs, {}, {200, 200})->AddComponent<Image>()->color = {0, 0, 1, 1};
+  step();
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine->renderer().readPixels(rgba, w, h));
+  auto pixel = [&](int x, int y) {  // y down
+    const size_t at = (static_cast<size_t>(y) * w + x) * 4;
+    return std::array<int, 3>{rgba[at], rgba[at + 1], rgba[at + 2]};
+  };
+  const Color bar = barColour(Camera::main(world())->backgroundColor);
+  const std::array<int, 3> dimmedBar{static_cast<int>(bar.r * 127.5f + 0.5f), static_cast<int>(bar.g * 127.5f + 0.5f),
+                                     static_cast<int>(bar.b * 127.5f + 0.5f)};
+  // The middle of each bar, or without bars a point near the screen's corner.
+  const Rect f = c.frame;
+  const bool barred = f.w < c.width || f.h < c.height;
+  std::vector<std::pair<int, int>> points{{2, 2}};
+  if (f.y > 0) points = {{w / 2, static_cast<int>(f.y / 2)}, {w / 2, h - 1 - static_cast<int>(f.y / 2)}};
+  else if (f.x > 0) points = {{static_cast<int>(f.x / 2), h / 2}, {w - 1 - static_cast<int>(f.x / 2), h / 2}};
+  for (auto [x, y] : points) {
+    const std::array<int, 3> p = pixel(x, y);
+    // A dimmed bar, or where the frame reaches the corner the white button under the dim, halved.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], barred ? dimmedBar[i] : 128, 2) << x << ", " << y;
+  }
+  EXPECT_EQ(pixel(w / 2, h / 2), (std::array<int, 3>{0, 0, 255}));  // the panel stays on top
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FrameTest, ::testing::ValuesIn(kFrames), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });

@@ -126,6 +126,9 @@ TEST_F(RunnerTest, UntilStopsTheRunAndDtSetsTheStep) {
   EXPECT_EQ(all.back()["ev"], "quit");
   EXPECT_NEAR(all.back()["t"].get<double>(), 2, 1e-6);
   EXPECT_EQ(all.back()["frame"], 20);
+  // The shortest step the message offers is taken.
+  ASSERT_EQ(run({"run", "--headless", "--scene", "Tiny", "--until", "0.001", "--dt", "0.0001"}), 0) << err.str();
+  EXPECT_NEAR(trace().back()["frame"].get<double>(), 10, 1);
 }
 
 TEST_F(RunnerTest, ExitCodesForBadStarts) {
@@ -141,6 +144,9 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
   const std::string bad = (dir / "bad.json").string(), empty = (dir / "empty.json").string();
   const std::string object = (dir / "object.json").string(), folder = (dir / "scripts").string();
   const std::string missing = (dir / "missing").string(), file = (dir / "bad.json").string();
+  write("damaged/Scenes/Tiny.json", kTinyScene);
+  write("damaged/Scenes/build.json", R"({"version": 1, "scenes": ["Tiny")");
+  const std::string damaged = (dir / "damaged").string();
   // A run that ends after a second of game time, should a bad start go unnoticed.
   const auto briefly = [](const std::vector<std::string>& more) {
     std::vector<std::string> args = {"run", "--headless", "--scene", "Tiny", "--until", "1"};
@@ -158,6 +164,12 @@ TEST_F(RunnerTest, ExitCodesForBadStarts) {
       {{"run", "--headless", "--scene", "Nowhere"}, 1, "could not load the scene Nowhere"},
       {{"run", "--headless", "--scene", "Tiny", "--script", bad}, 2, "script " + bad + ": step 1: unknown op 'fly'"},
       {{"run", "--headless", "--script", (dir / "none.json").string()}, 2, "cannot read the script"},
+      // Without a build order (none, or a damaged one) there is no first scene to start at.
+      {{"run", "--headless", "--until", "1"}, 1, "cannot start: no build order file Scenes/build.json"},
+      {{"run", "--headless", "--until", "1", "--resources", damaged}, 1, "cannot start: Scenes/build.json: "},
+      {briefly({"--trace", "/dev/full"}), 1, "the trace /dev/full: cannot write it: No space left on device"},
+      {{"run", "--headless", "--until", "1", "--scene", "../res/Scenes/Tiny"}, 1, "could not load the scene"},
+      // Last: the usage that follows its line is checked below.
       {{"run", "--speed", "2"}, 2, "unknown option '--speed'"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/runner/Script.h"
 
 using namespace eng;
@@ -51,6 +53,8 @@ TEST(ScriptTest, ReadsStepsWithTheirFields) {
 }
 
 TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
+  const std::string huge = "[{\"key\": \"" + std::string(1000000, 'K') + "\"}]";
+  const std::string hugeValue = "[{\"tap\": {\"x\": \"" + std::string(1000000, 'x') + "\"}}]";
   struct Case {
     const char* json;
     const char* errorPart;
@@ -78,8 +82,12 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"tap\": \"A\", \"optional\": 1}]", "'optional' must be true or false"},
       {"[{\"drag\": \"A\", \"to\": \"B\", \"optional\": true}]", "unknown field 'optional' for drag"},
       {"[{\"tap\": \"A\", \"at\": 1, \"after\": 2}]", "not both"},
-      {"[{\"tap\": \"A\", \"after\": -1}]", "'after' must be a number >= 0"},
-      {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number > 0"},
+      {"[{\"tap\": \"A\", \"after\": -1}]", "'after' must be a number from 0 to 86400 (a day), not -1"},
+      {"[{\"wait_scene\": \"S\", \"timeout\": 0}]", "'timeout' must be a number over 0, up to 86400 (a day)"},
+      // A run that could never end is refused: no step waits past a day of game time.
+      {"[{\"wait\": 1e300}]", "'wait' must be a number from 0 to 86400 (a day), not 1e+300"},
+      {"[{\"wait_scene\": \"S\", \"timeout\": 1e300}]", "'timeout' must be a number over 0, up to 86400"},
+      {"[{\"tap\": \"A\", \"at\": 86401}]", "'at' must be a number from 0 to 86400"},
       {"[{\"wait\": \"long\"}]", "'wait' must be a number"},
       {"[{\"key\": \"Space\"}]", "unknown key 'Space'"},
       {"[{\"tap\": \"A\"}, {\"ju\\nmp\": \"A\"}]", "step 1: unknown op 'ju\\nmp'"},
@@ -90,10 +98,14 @@ TEST(ScriptTest, RefusesBadScriptsNamingTheStep) {
       {"[{\"screenshot\": 3}]", "'screenshot' must be a non-empty string"},
       {"[\"tap\"]", "must be \"quit\" or \"release\""},
       {"[42]", "a step must be a JSON object"},
+      // What the file gives is cut to a readable length, however long.
+      {huge.c_str(), "step 0: unknown key 'KKKKKKKK"},
+      {hugeValue.c_str(), "... (1000008 bytes)"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(parseScript(c.json, error)) << c.json;
+    EXPECT_LT(error.size(), 300u) << error;
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.json << " -> " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }

@@ -14,7 +14,7 @@ class StopSignalsTest : public EngineTest {};
 // Ctrl+C and `timeout` stop a headless run that would otherwise never end: the loop ends cleanly
 // at once with the shell's code for the signal.
 TEST_F(StopSignalsTest, AStopSignalEndsAnEndlessHeadlessRunWithItsCode) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     eng::StopSignals stopSignals;
     eng::StopSignals::clear();

@@ -7,6 +7,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/scene/AssetCheck.h"
 #include "platform/scene/SceneName.h"
+#include "platform/services/Resources.h"
 
 using namespace eng;
 
@@ -130,4 +131,24 @@ TEST_F(AssetCheckTest, ATemplatePathOutsideThePrefabsFolderIsRefused) {
   write("extra/Holder.json", holder);
   EXPECT_EQ(faults(R"({"version": 1, "objects": [{"template": "Prefabs/../extra/Holder"}]})"),
             std::vector<std::string>{"test.json: /objects/0/template: " + reason});
+}
+
+// A sound or a picture that play would refuse to decode is refused by the check too, with the
+// file and the reason.
+TEST_F(AssetCheckTest, ASoundOrPicturePlayWouldRefuseIsAFault) {
+  put("scenes/Only.json", R"({"version": 1, "objects": [{"name": "A"}]})");
+  put("scenes/build.json", R"({"version": 1, "scenes": ["Only"]})");
+  const auto sounds = dir / "res" / "Sounds";
+  std::filesystem::create_directories(sounds);
+  std::ofstream(sounds / "odd.wav", std::ios::binary) << "not a sound";
+  // A PNG header claiming 9000 x 10 pixels.
+  const unsigned char huge[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                  'I',  'H', 'D', 'R', 0,    0,    0x23, 0x28, 0, 0, 0, 10};
+  std::ofstream(sounds / "wide.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
+  Resources resources((dir / "res").string());
+  std::ostringstream out;
+  EXPECT_EQ(checkAssets(assets(), resources, out), 2);
+  EXPECT_EQ(out.str(), (sounds / "odd.wav").generic_string() + ": neither a WAV nor an Ogg Vorbis sound\n" +
+                           (sounds / "wide.png").generic_string() +
+                           ": 9000x10 pixels, over 8192 a side or empty\ncheck: 2 files, 2 faults\n");
 }

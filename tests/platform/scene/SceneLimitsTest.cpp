@@ -72,4 +72,21 @@ TEST(SceneLimitsTest, AnOverflowInsideATemplateNamesTheTemplateAndWhereItIsPlace
   }
 }
 
+// Counts and rates whose every unit costs memory are refused past a bound, where the check sees them.
+TEST(SceneLimitsTest, ParticleCountsAndRatesPastTheirBoundAreRefused) {
+  const auto faults = eng::validateSceneFile(eng::SceneFileKind::Scene, "Scenes/Sparks.json",
+                                             R"({"version": 1, "objects": [{"name": "S", "components": [
+      {"type": "ParticleSystem", "maxParticles": 2147483647, "emissionRate": 1e30, "burstCount": 10001}]}]})",
+                                             sourceOf({}));
+  std::vector<std::string> texts;
+  for (const auto& f : faults) texts.push_back(f.text());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Scenes/Sparks.json: /objects/0/components/0/burstCount: 10001 is out of range: an integer "
+                       "from -2147483648 to 10000",
+                       "Scenes/Sparks.json: /objects/0/components/0/emissionRate: 1e+30 is out of range: a number "
+                       "of at most 10000 either way",
+                       "Scenes/Sparks.json: /objects/0/components/0/maxParticles: 2147483647 is out of range: an "
+                       "integer from -2147483648 to 10000"}));
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/services/Prefs.h"
+#include "platform/services/PrefsText.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
 
@@ -36,17 +38,84 @@ TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce) {
   EXPECT_EQ(Prefs(file, engine->trace()).GetInt("Steak"), 1);
 }
 
-TEST_F(PrefsTest, ADamagedFileIsReadAsEmptyWithALogLine) {
+// Text that is no settings at all is read as empty, and the next change replaces it whole.
+TEST_F(PrefsTest, ADamagedFileWithNothingReadableIsReadAsEmptyWithALogLine) {
   const std::string file = (dir / "settings.json").string();
-  for (const char* damage : {"{\"ints\": {\"Mfx\": 1", "", "[1,2]", "{\"ints\": {\"Mfx\": \"x\"}, \"strings\": {}}"}) {
+  for (const char* damage : {"", "[1,2]", "\x01\x02 garbage"}) {
     logLines.clear();
     std::ofstream(file) << damage;
     Prefs p(file, engine->trace());
-    EXPECT_EQ(p.GetInt("Mfx"), 0) << damage;
+    EXPECT_FALSE(p.HasKey("Mfx")) << damage;
     EXPECT_TRUE(loggedContaining(Log::Level::Error, "damaged")) << damage;
     p.SetInt("Sfx", 1);
     EXPECT_EQ(Prefs(file, engine->trace()).GetInt("Sfx"), 1) << "a damaged file is replaced whole by the next change";
   }
+}
+
+// One bad byte anywhere costs at most the change being written: every entry that still reads is
+// kept, the copy of the last good save fills the rest, and the damaged file is kept under a name
+// of its own (the newest few) once its replacement is on disk.
+TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTheLastGoodCopyFillsTheRest) {
+  namespace fs = std::filesystem;
+  const std::string file = (dir / "settings.json").string();
+  {
+    Prefs p(file, engine->trace());
+    p.SetInt("Mfx", 1);
+    p.SetInt("PP Accepted", 1);
+    p.SetString("Item", "Steak");
+    p.SetInt("Steak", 1);
+  }
+  // The change being written when the damage came: Steak 2, which only the damaged file holds.
+  PrefsValues newest;
+  newest.ints = {{"Mfx", 1}, {"PP Accepted", 1}, {"Steak", 2}};
+  newest.strings = {{"Item", "Steak"}};
+  const std::string good = writePrefsText(newest);
+  auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const std::string deep = std::string(600, '[') + std::string(600, ']');
+  struct Case {
+    const char* name;
+    std::string text;
+    int steak;  // what the damaged file's newest entry reads as
+  };
+  const std::vector<Case> cases = {
+      {"cut short", good.substr(0, good.find("\"strings\"") + 14), 2},
+      {"a number too large", replaced("\"Mfx\": 1", "\"Mfx\": 1e400"), 2},
+      {"nesting past the limit", replaced("\"Mfx\": 1", "\"Mfx\": " + deep), 2},
+      {"a NUL", replaced("\"Steak\"", std::string("\"St\0eak\"", 8)), 1},
+      {"bad UTF-8", replaced("\"Item\": \"Steak\"", "\"Item\": \"St\xff\xfe\""), 2},
+      {"a stray byte", "\x01" + good, 2},
+      {"empty", "", 1},
+  };
+  std::set<std::string> copies;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    { std::ofstream(file, std::ios::binary) << c.text; }
+    Prefs p(file, engine->trace());
+    EXPECT_EQ(p.GetInt("Mfx"), 1);
+    EXPECT_EQ(p.GetInt("PP Accepted"), 1);
+    EXPECT_EQ(p.GetString("Item"), "Steak");
+    EXPECT_EQ(p.GetInt("Steak"), c.steak);
+    p.SetInt("Steak", 1);  // the next change: a clean file again, the damaged one kept aside
+    Prefs again(file, engine->trace());
+    EXPECT_EQ(again.GetInt("Mfx"), 1);
+    EXPECT_EQ(again.GetString("Item"), "Steak");
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("settings.json.damaged-", 0) != 0 || copies.count(name)) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+      copies.insert(name);
+    }
+  }
+  EXPECT_EQ(copies.size(), cases.size()) << "each damage kept under a name of its own";
+  size_t left = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    left += e.path().filename().string().rfind("settings.json.damaged-", 0) == 0;
+  EXPECT_EQ(left, 3u) << "only the newest few damaged copies are kept";
 }
 
 TEST_F(PrefsTest, EveryValueSetIsTracedWithItsKindAndADeletionIsNot) {
@@ -62,13 +131,11 @@ TEST_F(PrefsTest, EveryValueSetIsTracedWithItsKindAndADeletionIsNot) {
   EXPECT_EQ(prefs[1]["value"], "Steak");
 }
 
-// One bad value costs only itself: the keys that read cleanly stay, and the damaged file goes
-// aside whole before the next save replaces it.
-TEST_F(PrefsTest, ABadValueDropsOnlyItselfAndTheDamagedFileIsKeptAside) {
+// One bad value costs only itself: the keys that read cleanly stay.
+TEST_F(PrefsTest, ABadValueDropsOnlyItself) {
   const std::string file = (dir / "settings.json").string();
-  const std::string damaged = R"({"ints": {"Steak": 1, "PP Accepted": 1, "big": 1e30, "half": 1.9, "word": "x",
+  std::ofstream(file) << R"({"ints": {"Steak": 1, "PP Accepted": 1, "big": 1e30, "half": 1.9, "word": "x",
                                            "huge": 3000000000}, "strings": {"Item": "Burger", "n": 3}})";
-  std::ofstream(file) << damaged;
   Prefs p(file, engine->trace());
   EXPECT_EQ(p.GetInt("Steak"), 1);
   EXPECT_EQ(p.GetInt("PP Accepted"), 1);
@@ -76,8 +143,6 @@ TEST_F(PrefsTest, ABadValueDropsOnlyItselfAndTheDamagedFileIsKeptAside) {
   for (const char* gone : {"big", "half", "word", "huge", "n"}) EXPECT_FALSE(p.HasKey(gone)) << gone;
   EXPECT_EQ(logged(Log::Level::Error).size(), 1u);
   p.SetInt("Sfx", 1);
-  std::ifstream aside(file + ".damaged");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
   Prefs again(file, engine->trace());
   EXPECT_EQ(again.GetInt("Steak"), 1);
   EXPECT_EQ(again.GetInt("Sfx"), 1);
@@ -103,6 +168,30 @@ TEST_F(PrefsTest, SavingKeepsASymlinkAndLeavesDevicesAndFifosAlone) {
   EXPECT_TRUE(loggedContaining(Log::Level::Error, "not a regular file"));
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".XXXXXX"), std::string::npos);  // no temporary left
+
+  // A loop of links is said, and left a loop rather than replaced by a plain file.
+  const fs::path a = dir / "a.json", b = dir / "b.json";
+  fs::create_symlink(b, a);
+  fs::create_symlink(a, b);
+  Prefs onLoop(a.string(), engine->trace());
+  onLoop.SetInt("Mfx", 1);
+  EXPECT_TRUE(fs::is_symlink(a) && fs::is_symlink(b));
+  EXPECT_TRUE(loggedContaining(Log::Level::Error, a.string() + " are a loop of symbolic links"));
+}
+
+// A save keeps who may read the settings: a file the user made private stays private.
+TEST_F(PrefsTest, ASaveKeepsTheFilesModeAndOwner) {
+  const std::string file = (dir / "settings.json").string();
+  Prefs(file, engine->trace()).SetInt("Mfx", 1);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  Prefs(file, engine->trace()).SetInt("Mfx", 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
 }
 
 TEST_F(PrefsTest, AWriteKilledLongAgoLeavesNoTemporaryFileBehindAtTheNextStart) {
