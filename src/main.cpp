@@ -1,3 +1,7 @@
+// SDL's main header: on platforms whose entry point is not a plain main (Android, Windows, iOS)
+// it renames this main to the one SDL's start-up calls.
+#include <SDL_main.h>
+
 #include "platform/runner/Runner.h"
 
 int main(int argc, char** argv) { return eng::runMain(argc, argv); }

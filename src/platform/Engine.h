@@ -49,15 +49,13 @@ struct EngineOptions {
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through
-// their own world; Engine::current() is for code that has no object to ask.
+// their own world; nothing reaches it through a global.
 class Engine {
  public:
   explicit Engine(EngineOptions options);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  static Engine& current();
 
   const EngineOptions& options() const { return options_; }
   World& world() { return *world_; }

@@ -27,6 +27,8 @@ TEST_F(AdsTest, StartSetsAChildAudienceThenLoadsFourFormatsOnTheMainThreadAndNoB
     requested.push_back(e["format"]);
     EXPECT_EQ(e["extras"], nlohmann::json({{"npa", "1"}}));
     EXPECT_TRUE(e["childDirected"].get<bool>());
+    // The configuration alone would make it so: each request carries the tag itself too.
+    EXPECT_TRUE(e["requestChildDirected"].get<bool>());
   }
   EXPECT_EQ(requested, (std::vector<std::string>{"interstitial", "rewarded", "rewarded_interstitial", "native"}));
   for (const char* format : {"interstitial", "rewarded", "rewarded_interstitial", "native"})

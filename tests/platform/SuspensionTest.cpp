@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <set>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "support/EngineTest.h"
+#include "support/RecordingMixer.h"
 #include "support/TraceFile.h"
 
 using namespace eng;
@@ -113,4 +118,77 @@ TEST_F(SuspensionTest, TheAppComesBackOnlyWhenEveryReasonHasGoneInWhateverOrder)
     EXPECT_EQ(engine->suspended(), changes[i].suspendedAfter) << "after change " << i;
   }
   EXPECT_EQ(appOps(), (std::vector<std::string>{"pause", "resume"}));
+}
+
+// Two looping sounds on the real mixer, seen through a recording stand-in: going away must pause
+// every channel in play on the mixer itself (the game's clock alone would hold the voices' time
+// but let the device play on), and coming back must resume each.
+class MixerSuspensionTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    mixer.emplace();  // before the engine, whose sound takes the mixer it finds
+    EngineTest::SetUp();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    mixer.reset();
+  }
+  // One second of silence as a 16-bit mono WAV file.
+  std::string writeWav() {
+    const std::uint32_t rate = 22050, bytes = rate * 2;
+    std::vector<std::uint8_t> f;
+    auto text = [&f](const char* s) { f.insert(f.end(), s, s + 4); };
+    auto u32 = [&f](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&f](std::uint16_t v) {
+      f.insert(f.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
+    };
+    text("RIFF");
+    u32(36 + bytes);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(bytes);
+    f.resize(f.size() + bytes, 0);
+    const std::string file = (dir / "hum.wav").string();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+    return file;
+  }
+  std::optional<RecordingMixer> mixer;
+};
+
+TEST_F(MixerSuspensionTest, EveryChannelInPlayPausesOnTheMixerAndResumes) {
+  if (!mixer->available()) GTEST_SKIP() << "no mixer library";
+  std::string why;
+  const auto clip = AudioClip::load(writeWav(), "Sounds/hum", why);
+  ASSERT_TRUE(clip) << why;
+  for (const char* name : {"Hum", "Buzz"}) {
+    auto* source = world().CreateObject(name)->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+  }
+  run(0.5f);
+  const std::set<int> channels = mixer->playing();
+  if (channels.empty()) GTEST_SKIP() << "no sound device opened";
+  ASSERT_EQ(channels.size(), 2u);
+  for (int ch : channels) EXPECT_FALSE(mixer->paused(ch)) << ch;
+
+  engine->setSuspended(Suspension::Background, true);
+  run(0.5f);
+  for (int ch : channels) EXPECT_TRUE(mixer->paused(ch)) << "channel " << ch << " plays on while the app is away";
+
+  engine->setSuspended(Suspension::Background, false);
+  run(0.5f);
+  for (int ch : channels) EXPECT_FALSE(mixer->paused(ch)) << "channel " << ch << " stays paused after the return";
+  EXPECT_EQ(mixer->playing(), channels);
 }

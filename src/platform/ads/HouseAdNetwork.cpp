@@ -86,7 +86,7 @@ void HouseAdNetwork::loadEntry(AdFormat format, const AdRequest& request, std::w
 
 void HouseAdNetwork::startLoad(AdFormat format, const AdRequest& request, std::weak_ptr<void> owner, LoadDone done) {
   traceAdRequest(engine_.trace(), adFormatName(format), request.extras,
-                 request.childDirected || configuration_.childDirected);
+                 request.childDirected || configuration_.childDirected, request.childDirected);
   loads_.push_back({format, simulation(format).loadSeconds, std::move(owner), std::move(done)});
 }
 

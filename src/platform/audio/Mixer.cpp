@@ -2,13 +2,21 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
 namespace eng {
 
 namespace {
+// The mixer's file name as each platform's packages install it.
+#if defined(__ANDROID__)
+constexpr const char* kLibrary = "libSDL2_mixer.so";
+#elif defined(__APPLE__)
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.0.dylib";
+#else
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+#endif
 
 template <class F>
 bool find(void* library, const char* name, F& out) {
@@ -37,13 +45,17 @@ const Mixer* open() {
 
 std::once_flag started;
 std::shared_future<const Mixer*> loaded;
+std::atomic<const Mixer*> substituted{nullptr};
 }  // namespace
 
 void Mixer::startLoading() {
   std::call_once(started, [] { loaded = std::async(std::launch::async, open).share(); });
 }
 
+void Mixer::substitute(const Mixer* functions) { substituted = functions; }
+
 const Mixer* Mixer::get() {
+  if (const Mixer* m = substituted) return m;
   startLoading();
   return loaded.get();
 }

@@ -36,6 +36,9 @@ struct Mixer {
   // The functions, waiting for the load if it is still going; null when the library or one of its
   // functions is missing (the game then plays silently).
   static const Mixer* get();
+  // Puts other functions in the library's place for every later get() (a test's recording
+  // stand-in); null puts the library back.
+  static void substitute(const Mixer* functions);
 };
 
 }  // namespace eng

@@ -28,18 +28,18 @@ void tracePref(Trace& trace, const std::string& key, const std::string& value) {
 
 void traceToast(Trace& trace, const std::string& text) { trace.event("toast", {{"text", text}}); }
 
-void traceLink(Trace& trace, const std::string& url) { trace.event("link", {{"url", url}}); }
+void traceLink(Trace& trace, const std::string& url) { trace.event(traceName::kLink, {{traceName::kUrl, url}}); }
 
 void traceClipboard(Trace& trace, const std::string& text) { trace.event("clipboard", {{"text", text}}); }
 
 void traceFile(Trace& trace, const std::string& path, std::size_t bytes) {
-  trace.event("file", {{"path", path}, {"bytes", static_cast<long long>(bytes)}});
+  trace.event(traceName::kFile, {{traceName::kPath, path}, {"bytes", static_cast<long long>(bytes)}});
 }
 
 void traceTimeScale(Trace& trace, float value) { trace.event("timescale", {{"value", static_cast<double>(value)}}); }
 
 void traceLog(Trace& trace, Log::Level level, const std::string& text) {
-  trace.event("log", {{"level", std::string(Log::levelName(level))}, {"text", text}});
+  trace.event(traceName::kLog, {{traceName::kLevel, std::string(Log::levelName(level))}, {traceName::kText, text}});
 }
 
 void traceStep(Trace& trace, std::size_t index, const std::string& op) {
@@ -50,16 +50,19 @@ void traceQuit(Trace& trace) { trace.event("quit"); }
 
 void traceApp(Trace& trace, const std::string& op) { trace.event("app", {{"op", op}}); }
 
-void traceGate(Trace& trace, const std::string& op) { trace.event("gate", {{"op", op}}); }
+void traceGate(Trace& trace, const std::string& op) { trace.event(traceName::kGate, {{traceName::kOp, op}}); }
 
 void traceAd(Trace& trace, const std::string& op, const std::string& format) {
   trace.event("ad", {{"op", op}, {"format", format}});
 }
 
 void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
-                    bool childDirected) {
-  trace.event(
-      "ad", {{"op", std::string("request")}, {"format", format}, {"extras", extras}, {"childDirected", childDirected}});
+                    bool childDirected, bool requestChildDirected) {
+  trace.event("ad", {{"op", std::string("request")},
+                     {"format", format},
+                     {"extras", extras},
+                     {"childDirected", childDirected},
+                     {"requestChildDirected", requestChildDirected}});
 }
 
 void traceAdFailed(Trace& trace, const std::string& format, const std::string& message) {

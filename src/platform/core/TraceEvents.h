@@ -14,6 +14,20 @@ class Trace;
 // Every event the trace records, each written by the service that causes it. Tests and tools
 // read these event and field names, in this field order: keep them.
 
+// The event and field names that the program's own readers match on (the demo's progress lines,
+// the monkey's report), shared with the writers so that a rename cannot leave a reader behind.
+namespace traceName {
+inline constexpr const char* kFile = "file";
+inline constexpr const char* kLink = "link";
+inline constexpr const char* kLog = "log";
+inline constexpr const char* kGate = "gate";
+inline constexpr const char* kPath = "path";    // file
+inline constexpr const char* kUrl = "url";      // link
+inline constexpr const char* kLevel = "level";  // log
+inline constexpr const char* kText = "text";    // log
+inline constexpr const char* kOp = "op";        // gate
+}  // namespace traceName
+
 // `scene` (name): a scene has loaded.
 void traceScene(Trace& trace, const std::string& name);
 // `sound` (clip): a clip started, one-shot or on a source; `clip` is its resource path.
@@ -46,9 +60,11 @@ void traceGate(Trace& trace, const std::string& op);
 // `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,
 // close, reward or dismiss; format is banner, interstitial, rewarded, rewarded_interstitial or native.
 void traceAd(Trace& trace, const std::string& op, const std::string& format);
-// `ad` (op request, format, extras, childDirected): a load with its request's extras and tag.
+// `ad` (op request, format, extras, childDirected, requestChildDirected): a load with its request's
+// extras; childDirected is whether it goes out child-directed (its own tag or the configuration's),
+// requestChildDirected the request's own tag alone.
 void traceAdRequest(Trace& trace, const std::string& format, const std::map<std::string, std::string>& extras,
-                    bool childDirected);
+                    bool childDirected, bool requestChildDirected);
 // `ad` (op failed, format, message): a load that ended without an ad, and why.
 void traceAdFailed(Trace& trace, const std::string& format, const std::string& message);
 

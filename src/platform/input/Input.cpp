@@ -3,6 +3,7 @@
 namespace eng {
 
 void Input::pushPointer(PointerPhase phase, int id, Vec2 position) {
+  if (pointerObserver_) pointerObserver_({phase, id, position});
   // Moves of one pointer within a frame merge into one at the latest position, so that what
   // follows a drag (rubbing, stirring) advances with game time, not with the device's event rate.
   for (auto it = queue_.rbegin(); phase == PointerPhase::Move && it != queue_.rend(); ++it) {
@@ -14,6 +15,11 @@ void Input::pushPointer(PointerPhase phase, int id, Vec2 position) {
     break;
   }
   queue_.push_back({phase, id, position});
+}
+
+void Input::pushBackKey() {
+  backQueued_ = true;
+  if (backKeyObserver_) backKeyObserver_();
 }
 
 std::vector<PointerInput> Input::beginFrame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ class Input {
   // Queues a change for the next frame; a move of a pointer whose latest queued change is a move
   // replaces that one's position (at most one move a pointer between its presses and lifts).
   void pushPointer(PointerPhase phase, int id, Vec2 position);
-  void pushBackKey() { backQueued_ = true; }
+  void pushBackKey();
+
+  // Told of each change as it is queued (before moves merge) and of each back key: a session's
+  // recording listens here. One observer at a time; an empty function stops the telling.
+  void setPointerObserver(std::function<void(const PointerInput&)> observer) { pointerObserver_ = std::move(observer); }
+  void setBackKeyObserver(std::function<void()> observer) { backKeyObserver_ = std::move(observer); }
 
   // Engine side: moves the queue into this frame's state.
   std::vector<PointerInput> beginFrame();
@@ -30,7 +36,6 @@ class Input {
   // The first pointer's position (the finger, or the mouse), y up.
   Vec2 pointerPosition() const { return position_; }
   bool pointerHeld() const { return held_; }
-  int touchCount() const { return held_ ? 1 : 0; }
   // The back key (Escape, Android's back) went down this frame.
   bool backPressed() const { return back_; }
 
@@ -38,6 +43,8 @@ class Input {
   std::vector<PointerInput> queue_;
   bool backQueued_ = false, back_ = false, held_ = false;
   Vec2 position_;
+  std::function<void(const PointerInput&)> pointerObserver_;
+  std::function<void()> backKeyObserver_;
 };
 
 }  // namespace eng

@@ -17,11 +17,15 @@ constexpr double kShortestStep = 1e-4, kLongestRun = 365.0 * 24 * 3600, kLowestD
 // What each checked option takes, for its error message.
 const std::map<std::string, const char*>& valueHints() {
   static const std::map<std::string, const char*> hints = {
-      {"--dt", "seconds from 0.0001 to 1"},   {"--until", "seconds from 0 to a year"},
-      {"--seed", "a whole number from 0"},    {"--size", "WxH, each from 1 to 16384"},
-      {"--dpi", "a density from 1 to 10000"}, {"--dish", "steak, burger, sandwich, drumstick or all"},
-      {"--events", "a whole number from 1"},  {"--minutes", "minutes from 0 to a year"},
-      {"--density", "1, 2 or auto"},          {"--kills", "a whole number from 1 to 1000000"},
+      {"--dt", "seconds from 0.0001 to 1"},
+      {"--until", "seconds from 0 to a year"},
+      {"--seed", "a whole number from 0"},
+      {"--size", "WxH, each from 1 to 16384"},
+      {"--dpi", "a density from 1 to 10000"},
+      {"--events", "a whole number from 1"},
+      {"--minutes", "minutes from 0 to a year"},
+      {"--density", "1, 2 or auto"},
+      {"--kills", "a whole number from 1 to 1000000"},
       {"--answers", "a chance from 0 to 1"},
   };
   return hints;
@@ -67,10 +71,6 @@ bool parseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
-bool knownDish(const std::string& d) {
-  return d == "steak" || d == "burger" || d == "sandwich" || d == "drumstick" || d == "all";
-}
-
 // One option with a value: reads it into the options, false if the value is bad.
 using ValueOption = std::function<bool(RunOptions&, const std::string&)>;
 
@@ -105,11 +105,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
          o.artDensity = v == "1" ? 1 : v == "2" ? 2 : 0;
          return o.artDensity != 0 || v == "auto";
        }},
-      {"--dish",
-       [](RunOptions& o, const std::string& v) {
-         o.dish = v;
-         return knownDish(v);
-       }},
+      // Checked against the demo's order when the demo starts, since the resources list the dishes.
+      {"--dish", [](RunOptions& o, const std::string& v) { return !(o.dish = v).empty(); }},
       {"--events", [](RunOptions& o, const std::string& v) { return parseUnsigned(v, o.events) && o.events > 0; }},
       {"--minutes",
        [](RunOptions& o, const std::string& v) {
@@ -131,6 +128,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--snapshots", [](RunOptions& o, const std::string& v) { return !(o.snapshotsDir = v).empty(); }},
       {"--script", [](RunOptions& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
       {"--trace", [](RunOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
+      {"--record", [](RunOptions& o, const std::string& v) { return !(o.recordPath = v).empty(); }},
       {"--resources", [](RunOptions& o, const std::string& v) { return !(o.resourceDir = v).empty(); }},
       {"--assets", [](RunOptions& o, const std::string& v) { return !(o.assetsDir = v).empty(); }},
   };
@@ -240,6 +238,7 @@ const char* usageText() {
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --seed N            random seed (0: from the clock)\n"
          "  --script FILE       JSON list of steps to play\n"
+         "  --record FILE       write the session's touches, moves and keys as a script with their timings\n"
          "\n"
          "Files:\n"
          "  --prefs FILE        stored settings file\n"
@@ -249,7 +248,7 @@ const char* usageText() {
          "  --assets DIR        check: the assets folder (default $SIZZLE_ASSETS or the source tree's)\n"
          "\n"
          "Demo, monkey and kill harness:\n"
-         "  --dish NAME         demo: steak, burger, sandwich, drumstick or all (the default)\n"
+         "  --dish NAME         demo: a dish of the demo's order (Demo/order.json), or all (the default)\n"
          "  --events N          monkey: input events to play (default 20000, no bound with --minutes)\n"
          "  --minutes M         monkey: stop after M minutes of wall time\n"
          "  --answers P         monkey: with chance P a gesture taps the answer the game posts to a\n"

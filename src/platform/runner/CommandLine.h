@@ -27,6 +27,7 @@ struct RunOptions {
   int artDensity = 0;  // 1 or 2; 0 picks it from the window's pixel height
   std::string scriptPath;
   std::string tracePath;
+  std::string recordPath;         // the session's input written here as a script
   std::string resourceDir;        // empty: beside the program, else the compiled-in build folder
   std::string assetsDir;          // check only; empty for SIZZLE_ASSETS or the source tree's
   std::string dish;               // demo only; empty for the default route

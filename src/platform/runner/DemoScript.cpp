@@ -1,6 +1,7 @@
 #include "platform/runner/DemoScript.h"
 
-#include <array>
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/services/Resources.h"
 
@@ -8,7 +9,7 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<const char*, 4> kDishes = {"Steak", "Burger", "Sandwich", "Drumstick"};
+constexpr const char* kOrder = "Demo/order";
 
 // Appends the steps of one script resource; false with the reason in `error` when it is refused.
 bool append(Resources& resources, const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
@@ -27,28 +28,59 @@ bool append(Resources& resources, const std::string& path, std::vector<ScriptSte
   return true;
 }
 
-std::string capitalised(std::string s) {
-  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+std::string lowered(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
+}
+
+// The dishes in the demo's order: the script names (without "Demo/") that "Demo/order" lists;
+// none without that resource; nothing, with the reason in `error`, when it is not a list of names.
+std::optional<std::vector<std::string>> demoDishes(Resources& resources, std::string& error) {
+  std::vector<std::string> dishes;
+  const std::optional<std::string> text = resources.json(kOrder);
+  if (!text) return dishes;
+  const nlohmann::json order = nlohmann::json::parse(*text, nullptr, false);
+  bool fine = order.is_array();
+  for (const nlohmann::json& name : fine ? order : nlohmann::json::array()) {
+    fine =
+        name.is_string() && !name.get<std::string>().empty() && name.get<std::string>().find('/') == std::string::npos;
+    if (!fine) break;
+    dishes.push_back(name.get<std::string>());
+  }
+  if (!fine) {
+    error = std::string("the demo's order ") + kOrder + " must be a list of script names";
+    return std::nullopt;
+  }
+  return dishes;
 }
 
 }  // namespace
 
 std::optional<std::vector<ScriptStep>> demoScript(Resources& resources, const std::string& dish, std::string& error) {
+  const auto dishes = demoDishes(resources, error);
+  if (!dishes) return std::nullopt;
   std::vector<ScriptStep> steps;
   if (!append(resources, "Demo/Start", steps, error)) return std::nullopt;
   const size_t before = steps.size();
   if (dish.empty() || dish == "all") {
-    for (const char* d : kDishes) {
-      const std::string path = std::string("Demo/") + d;
+    for (const std::string& d : *dishes) {
+      const std::string path = "Demo/" + d;
       if (resources.locate(path, {".json"}) && !append(resources, path, steps, error)) return std::nullopt;
     }
     if (steps.size() == before) {
-      error = "the demo has no dish routes";
+      error = std::string("the demo has no dish routes (") + kOrder + " lists them)";
       return std::nullopt;
     }
-  } else if (!append(resources, "Demo/" + capitalised(dish), steps, error)) {
-    return std::nullopt;
+  } else {
+    auto named = std::find_if(dishes->begin(), dishes->end(), [&](const std::string& d) { return lowered(d) == dish; });
+    if (named == dishes->end()) {
+      std::string known;
+      for (const std::string& d : *dishes) known += lowered(d) + ", ";
+      error = "the demo has no dish '" + dish + "' (" + known + "or all)";
+      return std::nullopt;
+    }
+    if (!append(resources, "Demo/" + *named, steps, error)) return std::nullopt;
   }
   ScriptStep quit;
   quit.op = StepOp::Quit;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/files/FileSystem.h"
 #include "platform/image/PngEncoder.h"
 #include "platform/render/Renderer.h"
@@ -49,9 +50,10 @@ void listen(Engine& engine, const std::function<void(const std::string&)>& repor
         if (key == k && std::holds_alternative<std::string>(v)) return std::get<std::string>(v);
       return std::string();
     };
-    if (name == "log" && text("level") == "error") report("error " + text("text"));
-    else if (name == "gate") report("gate " + text("op"));
-    else if (name == "link") report("link " + text("url"));
+    if (name == traceName::kLog && text(traceName::kLevel) == Log::levelName(Log::Level::Error))
+      report("error " + text(traceName::kText));
+    else if (name == traceName::kGate) report("gate " + text(traceName::kOp));
+    else if (name == traceName::kLink) report("link " + text(traceName::kUrl));
   });
 }
 

@@ -10,10 +10,12 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TraceEvents.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DemoScript.h"
 #include "platform/runner/GameLoop.h"
+#include "platform/runner/InputRecorder.h"
 #include "platform/runner/KillTest.h"
 #include "platform/runner/Monkey.h"
 #include "platform/runner/Script.h"
@@ -138,9 +140,9 @@ std::optional<RunPlan> planRun(const RunOptions& o, std::ostream& err) {
 void printDemoProgress(Engine& engine, std::ostream& out) {
   engine.scenes().addSceneLoadedListener([&out](const std::string& s) { out << "scene: " << s << std::endl; });
   engine.trace().setObserver([&out](const char* ev, const std::vector<TraceField>& fields) {
-    if (std::string_view(ev) != "file") return;
+    if (std::string_view(ev) != traceName::kFile) return;
     for (const auto& [key, value] : fields)
-      if (std::string_view(key) == "path") out << "saved: " << std::get<std::string>(value) << std::endl;
+      if (std::string_view(key) == traceName::kPath) out << "saved: " << std::get<std::string>(value) << std::endl;
   });
 }
 
@@ -177,6 +179,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   std::unique_ptr<ScriptRunner> script;
   if (steps) script = std::make_unique<ScriptRunner>(engine, std::move(*steps));
+  std::optional<InputRecorder> recorder;
+  if (!o.recordPath.empty() && !recorder.emplace(engine, o.recordPath).open()) {
+    err << "sizzle: cannot write the recording " << o.recordPath << "\n";
+    return 1;
+  }
 
   std::string scene = plan->scene;
   if (scene.empty()) {
@@ -200,7 +207,11 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   GameLoop loop(engine, script.get(), o.until);
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";
-  const int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
+  int code = windowed ? loop.runWindowed() : loop.runHeadless(o.dt);
+  if (recorder && !recorder->save()) {
+    err << "sizzle: could not write the recording " << o.recordPath << "\n";
+    code = code ? code : 1;
+  }
   if (!engine.app().quitRequested()) engine.app().Quit();  // the trace always ends with its quit
   if (!engine.trace().error().empty()) {
     err << "sizzle: the trace " << options.tracePath << ": " << engine.trace().error() << "\n";

@@ -109,18 +109,33 @@ float TargetFinder::screenWidthOf(const GameObject& go) const {
   return t.rectSize().x * t.localToWorld().applyVector({1, 0}).length() * pixelsPerWorldUnit(world_);
 }
 
-std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& error) const {
+Transform* TargetFinder::rootCanvas(const View& view) const {
   for (Transform* r : world_.roots()) {
     GameObject& go = r->gameObject();
     auto* canvas = go.GetComponent<Canvas>();
     if (!canvas || canvas->bannerStrip || !go.activeInHierarchy()) continue;
-    const View view = View::current(world_);
     canvas->fit(view);  // the renderer refits each frame; a point asked for before that frame must agree
+    return r;
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> TargetFinder::canvasToScreen(Vec2 canvasPoint, std::string& error) const {
+  const View view = View::current(world_);
+  if (Transform* r = rootCanvas(view)) {
     const Vec2 w = r->TransformPoint(canvasPoint);
     return view.WorldToScreenPoint({w.x, w.y, r->position().z});
   }
   error = "no active root canvas to place the canvas point " + ScriptTarget{"", canvasPoint}.describe();
   return std::nullopt;
+}
+
+std::optional<Vec2> TargetFinder::screenToCanvas(Vec2 screen) const {
+  const View view = View::current(world_);
+  Transform* r = rootCanvas(view);
+  if (!r) return std::nullopt;
+  const Vec3 w = view.ScreenToWorldPoint({screen.x, screen.y, r->position().z - view.cameraPosition.z});
+  return r->InverseTransformPoint({w.x, w.y});
 }
 
 }  // namespace eng

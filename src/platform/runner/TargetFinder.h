@@ -10,6 +10,8 @@ namespace eng {
 
 class World;
 class GameObject;
+class Transform;
+struct View;
 
 // Finds the objects that script steps name and maps targets to screen pixels (y up from the
 // bottom edge), the way the pointer would reach them.
@@ -35,8 +37,13 @@ class TargetFinder {
   // A child's fingertip on screen, in pixels (72 canvas units).
   float fingerWidth() const;
   std::optional<Vec2> canvasToScreen(Vec2 canvasPoint, std::string& error) const;
+  // The other way: a screen point (pixels, y up) as a canvas point of the active root canvas.
+  std::optional<Vec2> screenToCanvas(Vec2 screen) const;
 
  private:
+  // The first active root with a canvas, fitted to the view; null when there is none.
+  Transform* rootCanvas(const View& view) const;
+
   World& world_;
 };
 

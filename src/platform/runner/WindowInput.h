@@ -18,6 +18,11 @@ enum class Suspension : unsigned;
 // the back key; F11 switches between a window and the full screen; a size change resizes the
 // renderer and the app's screen; a minimised or hidden window and an app sent to the background
 // suspend the engine until they come back.
+//
+// What a platform must supply in its place (the browser's page, Android's activity): pointer
+// downs, moves and ups in screen pixels with y up, one pointer id a finger (Input::pushPointer);
+// the back key (Input::pushBackKey); the screen's new size (Renderer::resize, App::setScreen); the
+// app going out of sight and back (Engine::setSuspended); and the window's close, which ends the loop.
 class WindowInput {
  public:
   explicit WindowInput(Engine& engine) : engine_(engine) {}

@@ -165,13 +165,19 @@ struct TagCase {
   bool globalChildDirected;
   std::map<std::string, std::string> extras;
   bool childDirected;
+  bool requestChildDirected;  // the request's own tag, apart from the configuration's
 };
 
 TEST_F(HouseAdNetworkTest, ARequestIsTracedWithItsExtrasAndTheChildDirectedTag) {
   const std::vector<TagCase> cases = {
-      {"child request", childRequest(), false, {{"npa", "1"}}, true},
-      {"tag from the configuration", AdRequestBuilder().AddExtra("npa", "1").Build(), true, {{"npa", "1"}}, true},
-      {"untagged", AdRequest{}, false, {}, false},
+      {"child request", childRequest(), false, {{"npa", "1"}}, true, true},
+      {"tag from the configuration",
+       AdRequestBuilder().AddExtra("npa", "1").Build(),
+       true,
+       {{"npa", "1"}},
+       true,
+       false},
+      {"untagged", AdRequest{}, false, {}, false, false},
   };
   for (const TagCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,6 +189,7 @@ TEST_F(HouseAdNetworkTest, ARequestIsTracedWithItsExtrasAndTheChildDirectedTag) 
     EXPECT_EQ(e["format"], "banner");
     EXPECT_EQ(e["extras"], nlohmann::json(c.extras));
     EXPECT_EQ(e["childDirected"], c.childDirected);
+    EXPECT_EQ(e["requestChildDirected"], c.requestChildDirected);
   }
 }
 

@@ -105,7 +105,7 @@ TEST(CommandLineTest, RefusesBadInputWithOneLine) {
       {{"run", "--dpi", "1e39"}, "bad value '1e39' for --dpi (a density from 1 to 10000)"},
       {{"run", "--dpi", "1e-300"}, "bad value '1e-300' for --dpi"},
       {{"run", "--until", "1e300"}, "bad value '1e300' for --until"},
-      {{"demo", "--dish", "pizza"}, "bad value 'pizza' for --dish"},
+      {{"demo", "--dish", ""}, "bad value '' for --dish"},  // a name is checked by the demo, on its order
       {{"run", "--dish", "steak"}, "--dish is for the demo only"},
       {{"run", "--scene", ""}, "bad value '' for --scene"},
       {{"run", "--density", "3"}, "bad value '3' for --density (1, 2 or auto)"},

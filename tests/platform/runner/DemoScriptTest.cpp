@@ -35,7 +35,9 @@ class DemoScriptTest : public EngineTest {
   std::string error;
 };
 
+// The order lists a dish without a route (Burger), which "all" passes over.
 const std::map<std::string, std::string> kScripts = {
+    {"order", R"(["Steak", "Burger", "Drumstick"])"},
     {"Start", R"([{"wait_scene": "Menu"}])"},
     {"Steak", R"([{"wait_scene": "SteakEnd"}])"},
     {"Drumstick", R"([{"wait_scene": "DrumstickEnd"}])"},
@@ -65,8 +67,17 @@ TEST_F(DemoScriptTest, AMissingRouteOrABrokenScriptIsRefusedWithItsName) {
   EXPECT_FALSE(compose(broken, "all"));
   EXPECT_EQ(error, "the demo script Demo/Drumstick: step 0: unknown op 'jump'");
 
-  EXPECT_FALSE(compose({{"Start", "[]"}}, "all"));
-  EXPECT_EQ(error, "the demo has no dish routes");
+  EXPECT_FALSE(compose(kScripts, "pizza"));
+  EXPECT_EQ(error, "the demo has no dish 'pizza' (steak, burger, drumstick, or all)");
+  EXPECT_FALSE(compose(kScripts, "start")) << "the start is no dish";
+
+  // Without an order the demo knows no dish, whatever scripts lie there.
+  EXPECT_FALSE(compose({{"Start", "[]"}, {"Steak", "[]"}}, "all"));
+  EXPECT_EQ(error, "the demo has no dish routes (Demo/order lists them)");
+  for (const char* order : {R"({"dishes": ["Steak"]})", R"(["Steak", 3])", R"(["../Start"])", "not json"}) {
+    EXPECT_FALSE(compose({{"order", order}, {"Start", "[]"}, {"Steak", "[]"}}, "all")) << order;
+    EXPECT_EQ(error, "the demo's order Demo/order must be a list of script names") << order;
+  }
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ TEST_F(RunnerTest, HeadlessDemoPlaysItsRouteAndPrintsScenesAndSavedFiles) {
   write("res/Scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
   write("res/Demo/Start.json", R"([{"wait_scene": "Tiny"}])");
   write("res/Demo/Steak.json", R"([{"after": 0.2, "tap": "Button"}, {"screenshot": ")" + shot + R"("}])");
+  write("res/Demo/order.json", R"(["Steak", "Burger"])");
   ASSERT_EQ(run({"demo", "--dish", "steak", "--headless"}), 0) << err.str();
   EXPECT_EQ(out.str(), "scene: Tiny\nsaved: " + shot + "\n");
   const auto steps = trace("step");
@@ -208,6 +209,7 @@ TEST_F(RunnerTest, TheDemoLeavesThePlayersSettingsAlone) {
   write("res/Scenes/build.json", R"({"version": 1, "scenes": ["Tiny"]})");
   write("res/Demo/Start.json", R"([{"wait_scene": "Tiny"}])");
   write("res/Demo/Steak.json", R"([{"after": 0.2, "tap": "Button"}])");
+  write("res/Demo/order.json", R"(["Steak"])");
   const std::string home = (dir / "home").string();
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";

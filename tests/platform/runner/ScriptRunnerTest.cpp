@@ -35,7 +35,7 @@ class RunnerPointerProbe : public Behaviour {
   void OnPointerClick(PointerEvent&) override { ++clicks; }
   void OnDrag(PointerEvent& ev) override { drags.push_back(ev.position); }
   void Update(float) override {
-    if (Engine::current().input().backPressed()) ++backs;
+    if (input().backPressed()) ++backs;
   }
 };
 ENG_TYPE(RunnerPointerProbe, Behaviour) {}

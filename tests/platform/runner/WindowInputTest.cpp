@@ -22,13 +22,16 @@ class WindowInputTest : public EngineTest {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     input = std::make_unique<WindowInput>(*engine);
   }
-  void mouse(Uint32 type, int x, int y) {
+  // `which` is the mouse's id: SDL_TOUCH_MOUSEID for the mouse events a touch screen makes up.
+  void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
+      e.motion.which = which;
       e.motion.x = x;
       e.motion.y = y;
     } else {
+      e.button.which = which;
       e.button.button = SDL_BUTTON_LEFT;
       e.button.x = x;
       e.button.y = y;
@@ -94,6 +97,34 @@ TEST_F(WindowInputTest, MouseAndFingersBecomePointersWithYUp) {
     EXPECT_NEAR(got[i].position.x, want[i].at.x, 0.01) << i;
     EXPECT_NEAR(got[i].position.y, want[i].at.y, 0.01) << i;
   }
+}
+
+// A touch screen sends each finger's change and then the mouse change it makes up from it: the
+// finger alone reaches the game, once, and the mouse is free again after the lift.
+TEST_F(WindowInputTest, ATouchScreensMadeUpMouseEventsAreNotASecondPointer) {
+  for (const Uint32 which : {static_cast<Uint32>(SDL_TOUCH_MOUSEID), Uint32{0}}) {
+    finger(SDL_FINGERDOWN, 5, 0.25f, 0.75f);
+    mouse(SDL_MOUSEBUTTONDOWN, 320, 540, which);
+    finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f);
+    mouse(SDL_MOUSEMOTION, 640, 360, which);
+    finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONUP, 640, 360, which);
+    const std::vector<PointerInput> got = drain();
+    const std::vector<PointerPhase> want = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up};
+    ASSERT_EQ(got.size(), want.size()) << "mouse id " << which;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].phase, want[i]) << i;
+      EXPECT_EQ(got[i].id, 0) << i;
+    }
+    EXPECT_NEAR(got[0].position.x, 320, 0.01);
+    EXPECT_NEAR(got[0].position.y, 180, 0.01);
+  }
+  mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+  mouse(SDL_MOUSEBUTTONUP, 10, 20);
+  const std::vector<PointerInput> after = drain();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0].phase, PointerPhase::Down);
+  EXPECT_EQ(after[1].phase, PointerPhase::Up);
 }
 
 TEST_F(WindowInputTest, BackKeysResizeAndQuit) {

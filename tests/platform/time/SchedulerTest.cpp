@@ -22,12 +22,12 @@ class Ticker : public Behaviour {
   }
   void Ring() {
     ++rings;
-    lastRingAt = Engine::current().time().time();
+    lastRingAt = time().time();
   }
   Routine Chain(std::vector<double>* at) {
     for (float w : {0.14f, 0.93f, 1.06f}) {
       co_await WaitForSeconds{w};
-      at->push_back(Engine::current().time().time());
+      at->push_back(time().time());
     }
   }
   Routine Wait(float seconds, int* reached) {

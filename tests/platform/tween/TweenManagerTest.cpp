@@ -20,10 +20,10 @@ class TweenClockProbe : public Behaviour {
     if (begun) return;
     begun = true;
     Invoke("Ring", 0.5f);
-    Engine::current().tweens().DelayedCall(
-        0.5f, [this] { tweenedAt = Engine::current().time().frameCount(); }, this);
+    tweens().DelayedCall(
+        0.5f, [this] { tweenedAt = time().frameCount(); }, this);
   }
-  void Ring() { invokedAt = Engine::current().time().frameCount(); }
+  void Ring() { invokedAt = time().frameCount(); }
 };
 ENG_TYPE(TweenClockProbe, Behaviour) { b.op("Ring", &TweenClockProbe::Ring); }
 }  // namespace eng
