@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/services/Motion.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,8 @@ void HappyBounce::OnPointerDown(eng::PointerEvent&) {
   if (tapHasWork() || isHopping()) return;
   if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(sound);
   if (eng::ParticleSystem* steam = puff.get()) steam->Play();
+  // Calm motion answers with the sound alone.
+  if (eng::ReducedMotion(prefs())) return;
   restY_ = transform().localPosition().y;
   tweens()
       .Value(

@@ -14,8 +14,8 @@ class ParticleSystem;
 // `height` and lands again in 0.35 s, with `sound` through the scene's Sfx. It stays away while
 // the object's button can be pressed (the tap has work then) and while the scene's station says a
 // tap has work (TapHasWork). Only the picture's local y moves, and it lands exactly where it
-// began; `puff`, when set, throws its burst with each hop (a puff of steam off the grill). Heights
-// canvas units, times seconds of scaled game time.
+// began; `puff`, when set, throws its burst with each hop (a puff of steam off the grill); under
+// calm motion the sound answers alone. Heights canvas units, times seconds of scaled game time.
 class HappyBounce : public eng::Behaviour {
   ENG_COMPONENT(HappyBounce)
  public:

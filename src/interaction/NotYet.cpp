@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/services/Motion.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
@@ -26,7 +27,8 @@ void NotYet::OnPointerDown(eng::PointerEvent&) {
   Item* item = item_.get();
   Station* station = station_.get();
   if (!item || !station || item->canDrag) return;
-  if (station->AnswerOutOfTurn(*item) && !isWagging()) wag();
+  // Calm motion leaves the station's answer (its sound) without the wag.
+  if (station->AnswerOutOfTurn(*item) && !isWagging() && !eng::ReducedMotion(prefs())) wag();
 }
 
 void NotYet::wag() {

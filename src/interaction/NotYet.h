@@ -10,7 +10,8 @@ class Station;
 // A gentle answer to a press on an item whose turn has not come, on the item's own object: when
 // its Item is locked and the scene's station ("SceneManager") says the item waits for its turn,
 // the item wags its head, a little turn each way about its resting angle for 0.4 s, while the
-// station plays its not-yet sound and points the hand at the item in turn. Nothing but the
+// station plays its not-yet sound and points the hand at the item in turn (under calm motion the
+// item stays still). Nothing but the
 // picture's angle changes, and it ends exactly where it began. Angles degrees, times seconds of
 // scaled game time.
 class NotYet : public eng::Behaviour {

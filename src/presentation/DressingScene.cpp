@@ -7,6 +7,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -77,6 +78,7 @@ void DressingScene::placeStack(const char* name, eng::Vec2 anchoredPosition) {
 }
 
 void DressingScene::AnimateItems() {
+  if (eng::ReducedMotion(prefs())) return;  // calm motion: the items stand as they are
   if (eng::GameObject* container = items.get()) BounceChildren(tweens(), container->transform());
 }
 

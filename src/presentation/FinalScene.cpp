@@ -10,6 +10,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
 #include "presentation/DressingScene.h"
@@ -77,7 +78,9 @@ void FinalScene::SetupTable() {
 
 void FinalScene::AnimateMenu() {
   eng::GameObject* m = menu.get();
-  if (m && m->transform().childCount() > 0) DressingScene::BounceChildren(tweens(), *m->transform().GetChild(0));
+  // Calm motion keeps the column still; the waves still come at their times.
+  if (m && m->transform().childCount() > 0 && !eng::ReducedMotion(prefs()))
+    DressingScene::BounceChildren(tweens(), *m->transform().GetChild(0));
 }
 
 void FinalScene::ShowRateDialog() {

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Config.h"
+#include "platform/services/Motion.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
@@ -201,10 +202,13 @@ void SettingsButton::ShowNextButton(const std::string& scene, bool doAnimate) {
   eng::GameObject* next = nextButton.get();
   if (next) next->SetActive(true);
   if (!doAnimate) return;
-  if (auto* pulse = next ? next->GetComponent<eng::TransformTween>() : nullptr) pulse->PlayFromStart();
-  // Each colour of confetti is a system of its own on the same object.
-  if (eng::ParticleSystem* particles = successParticles.get())
-    for (eng::ParticleSystem* p : particles->gameObject().GetComponents<eng::ParticleSystem>()) p->Play();
+  // Calm motion: the button comes with the applause alone, without its pulse and the confetti.
+  if (!eng::ReducedMotion(prefs())) {
+    if (auto* pulse = next ? next->GetComponent<eng::TransformTween>() : nullptr) pulse->PlayFromStart();
+    // Each colour of confetti is a system of its own on the same object.
+    if (eng::ParticleSystem* particles = successParticles.get())
+      for (eng::ParticleSystem* p : particles->gameObject().GetComponents<eng::ParticleSystem>()) p->Play();
+  }
   if (sfx) sfx->PlaySoundEffect(applaudeSound);
 }
 

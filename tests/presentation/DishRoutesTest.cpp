@@ -24,6 +24,20 @@ struct Route {
   std::vector<std::string> stations;
 };
 
+// The scenes a route loads, from start-up to home after the final table.
+std::vector<std::string> scenesOf(const Route& r) {
+  std::vector<std::string> expected = {"SplashScene", "MainMenuScene", "SelectionScene"};
+  for (const std::string& s : r.stations) {
+    expected.push_back("LoadingScene");
+    expected.push_back(s);
+  }
+  for (const char* s : {"LoadingScene", "DressingScene", "LoadingScene", "FinalScene", "SelectionScene"})
+    expected.push_back(s);
+  return expected;
+}
+
+const Route kSteak{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}};
+
 class DishRoutesTest : public EngineTest, public ::testing::WithParamInterface<Route> {
  protected:
   void SetUp() override {
@@ -51,13 +65,7 @@ TEST_P(DishRoutesTest, PlaysFromStartUpToTheFinalTableAndMarksTheDishDone) {
   ASSERT_EQ(runner({"demo", "--dish", r.dish}, out), 0);
   const auto events = trace::read(dir / "trace.jsonl");
 
-  std::vector<std::string> expected = {"SplashScene", "MainMenuScene", "SelectionScene"};
-  for (const std::string& s : r.stations) {
-    expected.push_back("LoadingScene");
-    expected.push_back(s);
-  }
-  for (const char* s : {"LoadingScene", "DressingScene", "LoadingScene", "FinalScene", "SelectionScene"})
-    expected.push_back(s);
+  const std::vector<std::string> expected = scenesOf(r);
   std::vector<std::string> scenes;
   std::string printed;
   for (const json& e : trace::only(events, "scene")) {
@@ -65,6 +73,8 @@ TEST_P(DishRoutesTest, PlaysFromStartUpToTheFinalTableAndMarksTheDishDone) {
     printed += "scene: " + e["name"].get<std::string>() + "\n";
   }
   EXPECT_EQ(scenes, expected);
+  // Each finished station throws its confetti with full motion.
+  EXPECT_FALSE(trace::only(events, "particles").empty());
   for (const json& e : trace::only(events, "log")) EXPECT_NE(e["level"], "error") << e.dump();
 
   // The settings as the final table leaves them, before home goes back to the selection menu.
@@ -121,10 +131,24 @@ TEST_F(DishRoutesTest, TheDemoKeepsItsSnapshotsOutOfTheGallery) {
   std::filesystem::remove_all(snapshot.parent_path());
 }
 
+// Calm motion, asked for by the stored setting, plays the same route to the final table without a
+// single burst of particles.
+TEST_F(DishRoutesTest, CalmMotionPlaysTheSteakRouteWithoutAnyBurst) {
+  std::ofstream(dir / "prefs.json") << R"({"ints": {"ReducedMotion": 1}})";
+  std::string out;
+  ASSERT_EQ(runner({"demo", "--dish", kSteak.dish}, out), 0);
+  const auto events = trace::read(dir / "trace.jsonl");
+  std::vector<std::string> scenes;
+  for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
+  EXPECT_EQ(scenes, scenesOf(kSteak));
+  EXPECT_EQ(trace::only(events, "particles").size(), 0u) << trace::only(events, "particles")[0].dump();
+  EXPECT_EQ(trace::only(events, "file").size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dishes, DishRoutesTest,
     ::testing::Values(
-        Route{"steak", "Steak", {"HammerScene", "SteakMarinatingScene", "SteakGrillScene"}},
+        kSteak,
         Route{"burger", "Burger", {"MinceMixingScene", "PattyMakingScene", "PattyGrillScene", "BurgerStackingScene"}},
         Route{"sandwich",
               "Sandwich",

@@ -50,6 +50,8 @@ void traceQuit(Trace& trace) { trace.event("quit"); }
 
 void traceApp(Trace& trace, const std::string& op) { trace.event("app", {{"op", op}}); }
 
+void traceParticles(Trace& trace, const std::string& object) { trace.event("particles", {{"object", object}}); }
+
 void traceGate(Trace& trace, const std::string& op) { trace.event(traceName::kGate, {{traceName::kOp, op}}); }
 
 void traceAd(Trace& trace, const std::string& op, const std::string& format) {

@@ -55,6 +55,8 @@ void traceStep(Trace& trace, std::size_t index, const std::string& op);
 void traceQuit(Trace& trace);
 // `app` (op): the app went out of sight (pause) or came back (resume).
 void traceApp(Trace& trace, const std::string& op);
+// `particles` (object): a particle system has started a burst; object is its object's name.
+void traceParticles(Trace& trace, const std::string& object);
 // `gate` (op): the grown-ups' gate before a link out was shown, passed or cancelled.
 void traceGate(Trace& trace, const std::string& op);
 // `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/TraceEvents.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Texture.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Random.h"
 
 namespace eng {
@@ -37,6 +39,9 @@ ENG_TYPE(ParticleSystem, Graphic) {
 }
 
 void ParticleSystem::Play() {
+  // Calm motion throws nothing: every burst is decoration, never what the child must see.
+  if (ReducedMotion(prefs())) return;
+  traceParticles(trace(), name());
   startCycle();
   // A cycle of no length is only its burst.
   emitting_ = duration > 0;

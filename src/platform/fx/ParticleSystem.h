@@ -12,7 +12,8 @@ namespace eng {
 // elsewhere) and are drawn in hierarchy order like any graphic, tinted by `color` and `startColor`.
 // Play emits a burst of burstCount, then emissionRate particles a second for `duration` seconds;
 // a looping system starts a new cycle (burst included) every `duration` seconds until Stop.
-// Time is scaled game time, so a time scale of 0 freezes it.
+// Time is scaled game time, so a time scale of 0 freezes it. Under calm motion (Motion.h) Play
+// does nothing.
 class ParticleSystem : public Graphic {
   ENG_COMPONENT(ParticleSystem)
  public:
