@@ -19,10 +19,14 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${SIZZLE_WEB_DEPS}/include/SDL2" "${SIZZLE_WEB_DEPS}/include")
 target_link_libraries(PkgConfig::SDL2 INTERFACE "${WEB_LIB}/libSDL2_mixer.a" "${WEB_LIB}/libSDL2_ttf.a"
-  "${WEB_LIB}/libfreetype.a" "${WEB_LIB}/libSDL2_image.a" "${WEB_LIB}/libpng16.a" "${WEB_LIB}/libjpeg.a"
+  "${WEB_LIB}/libfreetype.a" "${WEB_LIB}/libpng16.a" "${WEB_LIB}/libjpeg.a"
   "${WEB_LIB}/libz.a" "${WEB_LIB}/libSDL2.a")
 add_library(PkgConfig::TURBOJPEG INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::TURBOJPEG INTERFACE "${WEB_LIB}/libturbojpeg.a")
+add_library(PkgConfig::WEBP INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::WEBP INTERFACE "${WEB_LIB}/libwebp.a")
+add_library(PNG::PNG INTERFACE IMPORTED)
+target_link_libraries(PNG::PNG INTERFACE "${WEB_LIB}/libpng16.a" "${WEB_LIB}/libz.a")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${WEB_HEADERS}")
 add_library(spdlog::spdlog INTERFACE IMPORTED)

@@ -6,10 +6,11 @@ namespace eng {
 void Mixer::startLoading() {}
 
 const Mixer* Mixer::get() {
-  static const Mixer m{
-      &Mix_Init,       &Mix_Quit,      &Mix_OpenAudio,        &Mix_CloseAudio,  &Mix_AllocateChannels, &Mix_QuerySpec,
-      &Mix_LoadWAV_RW, &Mix_FreeChunk, &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_Playing,          &Mix_Pause,
-      &Mix_Resume,     &Mix_Volume};
+  static const Mixer m{&Mix_Init,        &Mix_Quit,        &Mix_OpenAudio, &Mix_CloseAudio,       &Mix_AllocateChannels,
+                       &Mix_QuerySpec,   &Mix_LoadWAV_RW,  &Mix_FreeChunk, &Mix_PlayChannelTimed, &Mix_HaltChannel,
+                       &Mix_Playing,     &Mix_Pause,       &Mix_Resume,    &Mix_Volume,           &Mix_LoadMUS_RW,
+                       &Mix_FreeMusic,   &Mix_PlayMusic,   &Mix_HaltMusic, &Mix_PauseMusic,       &Mix_ResumeMusic,
+                       &Mix_VolumeMusic, &Mix_PlayingMusic};
   return &m;
 }
 
