@@ -24,9 +24,16 @@ int GameLoop::pageVisibility(int, const EmscriptenVisibilityChangeEvent* e, void
   return 0;
 }
 
+namespace {
+Engine* runningEngine = nullptr;
+}  // namespace
+
+Engine* GameLoop::pageEngine() { return runningEngine; }
+
 void GameLoop::runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<ScriptRunner> script,
                             std::optional<double> until, float fixedDt) {
   static std::unique_ptr<Engine> keptEngine = std::move(engine);
+  runningEngine = keptEngine.get();
   static std::unique_ptr<ScriptRunner> keptScript = std::move(script);
   static WindowInput input(*keptEngine);
   static GameLoop loop(*keptEngine, keptScript.get(), until);

@@ -31,6 +31,8 @@ class GameLoop {
   // the run is over the app quits (the trace's last line) and the page hears "sizzle-quit".
   [[noreturn]] static void runInBrowser(std::unique_ptr<Engine> engine, std::unique_ptr<ScriptRunner> script,
                                         std::optional<double> until, float fixedDt);
+  // The engine the page's frames run (for the page's test probe); null before runInBrowser.
+  static Engine* pageEngine();
 #endif
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/GameLoop.h"
 #include "platform/runner/TargetFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -18,7 +19,9 @@ namespace {
 // answer also carries the scene, the run's clock and the screen's size, so a driver plays by game time.
 std::string answer(const std::string& question) {
   using nlohmann::json;
-  eng::Engine& engine = eng::Engine::current();
+  eng::Engine* running = eng::GameLoop::pageEngine();
+  if (!running) return json::object().dump();
+  eng::Engine& engine = *running;
   json out = {{"scene", engine.scenes().activeSceneName()},
               {"time", engine.time().unscaledTime()},
               {"frame", engine.time().frameCount()},
