@@ -7,6 +7,11 @@ LocalAnalytics::~LocalAnalytics() {
 }
 
 void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus status)> onDone) {
+#ifdef __EMSCRIPTEN__
+  // A page has no threads: the answer comes at once.
+  if (onDone) onDone(DependencyStatus::Available);
+  return;
+#endif
   // Nothing to repair on the device; the answer still comes from another thread, as it would.
   std::lock_guard lock(mutex_);
   checks_.emplace_back([onDone = std::move(onDone)] {

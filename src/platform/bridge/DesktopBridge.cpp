@@ -1,5 +1,9 @@
 #include "platform/bridge/DesktopBridge.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL.h>
 
 #include "platform/bridge/AndroidSystemBridge.h"
@@ -39,6 +43,15 @@ void DesktopBridge::copyToClipboard(const std::string& label, const std::string&
   // The desktop clipboard has no labels; SDL needs its video part, which only windowed runs start.
   if (!headless_ && SDL_SetClipboardText(text.c_str()) != 0)
     Log::error(std::string("could not copy to the clipboard: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+  // SDL has no clipboard in the browser (it keeps the text itself): the page's clipboard gets it
+  // too, which the browser allows right after a touch, as a copy button's is.
+  EM_ASM(
+      {
+        if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0)).catch(function(){});
+      },
+      text.c_str());
+#endif
   Log::debug("clipboard (" + label + "): " + text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -32,8 +33,16 @@ const std::map<std::string, const char*>& valueHints() {
 
 bool parseNumber(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
+#ifdef __EMSCRIPTEN__
+  // The browser's C++ library reads no floating-point from_chars: strtod, held to the same forms.
+  if (text.empty() || text.find_first_of(" \t\n+xXpP") != std::string::npos) return false;
+  char* stop = nullptr;
+  out = std::strtod(text.c_str(), &stop);
+  return stop == end && std::isfinite(out);
+#else
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && std::isfinite(out);
+#endif
 }
 
 // A number within [lo, hi]; checked as the float the game will use, so that a double that is
@@ -72,6 +81,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          double d = 0;
          if (!parseInRange(v, kShortestStep, 1, d)) return false;
          o.dt = static_cast<float>(d);
+         o.dtGiven = true;
          return true;
        }},
       {"--until",

@@ -15,6 +15,7 @@ struct RunOptions {
   bool fullscreen = false;      // this run opens filling the screen, whatever is stored
   bool verbose = false;         // print the log's info and debug lines too, not only warnings and errors
   float dt = 1.f / 60;          // headless frame step
+  bool dtGiven = false;         // the browser steps fixed time only when --dt says so
   std::optional<double> until;  // stop after this much unscaled game time
   std::string scene;            // start scene; empty for the default
   std::string prefsPath;

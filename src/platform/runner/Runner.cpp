@@ -33,6 +33,9 @@ namespace eng {
 namespace {
 
 bool hasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
@@ -164,7 +167,8 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }
-  Engine engine(options);
+  auto owned = std::make_unique<Engine>(options);  // on the heap: the browser keeps it past this call
+  Engine& engine = *owned;
   if (plan->demo) {
     printDemoProgress(engine, out);
     std::string error;
@@ -197,6 +201,9 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   StopSignals stopSignals;
   StopSignals::clear();
+#ifdef __EMSCRIPTEN__
+  GameLoop::runInBrowser(std::move(owned), std::move(script), o.until, o.dtGiven ? o.dt : 0);
+#endif
   GameLoop loop(engine, script.get(), o.until);
   const bool windowed = !plan->headless && engine.renderer().hasWindow();
   if (!plan->headless && !windowed) err << "no window: running headless\n";

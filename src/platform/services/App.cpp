@@ -31,6 +31,10 @@ void App::OpenURL(const std::string& url) {
   traceLink(trace_, url);
   if (linkOpener) return linkOpener(url);
   if (headless_) return;
+#ifdef __EMSCRIPTEN__
+  // A page cannot open its own files: a saved picture reaches the player as a download instead.
+  if (url.rfind("file://", 0) == 0) return;
+#endif
   if (SDL_OpenURL(url.c_str()) != 0) Log::warn("could not open link " + url + ": " + SDL_GetError());
 }
 

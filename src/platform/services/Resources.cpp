@@ -90,10 +90,14 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
     // A path asked for twice decodes once.
     const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==
                        paths.begin() + static_cast<long>(decoding.size());
-    decoding.push_back(std::async(found && first ? std::launch::async : std::launch::deferred,
-                                  [file = found && first ? found->file : std::string()]() -> SDL_Surface* {
-                                    return file.empty() ? nullptr : ImageFile::decode(file);
-                                  }));
+#ifdef __EMSCRIPTEN__
+    const auto policy = std::launch::deferred;  // a page without shared memory has no threads to decode on
+#else
+    const auto policy = found && first ? std::launch::async : std::launch::deferred;
+#endif
+    decoding.push_back(std::async(policy, [file = found && first ? found->file : std::string()]() -> SDL_Surface* {
+      return file.empty() ? nullptr : ImageFile::decode(file);
+    }));
   }
   std::vector<SpritePtr> out;
   for (size_t i = 0; i < paths.size(); ++i) out.push_back(sprite(paths[i], decoding[i].get()));

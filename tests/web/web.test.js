@@ -1,0 +1,190 @@
+// The browser build in Debian's headless chromium: the steak route by real touches, the same
+// route's script against the desktop's trace, settings across a reload, a hidden tab, and the
+// three devices' screenshots. Run by `./sizzle test` after `./sizzle web`.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { ROOT, serve, launch, openPage, probe, until } = require('./browser');
+const { playByTouch, nextFrame } = require('./touch-route');
+
+const SITE = process.env.SIZZLE_WEB_SITE || path.join(ROOT, 'build-web/site');
+const DESKTOP = process.env.SIZZLE_DESKTOP_BUILD || path.join(ROOT, 'build');
+const DT = 0.1;  // game seconds a frame, in the browser (?dt=) and on the desktop (--dt) alike
+const FRAMES = 1200;  // the longest wait for one step, in frames
+const PHONE = { name: 'phone', width: 844, height: 390, ratio: 3 };
+// The same phone at ratio 1: software WebGL draws a ratio-3 canvas at a fifth of the speed.
+const SMALL_PHONE = { name: 'phone-1x', width: 844, height: 390, ratio: 1 };
+const TABLET = { name: 'tablet', width: 1024, height: 768, ratio: 2 };
+const LAPTOP = { name: 'laptop', width: 1366, height: 768, ratio: 1 };
+
+const demo = (name) => JSON.parse(fs.readFileSync(path.join(DESKTOP, 'resources/Demo', name + '.json'), 'utf8'));
+const ROUTE = [...demo('Start'), ...demo('Steak')];
+
+// The site as served, with the test's scripts beside it (links, so the build stays untouched).
+function testSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sizzle-site-'));
+  for (const f of fs.readdirSync(SITE)) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
+  fs.mkdirSync(path.join(dir, 'scripts'));
+  fs.writeFileSync(path.join(dir, 'scripts/steak.json'), JSON.stringify([...ROUTE, 'quit']));
+  fs.writeFileSync(path.join(dir, 'scripts/not-a-script.json'), '{"hello": "world"}');
+  return dir;
+}
+
+// Console lines that are the browser's, not the game's, and no fault of the page.
+const BENIGN = [/GPU stall due to ReadPixels/, /ScriptProcessorNode is deprecated/];
+const gameErrors = (page) => page.errors.filter((e) => !BENIGN.some((b) => b.test(e)));
+
+const traceOf = (page) => page.lines.filter((l) => l.startsWith('sizzle-trace ')).map((l) => JSON.parse(l.slice(13)));
+const scenes = (trace) => trace.filter((e) => e.ev === 'scene').map((e) => ({ name: e.name, frame: e.frame }));
+
+async function waitForLine(page, wanted, frames) {
+  for (let i = 0; i < frames && !page.lines.some((l) => wanted.test(l)); i++) await nextFrame(page).catch(() => {});
+  return page.lines.some((l) => wanted.test(l));
+}
+
+async function shoot(page, device, what) {
+  const dir = path.join(ROOT, 'build-web/screenshots');
+  fs.mkdirSync(dir, { recursive: true });
+  const file = path.join(dir, `${device.name}-${what}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+let server, browser, site;
+test.before(async () => {
+  site = testSite();
+  server = await serve(site);
+  browser = await launch();
+});
+test.after(async () => {
+  await browser?.close();
+  server?.stop();
+  if (site) fs.rmSync(site, { recursive: true, force: true });
+});
+
+test('the steak route by touch on a phone, then a reload keeps the acceptance and the done badge', async () => {
+  const page = await openPage(browser, SMALL_PHONE);
+  await page.goto(`${server.url}?prefs=fresh&dt=${DT}`);
+  await until(page, {}, (a) => a.scene === 'SplashScene' || a.scene === 'MainMenuScene', FRAMES, 'the splash');
+  await playByTouch(page, ROUTE, FRAMES);
+  const end = await probe(page, { active: 'Menu/Steak/Done' });
+  assert.strictEqual(end.scene, 'SelectionScene');
+  assert.ok(end.active, 'the steak is marked done after its route');
+  assert.deepStrictEqual(gameErrors(page), []);
+
+  await page.goto(`${server.url}?dt=${DT}`);  // a reload, without the fresh start
+  await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu after the reload');
+  for (let i = 0; i < 10; i++) await nextFrame(page);
+  const menu = await probe(page, { active: 'AcceptButton' });
+  assert.strictEqual(menu.active, false, 'the privacy panel stays accepted');
+  await playByTouch(page, [{ after: 0.8, tap: 'PlayButton' }, { wait_scene: 'SelectionScene', timeout: 3 }], FRAMES);
+  for (let i = 0; i < 10; i++) await nextFrame(page);
+  assert.ok((await probe(page, { active: 'Menu/Steak/Done' })).active, 'the done badge survives the reload');
+  assert.deepStrictEqual(gameErrors(page), []);
+  await page.close();
+});
+
+test('the steak script in the browser keeps the desktop trace scene by scene', async () => {
+  const page = await openPage(browser, LAPTOP);
+  await page.goto(`${server.url}?prefs=fresh&trace=console&dt=${DT}&script=scripts/steak.json`);
+  await screenshotsOnTheWay(page, LAPTOP);
+  assert.ok(await waitForLine(page, /^sizzle-quit$/, 6000), 'the script ends with sizzle-quit');
+  const browserTrace = traceOf(page);
+
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sizzle-desktop-'));
+  try {
+    const traceFile = path.join(work, 'trace.jsonl');
+    execFileSync(path.join(DESKTOP, 'src/sizzle'), ['run', '--headless', '--dt', String(DT), '--script',
+      path.join(site, 'scripts/steak.json'), '--trace', traceFile, '--prefs', path.join(work, 'prefs.json')],
+    { stdio: 'ignore', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' } });
+    const desktopTrace = fs.readFileSync(traceFile, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+    const ours = scenes(browserTrace), theirs = scenes(desktopTrace);
+    assert.deepStrictEqual(ours.map((s) => s.name), theirs.map((s) => s.name), 'the same scenes in the same order');
+    for (const [i, s] of ours.entries()) {
+      assert.ok(Math.abs(s.frame - theirs[i].frame) <= 1, `${s.name} reached at frame ${s.frame}, desktop ${theirs[i].frame}`);
+    }
+    const steps = (t) => t.filter((e) => e.ev === 'step').map((e) => e.frame);
+    const a = steps(browserTrace), b = steps(desktopTrace);
+    assert.strictEqual(a.length, b.length, 'the same script steps');
+    for (const [i, f] of a.entries()) assert.ok(Math.abs(f - b[i]) <= 1, `step ${i} at frame ${f}, desktop ${b[i]}`);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  assert.deepStrictEqual(gameErrors(page), []);
+  await page.close();
+});
+
+test('a hidden tab stops the game clock and a shown one goes on', async () => {
+  const page = await openPage(browser, SMALL_PHONE);
+  await page.goto(`${server.url}?trace=console`);
+  await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu');
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.evaluate(() => document.visibilityState).then((v) => assert.strictEqual(v, 'hidden'));
+  // The other tab's frames are the clock while this one is away.
+  for (let i = 0; i < 90; i++) await other.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  const away = await probe(page);
+  await page.bringToFront();
+  await other.close();
+  const back = await until(page, {}, (a) => a.frame > away.frame + 2, FRAMES, 'frames after coming back');
+  const apps = traceOf(page).filter((e) => e.ev === 'app').map((e) => e.op);
+  assert.deepStrictEqual(apps.slice(-2), ['pause', 'resume']);
+  // Three frames of game time at most passed over the whole time away.
+  assert.ok(back.time - away.time < 1, `the clock moved ${back.time - away.time} s across the hidden time`);
+  await page.close();
+});
+
+test('bad input: a parameter that is no script is refused with one line', async () => {
+  const page = await openPage(browser, LAPTOP);
+  for (const wanted of ['scripts/not-a-script.json', 'https://example.invalid/x.json', '../secret']) {
+    page.lines.length = 0;
+    await page.goto(`${server.url}?script=${encodeURIComponent(wanted)}`);
+    assert.ok(await waitForLine(page, /sizzle: .*script/, 600), `a refusal for ${wanted}`);
+    assert.strictEqual(page.lines.filter((l) => /sizzle: .*script/.test(l)).length, 1, `one line for ${wanted}`);
+  }
+  await page.close();
+});
+
+// The menu, a station and the final table as the script reaches them; each shot must show art.
+async function screenshotsOnTheWay(page, device) {
+  const shots = [];
+  // The station after the route has shut its opening ad (3.5 s in), the others as they open.
+  for (const [scene, what, settle] of [['MainMenuScene', 'menu', 1], ['HammerScene', 'station', 5], ['FinalScene', 'final-table', 1]]) {
+    const start = await until(page, {}, (a) => a.scene === scene, 6000, scene);
+    await until(page, {}, (a) => a.time >= start.time + settle, 6000, `${settle} s into ${scene}`);
+    shots.push(await shoot(page, device, what));
+  }
+  for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
+}
+
+test('bad input: refused storage plays on and says so once; no WebGL gets a plain page', async () => {
+  const page = await openPage(browser, SMALL_PHONE);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  await page.goto(`${server.url}?dt=${DT}`);
+  await playByTouch(page, [{ wait_scene: 'MainMenuScene', timeout: 6 }, { after: 0.8, tap: 'AcceptButton' },
+    { after: 0.8, tap: 'PlayButton' }, { wait_scene: 'SelectionScene', timeout: 3 }], FRAMES);
+  assert.strictEqual(page.lines.filter((l) => /does not keep settings/.test(l)).length, 1, page.lines.join('\n'));
+  assert.deepStrictEqual(gameErrors(page), []);
+  await page.close();
+
+  const bare = await openPage(browser, SMALL_PHONE);
+  await bare.evaluateOnNewDocument(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+  await bare.goto(server.url);
+  const text = await bare.$eval('#message', (m) => (getComputedStyle(m).display === 'none' ? '' : m.textContent));
+  assert.match(text, /needs a browser with WebAssembly and WebGL/);
+  await bare.close();
+});
+
+for (const device of [PHONE, TABLET]) {
+  test(`screenshots on a ${device.name} (${device.width}x${device.height} at ${device.ratio})`, async () => {
+    const page = await openPage(browser, device);
+    await page.goto(`${server.url}?prefs=fresh&dt=${DT}&script=scripts/steak.json`);
+    await screenshotsOnTheWay(page, device);
+    assert.deepStrictEqual(gameErrors(page), []);
+    await page.close();
+  });
+}
