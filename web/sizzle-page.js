@@ -226,6 +226,7 @@
   // this screen shows is fetched; the game is told the same.
   const density = Math.round(innerHeight * (window.devicePixelRatio || 1)) > 900 ? 2 : 1;
   args.push('--density', String(density));
+  Module.sizzleDensity = density;  // and the service worker, which keeps that set for offline play
   const files = ['sizzle-base.js', ...(density === 2 ? ['sizzle-2x.js'] : []), 'sizzle.js'];
   (function next() {
     const file = files.shift();

@@ -29,9 +29,10 @@ class Analytics;
 class BackgroundJobs;
 class Answers;
 
-// Why the app is out of sight. It is suspended while any of them holds, so the window's and the
-// system's notices may come in any order.
-enum class Suspension : unsigned { Minimised = 1, Hidden = 2, Background = 4 };
+// Why the app is out of sight (or, Upright, a phone is held the wrong way round for it: the page
+// shows a picture asking to turn it). It is suspended while any of them holds, so the window's, the
+// system's and the page's notices may come in any order.
+enum class Suspension : unsigned { Minimised = 1, Hidden = 2, Background = 4, Upright = 8 };
 
 struct EngineOptions {
   bool headless = true;  // no window; audio through the silent driver

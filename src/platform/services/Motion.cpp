@@ -4,8 +4,6 @@
 
 namespace eng {
 
-bool SystemPrefersReducedMotion() { return false; }
-
 bool ReducedMotion(const Prefs& prefs) { return prefs.GetInt(kReducedMotionKey) == 1 || SystemPrefersReducedMotion(); }
 
 }  // namespace eng

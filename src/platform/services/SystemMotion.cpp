@@ -1,0 +1,7 @@
+#include "platform/services/Motion.h"
+
+namespace eng {
+
+bool SystemPrefersReducedMotion() { return false; }
+
+}  // namespace eng
