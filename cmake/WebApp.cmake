@@ -1,4 +1,4 @@
-# The site as an installable app: the manifest's icons (made from the game's icon as the desktop's
+# The site as an installable app: its page files, the manifest's icons (made from the game's icon as the desktop's
 # are), the mascot of the turn-the-phone picture, and last the service worker, whose list of files
 # to keep offline is made from whatever the site holds once everything else is built.
 find_program(SIZZLE_RSVG_CONVERT rsvg-convert REQUIRED)
@@ -45,7 +45,16 @@ add_custom_command(
   COMMENT "Turn picture's mascot"
   VERBATIM)
 list(APPEND app_files "${SIZZLE_WEB_SITE}/turn-mascot.svg")
-add_custom_target(web-app-art ALL DEPENDS ${app_files})
+# The app's own page files, copied whenever they change (not only when the program is linked again).
+foreach(file IN ITEMS app-shell.js app-shell.css manifest.webmanifest)
+  add_custom_command(
+    OUTPUT "${SIZZLE_WEB_SITE}/${file}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/web/${file}" "${SIZZLE_WEB_SITE}/${file}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/${file}"
+    VERBATIM)
+  list(APPEND app_files "${SIZZLE_WEB_SITE}/${file}")
+endforeach()
+add_custom_target(web-app ALL DEPENDS ${app_files})
 
 # Always run (it hashes the site, a fraction of a second) and after every other target of the site,
 # so the worker's list is the site as built, whichever steps put files there.

@@ -310,35 +310,42 @@ test('safe areas: the game sits inside the insets; a pinch or long press scrolls
 });
 
 test('like an app: full screen on the first touch, the screen kept awake while shown, storage asked once', async () => {
-  const context = await freshContext();
-  const page = await context.open(SMALL_PHONE);
-  await page.goto(`${server.url}?dt=${DT}`);
-  await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu');
-  const shown = await untilPage(page, () => ({ ...window.sizzleApp }), (s) => s.wakeLock !== 'off', FRAMES, 'the wake lock asked');
-  assert.ok(['held', 'refused'].includes(shown.wakeLock), `wake lock ${shown.wakeLock}`);
-  const tap = (x, y) => page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] })
-    .then(() => page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }));
-  await tap(420, 40);
-  const full = await untilPage(page, () => window.sizzleApp.fullscreen, (f) => f !== 'off', 60, 'full screen asked');
-  assert.ok(['on', 'refused'].includes(full), `full screen ${full}`);
-  if (full === 'on') assert.ok(await page.evaluate(() => !!document.fullscreenElement));
+  // Headless chromium grants the lock; a browser that refuses it (a low battery) is played too.
+  for (const [browserSays, held] of [['grants', 'held'], ['refuses', 'refused']]) {
+    const context = await freshContext();
+    const page = await context.open(SMALL_PHONE);
+    if (browserSays === 'refuses') {
+      await page.evaluateOnNewDocument(() => {
+        navigator.wakeLock.request = () => Promise.reject(new DOMException('low battery', 'NotAllowedError'));
+      });
+    }
+    await page.goto(`${server.url}?dt=${DT}`);
+    await until(page, {}, (a) => a.scene === 'MainMenuScene', FRAMES, 'the menu');
+    const shown = await untilPage(page, () => ({ ...window.sizzleApp }), (s) => s.wakeLock !== 'off', FRAMES, 'the wake lock asked');
+    assert.strictEqual(shown.wakeLock, held, `the browser ${browserSays}`);
+    assert.strictEqual(shown.fullscreen, 'off', 'no full screen before a touch');
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 420, y: 40, id: 1 }] });
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await untilPage(page, () => window.sizzleApp.fullscreen, (f) => f === 'on', 60, 'full screen on the first touch');
+    assert.ok(await page.evaluate(() => !!document.fullscreenElement));
 
-  // Hidden: let go; shown again: asked again.
-  const other = await context.newPage();
-  await other.bringToFront();
-  await untilPage(page, () => document.visibilityState, (v) => v === 'hidden', 60, 'the tab hidden').catch(() => {});
-  for (let i = 0; i < 10; i++) await other.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-  const hidden = await appState(page);
-  if (shown.wakeLock === 'held') assert.strictEqual(hidden.wakeLock, 'released', 'let go when hidden');
-  await page.bringToFront();
-  await other.close();
-  const back = await untilPage(page, () => ({ ...window.sizzleApp }), (s) => s.wakeLockAsks === 2 && s.wakeLock !== 'released', FRAMES, 'the wake lock asked again');
-  assert.strictEqual(back.wakeLock, shown.wakeLock, 'as it was before hiding');
-  assert.strictEqual(back.persistAsks, 1, 'storage asked to be kept once');
-  // A refusal (headless has no screen to keep awake) is quiet: no error, no line.
-  assert.deepStrictEqual(gameErrors(page), []);
-  assert.deepStrictEqual(page.lines.filter((l) => /wake|fullscreen|persist/i.test(l)), []);
-  await context.close();
+    // Hidden: let go; shown again: asked again.
+    const other = await context.newPage();
+    await other.bringToFront();
+    await untilPage(page, () => document.visibilityState, (v) => v === 'hidden', 60, 'the tab hidden');
+    for (let i = 0; i < 10; i++) await other.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    assert.strictEqual((await appState(page)).wakeLock, held === 'held' ? 'released' : 'refused', 'let go when hidden');
+    await page.bringToFront();
+    await other.close();
+    const back = await untilPage(page, () => ({ ...window.sizzleApp }), (s) => s.wakeLockAsks === 2 && s.wakeLock !== 'released',
+      FRAMES, 'the wake lock asked again');
+    assert.strictEqual(back.wakeLock, held, 'taken again once shown');
+    assert.strictEqual(back.persistAsks, 1, 'storage asked to be kept once');
+    // A refusal is quiet: no error, no line.
+    assert.deepStrictEqual(gameErrors(page), []);
+    assert.deepStrictEqual(page.lines.filter((l) => /wake|fullscreen|persist|battery/i.test(l)), []);
+    await context.close();
+  }
 });
 
 test("the browser's calm-motion preference: no sparkles from the hammer, the turn picture still", async () => {
