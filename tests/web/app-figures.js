@@ -2,11 +2,14 @@
 // nothing here passes or fails). Times are headless chromium's on this machine.
 // usage: node tests/web/app-figures.js   (after ./sizzle web; ./sizzle bench runs it)
 'use strict';
+const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { ROOT, serve, launch, openPage, until } = require('./browser');
 
 const SITE = process.env.SIZZLE_WEB_SITE || path.join(ROOT, 'build-web/site');
 const MB = 1e6;
+const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(SITE, file)), { level: 6 }).length;
 
 // Navigates to `url` and waits for the main menu; the milliseconds and the bytes from the network.
 async function visit(page, url) {
@@ -45,7 +48,8 @@ async function visit(page, url) {
     await second.close();
     rows.push(['first visit: navigation to the main menu', `${one.ms} ms, ${(one.bytes / MB).toFixed(1)} MB from the network`, ''],
       ['second visit, from the cache: navigation to the main menu', `${two.ms} ms`, 'goal <= the first visit'],
-      ['second visit, from the cache: bytes from the network', `${(two.bytes / 1000).toFixed(1)} kB`, 'goal: the worker\'s update check only']);
+      ['second visit, from the cache: bytes from the network', `${(two.bytes / 1000).toFixed(1)} kB`,
+        `goal 0; besides, the browser's own check of the worker (sw.js, ${(gz('sw.js') / 1000).toFixed(1)} kB gzip)`]);
   } finally {
     await browser.close();
     server.stop();
