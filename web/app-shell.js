@@ -32,6 +32,22 @@
     sayOnce('offline', 'sizzle: the game could not be kept for play without a connection (' + why + '); playing on online');
   }
 
+  // The art set the worker keeps, told in its name: the one the page chose, or 2x for a touch screen
+  // that would show it once turned (the page chooses by the height it starts at) or that ever
+  // showed it, so a start offline the other way round still finds its art.
+  function artSet() {
+    const turned = Math.round(Math.max(innerWidth, innerHeight) * (window.devicePixelRatio || 1)) > 900;
+    let shown = null;
+    try {
+      shown = localStorage.getItem('sizzleArtSet');
+    } catch (e) { /* no storage: decided afresh each start */ }
+    const set = Module.sizzleDensity === 2 || shown === '2x' || (turned && matchMedia('(pointer: coarse)').matches) ? '2x' : '1x';
+    try {
+      localStorage.setItem('sizzleArtSet', set);
+    } catch (e) { /* as above */ }
+    return set;
+  }
+
   function keepOffline() {
     const workers = navigator.serviceWorker;
     if (!workers) {
@@ -50,9 +66,7 @@
     const askVersion = () => workers.controller && workers.controller.postMessage({ sizzle: 'version?' });
     workers.addEventListener('controllerchange', askVersion);
     askVersion();
-    // The worker keeps the art this screen shows: the page's choice of art set, told in its name.
-    const density = window.Module && Module.sizzleDensity === 2 ? '2x' : '1x';
-    workers.register('sw.js?class=' + density, { scope: './' }).catch((e) => offlineFailed(String(e.message || e)));
+    workers.register('sw.js?class=' + artSet(), { scope: './' }).catch((e) => offlineFailed(String(e.message || e)));
   }
 
   // --- Full screen on the first touch -------------------------------------------------------------

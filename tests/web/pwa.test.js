@@ -30,6 +30,7 @@ const STEAK = demo('Steak');
 // To the hammer's blows on the steak, a moment to let their sparkles fly, and out.
 const TO_HAMMER = [...START, ...STEAK.slice(0, STEAK.findIndex((s) => s.drag === 'Hammer' && s.to === 'Steak') + 1), { wait: 1.5 }, 'quit'];
 
+const filesOf = (dir) => JSON.parse(/const FILES = ([^;]*);/.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1]);
 const precache = (dir) => execFileSync('python3', [path.join(ROOT, 'tools/web/precache.py'), dir, path.join(ROOT, 'web/sw.js')]);
 
 // A site of its own for each test that changes or stops it: the build's files (links, so the
@@ -128,12 +129,12 @@ test('offline: after one visit, a reload with the server stopped plays the steak
   const dir = testSite();
   const own = await serve(dir);
   const context = await freshContext();
-  const page = await context.open(LAPTOP);
+  const page = await context.open(SMALL_PHONE);
   try {
     await page.goto(`${own.url}?prefs=fresh`);
     const state = await kept(page);
-    const files = JSON.parse(/const FILES = ([^;]*);/.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1]);
-    // The laptop shows the 1x art: the common files only, in one cache named by the version.
+    const files = filesOf(dir);
+    // A small phone shows the 1x art either way up: the common files only, in one cache named by the version.
     assert.deepStrictEqual(await caches(page), { [`sizzle-${state.build}-1x`]: Object.keys(files.common).sort() });
     own.stop();
     const fromNetwork = [];
@@ -151,16 +152,19 @@ test('offline: after one visit, a reload with the server stopped plays the steak
   }
 });
 
-test('a tablet keeps its high-density art too', async () => {
-  const context = await freshContext();
-  const page = await context.open(TABLET);
-  await page.goto(`${server.url}?prefs=fresh`);
-  const state = await kept(page);
-  const files = JSON.parse(/const FILES = ([^;]*);/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1]);
+test('a screen that shows the high-density art, or would once turned, keeps it too', async () => {
+  const files = filesOf(site);
   assert.ok(Object.keys(files['2x']).length > 0, 'the site has high-density art');
   const all = [...Object.keys(files.common), ...Object.keys(files['2x'])].sort();
-  assert.deepStrictEqual(await caches(page), { [`sizzle-${state.build}-2x`]: all });
-  await context.close();
+  // The phone at ratio 2 starts on the 1x art (780 pixels high) but shows the 2x art upright (1688).
+  for (const device of [TABLET, { width: 844, height: 390, ratio: 2 }]) {
+    const context = await freshContext();
+    const page = await context.open(device);
+    await page.goto(`${server.url}?prefs=fresh`);
+    const state = await kept(page);
+    assert.deepStrictEqual(await caches(page), { [`sizzle-${state.build}-2x`]: all }, `${device.width}x${device.height} at ${device.ratio}`);
+    await context.close();
+  }
 });
 
 test('a new version waits while a game plays, then the next visit takes it whole', async () => {
