@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class ParentalGate : public eng::Behaviour {
   // Opens `url` behind the gate, or at once when the setting "parentalGate" is "off". A gate
   // already open takes the new link instead of opening a second one.
   static void OpenLink(const eng::Component& asker, const std::string& url);
+  // Runs `then` once a grown-up has answered (at once when the setting "parentalGate" is "off"):
+  // the way into what only grown-ups change. A gate already open takes it instead of its link.
+  static void Ask(const eng::Component& asker, std::function<void()> then);
 
   void Awake() override;
   void Update(float dt) override;
@@ -52,7 +56,9 @@ class ParentalGate : public eng::Behaviour {
   const std::vector<int>& layout() const { return layout_; }
 
  private:
-  void Show(const std::string& url);
+  // The gate of `asker`'s world, made when there is none; null (logged) without its panel.
+  static ParentalGate* Find(const eng::Component& asker);
+  void Show(const std::string& url, std::function<void()> then);
   void ask();
   void showAnswer();
   void postAnswer();
@@ -61,6 +67,7 @@ class ParentalGate : public eng::Behaviour {
   bool resting() const;
 
   std::string pendingUrl;
+  std::function<void()> pendingThen;
   std::vector<int> asked_, entered_, layout_;
   float wrongShownFor_ = -1;  // seconds a wrong answer has shown; below 0 while none shows
   int wrongAnswers_ = 0;
