@@ -18,6 +18,7 @@
 ENG_TYPE(RestReminder, eng::Behaviour) {
   b.field("picture", &RestReminder::picture);
   b.field("notAt", &RestReminder::notAt);
+  b.field("showAfter", &RestReminder::showAfter);
   b.field("tapAfter", &RestReminder::tapAfter);
   b.field("sleepy", &RestReminder::sleepy);
   b.field("driftHeight", &RestReminder::driftHeight);
@@ -79,11 +80,17 @@ void RestReminder::Update(float) {
     played_ = 0;
   }
   if (minutes_ > 0) played_ += dt;
+  if (showIn_ < 0) return;
+  showIn_ -= dt;
+  if (showIn_ > 0) return;
+  showIn_ = -1;
+  if (due()) show();
 }
 
 void RestReminder::sceneLoaded(const std::string& scene) {
-  if (!due() || std::find(notAt.begin(), notAt.end(), scene) != notAt.end()) return;
-  show();
+  // A scene left before the picture came hands it on to the next one that stays.
+  const bool passing = std::find(notAt.begin(), notAt.end(), scene) != notAt.end();
+  showIn_ = due() && !passing ? showAfter : -1;
 }
 
 void RestReminder::show() {

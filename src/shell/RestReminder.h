@@ -7,7 +7,8 @@
 // The play-time reminder, on the kept object "RestReminder" (from "Prefabs/RestReminder"). It counts
 // the seconds of play (unscaled frame time: a hidden app's frames count none) and, once the stored
 // "RestMinutes" (0 or absent: off) have passed, shows `picture` at the next scene load that is not
-// one of `notAt` (the scenes that pass by themselves): the chef yawns under the moon, with no words.
+// one of `notAt` (the scenes that pass by themselves), `showAfter` seconds in, once the scene's own
+// cover has faded: the chef yawns under the moon, with no words.
 // Game time stands still under it, so the dish in progress waits as it was; a tap on it (after
 // `tapAfter` seconds) or the back key lets the child go on, and the count starts again. A change of
 // "RestMinutes" starts the count again too.
@@ -16,6 +17,7 @@ class RestReminder : public eng::Behaviour {
  public:
   eng::Ref<eng::GameObject> picture;
   std::vector<std::string> notAt;
+  float showAfter = 0.6f;                         // unscaled seconds after the load
   float tapAfter = 1;                             // unscaled seconds
   std::vector<eng::Ref<eng::GameObject>> sleepy;  // the z's that drift up while it shows
   float driftHeight = 60;                         // canvas units a z rises over one drift
@@ -47,6 +49,7 @@ class RestReminder : public eng::Behaviour {
   int minutes_ = 0;      // the stored minutes the count runs for
   double played_ = 0;    // unscaled seconds since the count started
   double shownFor_ = 0;  // unscaled seconds the picture has shown
+  double showIn_ = -1;   // unscaled seconds until it shows; below 0 while none is coming
   float savedScale_ = 1;
   std::vector<float> restY_;  // each z's local y at rest
 };
