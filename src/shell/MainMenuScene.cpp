@@ -80,8 +80,9 @@ void MainMenuScene::takeAdsManager() { adsManager = AdsManager::FindOrCreate(*th
 void MainMenuScene::Update(float) {
   if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
   // Under the privacy panel the exit dialog would open unseen and only silence the game; the
-  // grown-ups' corner and the rest picture answer the key themselves.
-  if (world().FindObjectOfType<PrivacyPolicyDialog>() || world().Find("GrownUpsCorner")) return;
+  // gate, the grown-ups' corner and the rest picture answer the key themselves.
+  if (world().FindObjectOfType<PrivacyPolicyDialog>() || world().Find("ParentalGate") || world().Find("GrownUpsCorner"))
+    return;
   if (const RestReminder* r = RestReminder::Find(*this); r && r->showing()) return;
   if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
 }

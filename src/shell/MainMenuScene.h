@@ -14,7 +14,8 @@ class Sfx;
 // "Prefabs/AdsManager") and "RestReminder" objects when absent, shows the rate dialog 2 s later when the player came
 // back from the selection menu (stored "isFromGamePlay" 1) and clears that flag. The back key
 // shows the exit dialog once more than 3.5 s have passed since the scene was loaded, except while
-// the privacy panel (`PrivacyPolicyDialog`), the grown-ups' corner or the rest picture is up.
+// the privacy panel (`PrivacyPolicyDialog`), the parental gate, the grown-ups' corner or the rest picture is
+// up.
 class MainMenuScene : public eng::Behaviour {
   ENG_COMPONENT(MainMenuScene)
  public:

@@ -36,6 +36,10 @@ TEST_F(GrownUpsCornerTest, TheLockOpensTheCornerOnlyBehindTheGate) {
   tap("GrownUpsButton");
   EXPECT_EQ(corner(), nullptr) << "a child's tap on the lock opens nothing by itself";
   EXPECT_TRUE(isShown("ParentalGate"));
+  tap("ParentalGate/Card/CloseButton");
+  EXPECT_FALSE(isShown("ParentalGate"));
+  EXPECT_EQ(corner(), nullptr) << "the gate's cross leaves the corner shut";
+  tap("GrownUpsButton");
   ASSERT_TRUE(passParentalGate(world()));
   step();
   ASSERT_NE(corner(), nullptr);
