@@ -15,12 +15,12 @@ class Text;
 // The grown-ups' gate before anything leaves the game: on the panel "Prefabs/ParentalGate", shown
 // over everything, made once and kept (hidden between uses) for the life of the game. It asks for
 // three digits written as words ("seven, two, five"), to be tapped on a number pad whose keys are
-// shuffled for every question; a link opens (or a grown-ups' place) only after the right three. A
+// shuffled for every question; a link (or a grown-ups' place) opens only after the right three. A
 // wrong answer shows for a moment, then a new question comes; the cross and the back key close it
-// without opening anything, and so do a few wrong answers, after which it rests (shown, it takes no digits) for a
-// while, so that taps at random never get many tries. Times are seconds of unscaled time (it works while a dialog has
-// stopped game time). Writes the trace event `gate` (shown, passed, cancelled) and posts the keys
-// that answer it to eng::Answers.
+// without opening anything, and so do a few wrong answers, after which it rests (shown, it takes
+// no digits) for a while, so that taps at random never get many tries. Times are seconds of
+// unscaled time (it works while a dialog has stopped game time). Writes the trace event `gate`
+// (shown, passed, cancelled) and posts the keys that answer it to eng::Answers.
 class ParentalGate : public eng::Behaviour {
   ENG_COMPONENT(ParentalGate)
  public:
