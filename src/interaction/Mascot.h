@@ -21,8 +21,8 @@ class Image;
 // start, as the dish arrives (with `startSound` if set). A tap hops it and winks with `tapSound`,
 // or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is
 // the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. While the
-// rest reminder's picture shows, it yawns, arms up in a stretch, whatever else the scene shows. Times
-// are seconds of scaled game time, heights canvas units.
+// rest reminder's picture shows, it yawns, arms up in a stretch, whatever else the scene shows.
+// Times are seconds of scaled game time, heights canvas units.
 class Mascot : public eng::Behaviour {
   ENG_COMPONENT(Mascot)
  public:

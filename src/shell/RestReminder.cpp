@@ -119,7 +119,7 @@ void RestReminder::drift() {
   for (size_t i = 0; i < sleepy.size() && i < restY_.size(); ++i) {
     eng::GameObject* z = sleepy[i].get();
     if (!z) continue;
-    // Each z a third of a drift behind the one before, rising and fading in and out; still in calm motion.
+    // Each z a third of a drift behind the one before, rising and fading in and out; still when calm.
     const double phase = calm ? 0.5 : std::fmod(shownFor_ / driftSeconds + static_cast<double>(i) / sleepy.size(), 1.0);
     eng::Vec3 at = z->transform().localPosition();
     at.y = restY_[i] + static_cast<float>(phase) * driftHeight;

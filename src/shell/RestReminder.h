@@ -4,13 +4,13 @@
 
 #include "platform/object/Behaviour.h"
 
-// The play-time reminder, on the kept object "RestReminder" (from "Prefabs/RestReminder"). It counts
-// the seconds of play (unscaled frame time: a hidden app's frames count none) and, once the stored
-// "RestMinutes" (0 or absent: off) have passed, shows `picture` at the next scene load that is not
-// one of `notAt` (the scenes that pass by themselves), `showAfter` seconds in, once the scene's own
-// cover has faded: the chef yawns under the moon, with no words.
-// Game time stands still under it, so the dish in progress waits as it was; a tap on it (after
-// `tapAfter` seconds) or the back key lets the child go on, and the count starts again. A change of
+// The play-time reminder, on the kept object "RestReminder" (from "Prefabs/RestReminder"). It
+// counts the seconds of play (unscaled frame time: a hidden app's frames count none) and, once the
+// stored "RestMinutes" (0 or absent: off) have passed, shows `picture` at the next scene load that
+// is not one of `notAt` (the scenes that pass by themselves), `showAfter` seconds in, once the
+// scene's own cover has faded: the chef yawns under the moon, with no words. Game time stands
+// still under it, so the dish in progress waits as it was; a tap on it (after `tapAfter` seconds)
+// or the back key lets the child go on, and the count starts again from there. A change of
 // "RestMinutes" starts the count again too.
 class RestReminder : public eng::Behaviour {
   ENG_COMPONENT(RestReminder)

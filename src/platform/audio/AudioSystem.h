@@ -13,7 +13,8 @@ struct Mixer;
 using VoiceId = std::uint64_t;
 constexpr VoiceId kNoVoice = 0;
 
-// How a voice starts. Its volume is base * scale * its group's volume * the master volume, each 0..1.
+// How a voice starts. Its volume is base * scale * its group's volume (music or sound) * the master
+// volume, each 0..1.
 struct VoiceStart {
   const void* owner = nullptr;  // key that groups voices (the AudioSource); null for none
   float base = 1;               // the owner's volume, changed for all its voices at once
