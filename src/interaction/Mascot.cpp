@@ -13,8 +13,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "services/Sfx.h"
 #include "shell/RestReminder.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("figure", &Mascot::figure);

@@ -6,7 +6,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(CornerChoice, eng::Behaviour) {
   b.field("key", &CornerChoice::key);

@@ -9,9 +9,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 #include "shell/SelectionScene.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(GrownUpsCorner, eng::Behaviour) {
   b.field("pages", &GrownUpsCorner::pages);

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Image.h"
 #include "shell/CornerChoice.h"
-#include "shell/GrownUp.h"
+#include "services/GrownUp.h"
 #include "shell/GrownUpsCorner.h"
 #include "shell/RealSceneTest.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/object/World.h"
 #include "platform/time/Time.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/RealSceneTest.h"
 #include "shell/RestReminder.h"
 
