@@ -14,6 +14,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "services/Sfx.h"
+#include "shell/RestReminder.h"
 
 ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("figure", &Mascot::figure);
@@ -24,6 +25,7 @@ ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("faceCheer", &Mascot::faceCheer);
   b.field("faceYum", &Mascot::faceYum);
   b.field("faceWink", &Mascot::faceWink);
+  b.field("faceYawn", &Mascot::faceYawn);
   b.field("armsDown", &Mascot::armsDown);
   b.field("armsUp", &Mascot::armsUp);
   b.field("hint", &Mascot::hint);
@@ -48,6 +50,7 @@ constexpr float kLeanRate = 8;  // how fast the lean follows, per second
 void Mascot::Start() {
   for (Item* item : world().FindObjectsOfType<Item>()) items_.emplace_back(item);
   nextWasShown_ = shown(nextButton);
+  reminder_ = RestReminder::Find(*this);
   show(Pose::Idle);
   if (eng::GameObject* body = figure.get()) {
     restY_ = body->transform().localPosition().y;
@@ -73,7 +76,8 @@ void Mascot::Update(float dt) {
   if (nextShown && !nextWasShown_) cheer(praiseSound());
   nextWasShown_ = nextShown;
   const Item* held = heldItem();
-  if (winkLeft_ > 0) show(Pose::Wink);
+  if (const RestReminder* r = reminder_.get(); r && r->showing()) show(Pose::Yawn);
+  else if (winkLeft_ > 0) show(Pose::Wink);
   else if (cheerLeft_ > 0) show(Pose::Cheer);
   else if (shown(yumWhile)) show(Pose::Yum);
   else if (held || shown(hint)) show(Pose::Watch);
@@ -115,10 +119,10 @@ eng::ClipPtr Mascot::praiseSound() const {
 
 void Mascot::show(Pose pose) {
   pose_ = pose;
-  const eng::SpritePtr* looks[] = {&faceIdle, &faceWatch, &faceCheer, &faceYum, &faceWink};
+  const eng::SpritePtr* looks[] = {&faceIdle, &faceWatch, &faceCheer, &faceYum, &faceWink, &faceYawn};
   const eng::SpritePtr& look = *looks[static_cast<int>(pose)];
   if (eng::Image* f = face.get(); f && look && f->sprite != look) f->setSprite(look);
-  const eng::SpritePtr& reach = pose == Pose::Cheer ? armsUp : armsDown;
+  const eng::SpritePtr& reach = pose == Pose::Cheer || pose == Pose::Yawn ? armsUp : armsDown;
   if (eng::Image* a = arms.get(); a && reach && a->sprite != reach) a->setSprite(reach);
 }
 

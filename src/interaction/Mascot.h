@@ -6,6 +6,7 @@
 #include "platform/object/Value.h"
 
 class Item;
+class RestReminder;
 
 namespace eng {
 class Image;
@@ -19,17 +20,18 @@ class Image;
 // `leanDegrees`), and else rests, breathing. A guest cheers once `cheerAfter` seconds after the
 // start, as the dish arrives (with `startSound` if set). A tap hops it and winks with `tapSound`,
 // or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is
-// the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. Times
-// are seconds of scaled game time, heights canvas units.
+// the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. While the
+// rest reminder's picture shows, it yawns, arms up in a stretch, whatever else the scene shows.
+// Times are seconds of scaled game time, heights canvas units.
 class Mascot : public eng::Behaviour {
   ENG_COMPONENT(Mascot)
  public:
-  enum class Pose { Idle, Watch, Cheer, Yum, Wink };
+  enum class Pose { Idle, Watch, Cheer, Yum, Wink, Yawn };
   static constexpr float kCheerSeconds = 2, kWinkSeconds = 0.6f, kHopSeconds = 0.35f;
 
   eng::Ref<eng::GameObject> figure;  // moved by the breath and the hops; the root stays put
   eng::Ref<eng::Image> face, arms;
-  eng::SpritePtr faceIdle, faceWatch, faceCheer, faceYum, faceWink;
+  eng::SpritePtr faceIdle, faceWatch, faceCheer, faceYum, faceWink, faceYawn;
   eng::SpritePtr armsDown, armsUp;
   eng::Ref<eng::GameObject> hint, nextButton, yumWhile;  // each optional
   std::vector<std::string> dishes;
@@ -69,4 +71,5 @@ class Mascot : public eng::Behaviour {
   bool hopping_ = false;
   float lean_ = 0;
   std::vector<eng::Ref<Item>> items_;  // the scene's items, found at the start
+  eng::Ref<RestReminder> reminder_;    // the kept rest reminder, if there is one
 };

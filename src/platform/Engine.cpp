@@ -11,6 +11,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/StoredVolumes.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -81,6 +82,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
+  applyStoredVolumes(*prefs_, *audio_);
   world_ = std::make_unique<World>(this);
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<Routines>();

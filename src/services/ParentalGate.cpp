@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/input/Answers.h"
+#include "platform/input/Input.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -42,6 +43,20 @@ void ParentalGate::OpenLink(const eng::Component& asker, const std::string& url)
     asker.app().OpenURL(url);
     return;
   }
+  if (ParentalGate* gate = Find(asker)) gate->Show(url, nullptr);
+  // Without its panel the link stays shut: a child must never leave the game unasked.
+  else eng::Log::error("the link " + url + " stays shut");
+}
+
+void ParentalGate::Ask(const eng::Component& asker, std::function<void()> then) {
+  if (asker.config().get("parentalGate") == "off") {
+    if (then) then();
+    return;
+  }
+  if (ParentalGate* gate = Find(asker)) gate->Show("", std::move(then));
+}
+
+ParentalGate* ParentalGate::Find(const eng::Component& asker) {
   eng::GameObject* panel = nullptr;
   for (eng::Transform* root : asker.world().roots())  // hidden between uses
     if (root->gameObject().name() == "ParentalGate" && !root->gameObject().isDestroying()) panel = &root->gameObject();
@@ -51,12 +66,8 @@ void ParentalGate::OpenLink(const eng::Component& asker, const std::string& url)
     if (panel) asker.world().DontDestroyOnLoad(panel);
   }
   ParentalGate* gate = panel ? panel->GetComponent<ParentalGate>() : nullptr;
-  if (!gate) {
-    // Without its panel the link stays shut: a child must never leave the game unasked.
-    eng::Log::error(std::string("no ParentalGate on ") + kPanel + ": the link " + url + " stays shut");
-    return;
-  }
-  gate->Show(url);
+  if (!gate) eng::Log::error(std::string("no ParentalGate on ") + kPanel);
+  return gate;
 }
 
 void ParentalGate::Awake() {
@@ -64,8 +75,9 @@ void ParentalGate::Awake() {
     if (eng::Button* key = keys[i].get()) key->onClick->AddListener([this, i] { KeyTapped(static_cast<int>(i)); });
 }
 
-void ParentalGate::Show(const std::string& url) {
+void ParentalGate::Show(const std::string& url, std::function<void()> then) {
   pendingUrl = url;
+  pendingThen = std::move(then);
   gameObject().SetActive(true);
   eng::traceGate(trace(), "shown");
   if (showing_) return;
@@ -125,10 +137,12 @@ void ParentalGate::KeyTapped(int index) {
   }
   if (entered_ == asked_) {
     const std::string url = pendingUrl;
+    const std::function<void()> then = std::move(pendingThen);
     eng::traceGate(trace(), "passed");
     wrongAnswers_ = 0;
     close();
-    app().OpenURL(url);
+    if (then) then();
+    else app().OpenURL(url);
     return;
   }
   ++wrongAnswers_;
@@ -139,6 +153,11 @@ void ParentalGate::KeyTapped(int index) {
 }
 
 void ParentalGate::Update(float) {
+  // Taken, so that the scene beneath does not answer it too.
+  if (input().takeBack()) {
+    Cancel();
+    return;
+  }
   if (restShown_ && !resting()) {  // the rest ended while it showed
     restShown_ = false;
     ask();
@@ -190,6 +209,7 @@ void ParentalGate::Cancel() {
 void ParentalGate::close() {
   world().engine().answers().withdraw(gameObject());
   asked_.clear();  // the next showing asks anew
+  pendingThen = nullptr;
   wrongShownFor_ = -1;
   showing_ = restShown_ = false;
   gameObject().SetActive(false);

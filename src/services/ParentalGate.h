@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ class Text;
 // The grown-ups' gate before anything leaves the game: on the panel "Prefabs/ParentalGate", shown
 // over everything, made once and kept (hidden between uses) for the life of the game. It asks for
 // three digits written as words ("seven, two, five"), to be tapped on a number pad whose keys are
-// shuffled for every question; a link opens only after the right three. A wrong answer shows for a
-// moment, then a new question comes; the cross closes it without opening anything, and so do a
-// few wrong answers, after which it rests (shown, it takes no digits) for a while, so that taps at
-// random never get many tries. Times are seconds of unscaled time (it works while a dialog has
-// stopped game time). Writes the trace event `gate` (shown, passed, cancelled) and posts the keys
-// that answer it to eng::Answers.
+// shuffled for every question; a link (or a grown-ups' place) opens only after the right three. A
+// wrong answer shows for a moment, then a new question comes; the cross and the back key close it
+// without opening anything, and so do a few wrong answers, after which it rests (shown, it takes
+// no digits) for a while, so that taps at random never get many tries. Times are seconds of
+// unscaled time (it works while a dialog has stopped game time). Writes the trace event `gate`
+// (shown, passed, cancelled) and posts the keys that answer it to eng::Answers.
 class ParentalGate : public eng::Behaviour {
   ENG_COMPONENT(ParentalGate)
  public:
@@ -37,6 +38,9 @@ class ParentalGate : public eng::Behaviour {
   // Opens `url` behind the gate, or at once when the setting "parentalGate" is "off". A gate
   // already open takes the new link instead of opening a second one.
   static void OpenLink(const eng::Component& asker, const std::string& url);
+  // Runs `then` once a grown-up has answered (at once when the setting "parentalGate" is "off"):
+  // the way into what only grown-ups change. A gate already open takes it instead of its link.
+  static void Ask(const eng::Component& asker, std::function<void()> then);
 
   void Awake() override;
   void Update(float dt) override;
@@ -52,7 +56,9 @@ class ParentalGate : public eng::Behaviour {
   const std::vector<int>& layout() const { return layout_; }
 
  private:
-  void Show(const std::string& url);
+  // The gate of `asker`'s world, made when there is none; null (logged) without its panel.
+  static ParentalGate* Find(const eng::Component& asker);
+  void Show(const std::string& url, std::function<void()> then);
   void ask();
   void showAnswer();
   void postAnswer();
@@ -61,6 +67,7 @@ class ParentalGate : public eng::Behaviour {
   bool resting() const;
 
   std::string pendingUrl;
+  std::function<void()> pendingThen;
   std::vector<int> asked_, entered_, layout_;
   float wrongShownFor_ = -1;  // seconds a wrong answer has shown; below 0 while none shows
   int wrongAnswers_ = 0;

@@ -17,7 +17,9 @@
 #include "services/SceneNames.h"
 #include "services/Sfx.h"
 #include "shell/DialogsScript.h"
+#include "shell/GrownUpsCorner.h"
 #include "shell/PrivacyPolicyDialog.h"
+#include "shell/RestReminder.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("music", &MainMenuScene::music);
@@ -34,6 +36,7 @@ ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.op("RateClicked", &MainMenuScene::RateClicked);
   b.op("MusicClicked", &MainMenuScene::MusicClicked);
   b.op("SoundClicked", &MainMenuScene::SoundClicked);
+  b.op("GrownUpsClicked", &MainMenuScene::GrownUpsClicked);
 }
 
 namespace {
@@ -46,6 +49,7 @@ void MainMenuScene::Start() {
   Sfx::ShowStoredSwitches(prefs(), music, musicOffSprite, sound, soundOffSprite);
   takeMusic();
   takeAdsManager();
+  RestReminder::FindOrCreate(*this);
   if (prefs().GetInt("isFromGamePlay") == 1) {
     eng::Ref<DialogsScript> d = dialogs;
     tweens().DelayedCall(
@@ -75,8 +79,11 @@ void MainMenuScene::takeAdsManager() { adsManager = AdsManager::FindOrCreate(*th
 
 void MainMenuScene::Update(float) {
   if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
-  // Under the privacy panel the exit dialog would open unseen and only silence the game.
-  if (world().FindObjectOfType<PrivacyPolicyDialog>()) return;
+  // Under the privacy panel the exit dialog would open unseen and only silence the game; the
+  // gate, the grown-ups' corner and the rest picture answer the key themselves.
+  if (world().FindObjectOfType<PrivacyPolicyDialog>() || world().Find("ParentalGate") || world().Find("GrownUpsCorner"))
+    return;
+  if (const RestReminder* r = RestReminder::Find(*this); r && r->showing()) return;
   if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
 }
 
@@ -93,6 +100,11 @@ void MainMenuScene::MoreGamesClicked() {
 void MainMenuScene::RateClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound("Rate from Settings Clicked");
   if (DialogsScript* d = dialogs.get()) d->RateClicked();
+}
+
+void MainMenuScene::GrownUpsClicked() {
+  if (Sfx* s = sfx.get()) s->PlayButtonSound();
+  GrownUpsCorner::OpenBehindGate(*this);
 }
 
 void MainMenuScene::MusicClicked() { Sfx::MusicSwitch(prefs(), sfx, music, musicOnSprite, musicOffSprite, gameMusic); }

@@ -10,11 +10,12 @@ class DialogsScript;
 class Sfx;
 
 // The main menu's behaviour, on "SceneManager". At start it creates the persistent "Music" (from
-// "Prefabs/Music", started only when the stored "Mfx" is 0) and "AdsManager" (from
-// "Prefabs/AdsManager") objects when absent, shows the rate dialog 2 s later when the player came
-// back from the selection menu (stored "isFromGamePlay" 1) and clears that flag. The back key
-// shows the exit dialog once more than 3.5 s have passed since the scene was loaded, except while
-// the privacy panel (`PrivacyPolicyDialog`) is up.
+// "Prefabs/Music", started only when the stored "Mfx" is 0), "AdsManager" (from
+// "Prefabs/AdsManager") and "RestReminder" objects when absent, shows the rate dialog 2 s later
+// when the player came back from the selection menu (stored "isFromGamePlay" 1) and clears that
+// flag. The back key shows the exit dialog once more than 3.5 s have passed since the scene was
+// loaded, except while the privacy panel (`PrivacyPolicyDialog`), the parental gate, the
+// grown-ups' corner or the rest picture is up. The lock (`GrownUpsClicked`) opens the corner.
 class MainMenuScene : public eng::Behaviour {
   ENG_COMPONENT(MainMenuScene)
  public:
@@ -37,6 +38,8 @@ class MainMenuScene : public eng::Behaviour {
   void RateClicked();
   void MusicClicked();
   void SoundClicked();
+  // The grown-ups' corner, behind the parental gate.
+  void GrownUpsClicked();
 
   // The persistent music source (null before Start).
   eng::AudioSource* gameMusicSource() const { return gameMusic; }

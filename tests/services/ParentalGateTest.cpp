@@ -121,7 +121,11 @@ TEST_F(ParentalGateTest, ThreeWrongAnswersOrTheCrossCloseItWithoutALink) {
     const char* name;
     int wrongAnswers;
     bool cross;
-  } cases[] = {{"three misses", 3, false}, {"the cross", 0, true}, {"a miss, then the cross", 1, true}};
+    bool backKey = false;
+  } cases[] = {{"three misses", 3, false},
+               {"the cross", 0, true},
+               {"a miss, then the cross", 1, true},
+               {"the back key", 0, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     start("on");
@@ -132,6 +136,7 @@ TEST_F(ParentalGateTest, ThreeWrongAnswersOrTheCrossCloseItWithoutALink) {
       run(1.f);
     }
     if (c.cross) tapAt(eng::TargetFinder::screenPointOf(*engine->world().Find("CloseButton")));
+    if (c.backKey) engine->input().pushBackKey();
     step(2);
     EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(links(), 0u);

@@ -28,6 +28,7 @@ constexpr float kBottomMargin = 40;   // canvas units kept free above the bottom
 // Targets whose size or place the game's own rules fix, by object name, each with why.
 const std::map<std::string, std::string> kExempt = {
     {"BlackBg", "the settings menu's backdrop: the whole screen, where any tap closes the menu"},
+    {"TapCatcher", "the rest picture's backdrop: the whole screen, where any tap ends it"},
 };
 
 void collect(eng::Transform& t, std::vector<eng::GameObject*>& out) {
@@ -42,18 +43,17 @@ std::string pathOf(const eng::GameObject& go) {
   return path;
 }
 
-class TapTargetsTest : public EngineTest, public ::testing::WithParamInterface<ScreenSize> {};
-
-TEST_P(TapTargetsTest, EveryButtonIsBigAndClearOfTheBottomEdge) {
-  const ScreenSize size = GetParam();
-  for (const char* scene : kChildScenes) {
+class TapTargetsTest : public EngineTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void startAt(ScreenSize size) {
     eng::EngineOptions options;
     options.width = size.width;
     options.height = size.height;
     startEngine(options);
     engine->setDrawing(false);
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(scene)) << scene;
-    run(0.5f);  // pieces laid out by the scene's own start
+  }
+  // Every button and item now in the world, hidden ones too, as they are laid out now.
+  void checkTargets(const std::string& where) {
     const eng::View view = eng::View::current(world());
     const float unitsPerPixel = kCanvasHeight / view.frame.h;
     const float bottomEdge = view.frame.y + view.frame.h;
@@ -67,12 +67,31 @@ TEST_P(TapTargetsTest, EveryButtonIsBigAndClearOfTheBottomEdge) {
       const float w = box.w * unitsPerPixel, h = box.h * unitsPerPixel;
       // The food and tools a child drags have the sizes of their pictures; only buttons are sized here.
       if (button) {
-        EXPECT_GE(std::min(w, h), kSmallest - 0.5f) << scene << ": " << path << " is " << w << " x " << h;
+        EXPECT_GE(std::min(w, h), kSmallest - 0.5f) << where << ": " << path << " is " << w << " x " << h;
       }
       EXPECT_GE((bottomEdge - (box.y + box.h)) * unitsPerPixel, kBottomMargin - 0.5f)
-          << scene << ": " << path << " reaches the bottom edge";
+          << where << ": " << path << " reaches the bottom edge";
     }
   }
+};
+
+TEST_P(TapTargetsTest, EveryButtonIsBigAndClearOfTheBottomEdge) {
+  for (const char* scene : kChildScenes) {
+    startAt(GetParam());
+    ASSERT_TRUE(engine->scenes().LoadSceneNow(scene)) << scene;
+    run(0.5f);  // pieces laid out by the scene's own start
+    checkTargets(scene);
+  }
+}
+
+// The grown-ups' corner and the rest picture come over the menu and any step.
+TEST_P(TapTargetsTest, TheCornerAndTheRestPictureToo) {
+  startAt(GetParam());
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("MainMenuScene"));
+  ASSERT_NE(engine->scenes().Instantiate("Prefabs/GrownUpsCorner"), nullptr);
+  ASSERT_NE(engine->scenes().Instantiate("Prefabs/RestReminder"), nullptr);
+  run(0.5f);
+  checkTargets("the corner and the rest picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TapTargetsTest, ::testing::ValuesIn(kCheckedScreens), screenName);

@@ -40,7 +40,7 @@ void AudioSource::Play() {
     a.setOwnerPaused(this, false);
   }
   syncVolume();
-  main_ = a.play(clip, {this, appliedVolume_, 1.f, loop, false});
+  main_ = a.play(clip, {this, appliedVolume_, 1.f, loop, false, isMusic()});
   if (main_ == kNoVoice) return;
   if (isMusic()) a.traceMusic("play");
   else a.traceSound(clip);
@@ -79,7 +79,8 @@ void AudioSource::PlayOneShot(const ClipPtr& oneShot, float volumeScale) {
   }
   AudioSystem& a = audio();
   syncVolume();
-  if (a.play(oneShot, {this, appliedVolume_, volumeScale, false, paused_}) != kNoVoice) a.traceSound(oneShot);
+  if (a.play(oneShot, {this, appliedVolume_, volumeScale, false, paused_, isMusic()}) != kNoVoice)
+    a.traceSound(oneShot);
 }
 
 bool AudioSource::isPlaying() const { return !paused_ && audio().isPlaying(main_); }

@@ -101,6 +101,13 @@ void AudioSystem::setMasterVolume(float volume) {
     if (voices_[ch].active) apply(ch);
 }
 
+void AudioSystem::setGroupVolumes(float music, float sound) {
+  music_ = std::clamp(music, 0.f, 1.f);
+  sound_ = std::clamp(sound, 0.f, 1.f);
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (voices_[ch].active) apply(ch);
+}
+
 VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   if (!clip) return kNoVoice;
   if (open_ && clip->streamed() && streamChannel_ >= 0 && voices_[streamChannel_].active) release(streamChannel_);
@@ -117,6 +124,7 @@ VoiceId AudioSystem::play(const ClipPtr& clip, const VoiceStart& how) {
   v.paused = how.paused;
   v.base = how.base;
   v.scale = how.scale;
+  v.music = how.music;
   v.elapsed = 0;
   v.active = true;
   ++v.generation;
@@ -163,7 +171,7 @@ void AudioSystem::apply(int channel) {
   const Voice& v = voices_[channel];
   if (!v.mixed) return;
   const bool silent = paused_ || suspended_ || v.paused;
-  const float gain = silent ? 0.f : std::clamp(v.base * v.scale * master_, 0.f, 1.f);
+  const float gain = silent ? 0.f : std::clamp(v.base * v.scale * (v.music ? music_ : sound_) * master_, 0.f, 1.f);
   const int volume = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
   if (v.streams) {
     mixer_->VolumeMusic(volume);

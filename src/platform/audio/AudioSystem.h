@@ -13,13 +13,15 @@ struct Mixer;
 using VoiceId = std::uint64_t;
 constexpr VoiceId kNoVoice = 0;
 
-// How a voice starts. Its volume is base * scale * the master volume, each 0..1.
+// How a voice starts. Its volume is base * scale * its group's volume (music or sound) * the master
+// volume, each 0..1.
 struct VoiceStart {
   const void* owner = nullptr;  // key that groups voices (the AudioSource); null for none
   float base = 1;               // the owner's volume, changed for all its voices at once
   float scale = 1;              // this voice's own factor (a one-shot's volume scale)
   bool loop = false;
   bool paused = false;  // starts paused by its owner
+  bool music = false;   // in the music group rather than the sound group
 };
 
 // The mixer: 64 channels, each owned by at most one voice, and the global pause. A streamed clip
@@ -51,6 +53,10 @@ class AudioSystem {
   // Multiplies every voice's volume, 0..1.
   void setMasterVolume(float volume);
   float masterVolume() const { return master_; }
+  // The music group's and the sound group's volumes, each 0..1 and multiplying the master volume.
+  void setGroupVolumes(float music, float sound);
+  float musicVolume() const { return music_; }
+  float soundVolume() const { return sound_; }
 
   // Starts the clip on a free channel; kNoVoice for no clip or no free channel (logged).
   VoiceId play(const ClipPtr& clip, const VoiceStart& how);
@@ -78,6 +84,7 @@ class AudioSystem {
     std::uint32_t generation = 0;
     bool active = false, loop = false, paused = false, mixed = false;
     bool streams = false;  // mixed on the music stream rather than its channel
+    bool music = false;    // in the music group
     float base = 1, scale = 1;
     double elapsed = 0;  // seconds played
   };
@@ -96,6 +103,7 @@ class AudioSystem {
   bool paused_ = false;
   bool suspended_ = false;
   float master_ = 1;
+  float music_ = 1, sound_ = 1;
   int streamChannel_ = -1;  // the voice on the music stream; -1 for none
   std::array<Voice, kChannels> voices_;
 };

@@ -38,6 +38,12 @@ class Input {
   bool pointerHeld() const { return held_; }
   // The back key (Escape, Android's back) went down this frame.
   bool backPressed() const { return back_; }
+  // The back key of this frame, answered by the caller: whoever asks after it this frame sees none.
+  bool takeBack() {
+    const bool was = back_;
+    back_ = false;
+    return was;
+  }
 
  private:
   std::vector<PointerInput> queue_;

@@ -331,3 +331,26 @@ TEST_F(AudioSourceTest, VolumeReachesEveryChannelOfTheSource) {
   audio().setPaused(true);
   EXPECT_EQ(volumes(), (std::vector<int>{0, 0})) << "a paused channel is silent as well as paused";
 }
+
+TEST_F(AudioSourceTest, TheMusicAndSoundGroupsHaveTheirOwnVolumes) {
+  if (!audio().isOpen()) GTEST_SKIP() << "no mixer in this run";
+  AudioSource* sound = source("Sound");
+  AudioSource* music = source("Tune", "Music");
+  sound->clip = clip("bed", 1.f);
+  sound->loop = true;
+  sound->Play();
+  music->PlayOneShot(sound->clip);  // a sound of the music object is music too
+  auto volumeOf = [](int ch) { return Mixer::get()->Volume(ch, -1); };
+  std::vector<int> channels;
+  for (int ch = 0; ch < AudioSystem::kChannels; ++ch)
+    if (Mixer::get()->Playing(ch)) channels.push_back(ch);
+  ASSERT_EQ(channels.size(), 2u);
+  audio().setGroupVolumes(0.25f, 0.5f);
+  EXPECT_EQ(volumeOf(channels[0]), 64);
+  EXPECT_EQ(volumeOf(channels[1]), 32);
+  audio().setMasterVolume(0.5f);
+  EXPECT_EQ(volumeOf(channels[0]), 32) << "the groups multiply the master volume";
+  audio().setGroupVolumes(2, -1);
+  EXPECT_EQ(volumeOf(channels[0]), 0) << "out of 0..1 is the nearest end";
+  EXPECT_EQ(volumeOf(channels[1]), 64);
+}
