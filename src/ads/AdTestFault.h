@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/house/HouseAdSimulation.h"
 #include "platform/ads/AdFormat.h"
-#include "platform/ads/HouseAdSimulation.h"
 
 // The load faults the ad test panel puts on one format of the house network, in the order a press
 // steps through them: none, slow (longer than the loading screen's wait), no fill, failure.

@@ -6,7 +6,7 @@
 #include "ads/AdTestFault.h"
 #include "ads/AdmobNativeAd.h"
 #include "ads/AdsManager.h"
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"

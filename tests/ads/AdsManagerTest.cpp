@@ -4,7 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTest.h"
 #include "ads/Banner.h"
-#include "platform/ads/HouseAdView.h"
+#include "ads/house/HouseAdView.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"

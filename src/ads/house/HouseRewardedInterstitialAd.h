@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/RewardedInterstitialAd.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "platform/ads/HouseAdTapArea.h"
+#include "ads/house/HouseAdTapArea.h"
 
 #include "platform/object/TypeRegistration.h"
 

@@ -1,6 +1,6 @@
-#include "platform/ads/HouseRewardedInterstitialAd.h"
+#include "ads/house/HouseRewardedInterstitialAd.h"
 
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/AdSize.h"
 #include "platform/ads/BannerView.h"
-#include "platform/ads/HouseAdCatalog.h"
 #include "platform/object/Object.h"
 
 namespace eng {

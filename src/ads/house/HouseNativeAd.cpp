@@ -1,8 +1,8 @@
-#include "platform/ads/HouseNativeAd.h"
+#include "ads/house/HouseNativeAd.h"
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdTapArea.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdTapArea.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"

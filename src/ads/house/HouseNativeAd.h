@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/NativeAd.h"
 #include "platform/object/Object.h"
 

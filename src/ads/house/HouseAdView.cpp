@@ -1,8 +1,8 @@
-#include "platform/ads/HouseAdView.h"
+#include "ads/house/HouseAdView.h"
 
 #include <cmath>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"

@@ -1,8 +1,8 @@
-#include "platform/ads/HouseBannerView.h"
+#include "ads/house/HouseBannerView.h"
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdView.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdView.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"

@@ -1,4 +1,4 @@
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 
 #include "platform/core/Log.h"
 #include "platform/services/Config.h"

@@ -1,4 +1,4 @@
-#include "platform/ads/HouseAdSimulation.h"
+#include "ads/house/HouseAdSimulation.h"
 
 #include "platform/services/Config.h"
 #include "platform/services/SettingNumber.h"

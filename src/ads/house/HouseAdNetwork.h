@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/house/HouseAdCatalog.h"
+#include "ads/house/HouseAdSimulation.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/ads/HouseAdCatalog.h"
-#include "platform/ads/HouseAdSimulation.h"
 
 namespace eng {
 
@@ -27,6 +27,8 @@ class HouseAdNetwork : public AdNetwork {
   static constexpr int kBannerHeight = 80;               // canvas units
 
   HouseAdNetwork(Engine& engine, MainThreadExecutor& mainThread);
+  // The game's network for an engine's options (EngineOptions::adNetwork).
+  static std::unique_ptr<AdNetwork> create(Engine& engine);
 
   void SetRequestConfiguration(const RequestConfiguration& configuration) override { configuration_ = configuration; }
   const RequestConfiguration& requestConfiguration() const override { return configuration_; }

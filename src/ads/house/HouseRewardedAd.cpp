@@ -1,6 +1,6 @@
-#include "platform/ads/HouseRewardedAd.h"
+#include "ads/house/HouseRewardedAd.h"
 
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 
 namespace eng {
 

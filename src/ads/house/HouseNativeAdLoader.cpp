@@ -1,7 +1,7 @@
-#include "platform/ads/HouseNativeAdLoader.h"
+#include "ads/house/HouseNativeAdLoader.h"
 
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseNativeAd.h"
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseNativeAd.h"
 
 namespace eng {
 

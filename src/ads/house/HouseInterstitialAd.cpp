@@ -1,7 +1,7 @@
-#include "platform/ads/HouseInterstitialAd.h"
+#include "ads/house/HouseInterstitialAd.h"
 
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/TraceEvents.h"
 
 namespace eng {
