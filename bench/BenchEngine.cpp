@@ -29,7 +29,7 @@ eng::EngineOptions benchOptions(const BenchDir& dir) {
   options.prefsPath = (dir.path() / "prefs.json").string();
   options.snapshotsDir = (dir.path() / "snapshots").string();
   options.seed = 7;
-  options.adNetwork = eng::HouseAdNetwork::create;
+  options.adNetwork = HouseAdNetwork::create;
   return options;
 }
 

@@ -5,4 +5,4 @@
 #include "ads/house/HouseAdNetwork.h"
 #include "platform/runner/Runner.h"
 
-int main(int argc, char** argv) { return eng::runMain(argc, argv, eng::HouseAdNetwork::create); }
+int main(int argc, char** argv) { return eng::runMain(argc, argv, HouseAdNetwork::create); }

@@ -59,7 +59,7 @@ class AdsTest : public EngineTest {
     return object->GetComponent<AdsManager>();
   }
 
-  eng::HouseAdNetwork& net() { return dynamic_cast<eng::HouseAdNetwork&>(engine->ads()); }
+  HouseAdNetwork& net() { return dynamic_cast<HouseAdNetwork&>(engine->ads()); }
   std::vector<nlohmann::json> events(const std::string& ev) const {
     return trace::only(trace::read(dir / "trace.jsonl"), ev);
   }

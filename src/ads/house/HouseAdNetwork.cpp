@@ -19,7 +19,7 @@
 #include "platform/services/MainThreadExecutor.h"
 #include "platform/services/Random.h"
 
-namespace eng {
+using namespace eng;
 
 std::unique_ptr<AdNetwork> HouseAdNetwork::create(Engine& engine) {
   return std::make_unique<HouseAdNetwork>(engine, engine.mainThread());
@@ -178,5 +178,3 @@ void HouseAdNetwork::release(const std::shared_ptr<void>& showing) {
     if (it != showing_.end()) showing_.erase(it);
   });
 }
-
-}  // namespace eng

@@ -2,8 +2,6 @@
 
 #include "platform/object/TypeRegistration.h"
 
-namespace eng {
+using namespace eng;
 
 ENG_TYPE(HouseAdTapArea, Component) {}
-
-}  // namespace eng

@@ -8,7 +8,7 @@
 #include "platform/object/Transform.h"
 #include "platform/services/App.h"
 
-namespace eng {
+using namespace eng;
 
 namespace {
 const char* kFormat = "banner";
@@ -87,5 +87,3 @@ void HouseBannerView::present() {
   keepStrip(true);
   traceAd(network_.engine().trace(), "show", kFormat);
 }
-
-}  // namespace eng

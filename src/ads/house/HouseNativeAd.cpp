@@ -8,7 +8,7 @@
 #include "platform/object/World.h"
 #include "platform/services/Resources.h"
 
-namespace eng {
+using namespace eng;
 
 namespace {
 TexturePtr textureOf(Resources& resources, const std::string& path) {
@@ -46,5 +46,3 @@ void HouseNativeAd::Destroy() {
   taps_.clear();
   traceAd(network_.engine().trace(), "dismiss", adFormatName(AdFormat::Native));
 }
-
-}  // namespace eng

@@ -3,7 +3,7 @@
 #include "ads/house/HouseAdNetwork.h"
 #include "ads/house/HouseNativeAd.h"
 
-namespace eng {
+using namespace eng;
 
 void HouseNativeAdLoader::LoadAd(const AdRequest& request) {
   network_.startLoad(AdFormat::Native, request, weak_from_this(),
@@ -15,5 +15,3 @@ void HouseNativeAdLoader::LoadAd(const AdRequest& request) {
                        }
                      });
 }
-
-}  // namespace eng
