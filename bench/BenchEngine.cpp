@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,7 @@ eng::EngineOptions benchOptions(const BenchDir& dir) {
   options.prefsPath = (dir.path() / "prefs.json").string();
   options.snapshotsDir = (dir.path() / "snapshots").string();
   options.seed = 7;
+  options.adNetwork = HouseAdNetwork::create;
   return options;
 }
 

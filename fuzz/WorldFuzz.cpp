@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AssetFiles.h"
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/World.h"
@@ -29,6 +30,7 @@ Engine& engine() {
     options.prefsPath = (dir / "settings.json").string();
     options.snapshotsDir = (dir / "snapshots").string();
     options.seed = 1;
+    options.adNetwork = HouseAdNetwork::create;
     auto* e = new Engine(options);
     // A closed local port: the connection check fails at once instead of waiting on a network.
     e->config().set("connectivityProbeUrl", "http://127.0.0.1:9/");

@@ -2,6 +2,7 @@
 // it renames this main to the one SDL's start-up calls.
 #include <SDL_main.h>
 
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/runner/Runner.h"
 
-int main(int argc, char** argv) { return eng::runMain(argc, argv); }
+int main(int argc, char** argv) { return eng::runMain(argc, argv, HouseAdNetwork::create); }

@@ -18,22 +18,22 @@ AdTestFault next(AdTestFault fault) {
   return AdTestFault::None;
 }
 
-eng::HouseAdSimulation simulation(AdTestFault fault) {
-  eng::HouseAdSimulation s;
+HouseAdSimulation simulation(AdTestFault fault) {
+  HouseAdSimulation s;
   if (fault == AdTestFault::Slow) s.loadSeconds = kSlowSeconds;
   if (fault == AdTestFault::NoFill) s.fill = 0;
   if (fault == AdTestFault::Failure) s.failure = kFailure;
   return s;
 }
 
-AdTestFault of(const eng::HouseAdSimulation& simulation) {
+AdTestFault of(const HouseAdSimulation& simulation) {
   if (!simulation.failure.empty()) return AdTestFault::Failure;
   if (simulation.fill <= 0) return AdTestFault::NoFill;
   if (simulation.loadSeconds > kLoadingScreenSeconds) return AdTestFault::Slow;
   return AdTestFault::None;
 }
 
-std::string label(const eng::HouseAdSimulation& simulation) {
+std::string label(const HouseAdSimulation& simulation) {
   switch (of(simulation)) {
     case AdTestFault::Failure:
       return "Fails";

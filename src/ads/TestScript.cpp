@@ -6,7 +6,7 @@
 #include "ads/AdTestFault.h"
 #include "ads/AdmobNativeAd.h"
 #include "ads/AdsManager.h"
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
@@ -50,7 +50,7 @@ void TestScript::Update(float) {
   for (std::size_t i = 0; i < readyLabels.size() && i < ready.size(); ++i)
     if (eng::Text* label = readyLabels[i].get()) label->text = ready[i] ? "ready" : "-";
   // The labels read the network, so they tell what the settings asked for as well as the presses.
-  if (const auto* house = dynamic_cast<const eng::HouseAdNetwork*>(&ads()))
+  if (const auto* house = dynamic_cast<const HouseAdNetwork*>(&ads()))
     for (std::size_t i = 0; i < faultLabels.size() && i < std::size(eng::kAdFormats); ++i)
       if (eng::Text* label = faultLabels[i].get())
         label->text = AdTestFaults::label(house->simulation(eng::kAdFormats[i]));
@@ -133,7 +133,7 @@ void TestScript::DismissNative() {
 
 void TestScript::NextFault(const std::string& format) {
   const std::optional<eng::AdFormat> named = AdTestFaults::formatNamed(format);
-  auto* house = dynamic_cast<eng::HouseAdNetwork*>(&ads());
+  auto* house = dynamic_cast<HouseAdNetwork*>(&ads());
   if (!named || !house) {
     eng::Log::warn("the ad test panel cannot put a fault on \"" + format + "\" of this network");
     return;

@@ -6,11 +6,9 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "services/Sfx.h"
-#include "shell/SettingsButton.h"
 
 ENG_TYPE(Station, eng::Behaviour) {
   b.field("help", &Station::help);
-  b.field("settingsButton", &Station::settingsButton);
   b.field("itemPickSound", &Station::itemPickSound);
   b.field("itemDropSound", &Station::itemDropSound);
   b.field("notYetSound", &Station::notYetSound);

@@ -4,7 +4,6 @@
 
 class Help;
 class Item;
-class SettingsButton;
 class Sfx;
 
 // Base of a cooking station, on the scene object "SceneManager": answers the station messages of
@@ -17,7 +16,6 @@ class Station : public eng::Behaviour {
   ENG_COMPONENT(Station)
  public:
   eng::Ref<Help> help;
-  eng::Ref<SettingsButton> settingsButton;
   eng::ClipPtr itemPickSound, itemDropSound;
   eng::ClipPtr notYetSound;  // a press on an item whose turn has not come
   bool showHelp;             // a release replays the hint

@@ -6,8 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/ads/NoAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
@@ -29,6 +28,7 @@
 #include "platform/services/ArtDensity.h"
 #include "platform/services/BackgroundJobs.h"
 #include "platform/services/Config.h"
+#include "platform/services/MainThreadExecutor.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/services/ResourceDir.h"
@@ -96,7 +96,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
   mainThread_ = std::make_unique<MainThreadExecutor>();
   jobs_ = std::make_unique<BackgroundJobs>(*mainThread_);
-  ads_ = std::make_unique<HouseAdNetwork>(*this, *mainThread_);
+  if (options_.adNetwork) ads_ = options_.adNetwork(*this);
+  if (!ads_) ads_ = std::make_unique<NoAdNetwork>(*trace_, *mainThread_);
   analytics_ = std::make_unique<LocalAnalytics>();
 }
 

@@ -28,6 +28,11 @@ class MainThreadExecutor;
 class Analytics;
 class BackgroundJobs;
 class Answers;
+class Engine;
+
+// Makes the game's ad network for an engine being built (its trace, settings, resources and main thread
+// are there already).
+using AdNetworkFactory = std::unique_ptr<AdNetwork> (*)(Engine& engine);
 
 // Why the app is out of sight (or, Upright, a phone is held the wrong way round for it: the page
 // shows a picture asking to turn it). It is suspended while any of them holds, so the window's, the
@@ -47,6 +52,9 @@ struct EngineOptions {
   std::uint64_t seed = 0;    // 0 picks a seed from the clock
   std::string platformName;  // empty for the real platform's
   bool fullscreen = false;   // open filling the screen; else as the stored window mode says
+
+  // The game's ad network; none for one that fails every load (NoAdNetwork).
+  AdNetworkFactory adNetwork = nullptr;
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through
@@ -83,7 +91,7 @@ class Engine {
   // Slow work off the main thread (a snapshot's encoding and write); answers come through mainThread().
   // Headless, each frame first waits for the jobs given before it, so their answers land in that frame.
   BackgroundJobs& jobs() { return *jobs_; }
-  // The ad network (house ads, drawn by the game); its events come through mainThread().
+  // The ad network the options made (else one that fails every load); its events come through mainThread().
   AdNetwork& ads() { return *ads_; }
   // Analytics kept on the device, and only while collection is on.
   Analytics& analytics() { return *analytics_; }

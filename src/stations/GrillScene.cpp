@@ -16,6 +16,7 @@
 #include "stations/GrillCooking.h"
 
 ENG_TYPE(GrillScene, Station) {
+  b.field("settingsButton", &GrillScene::settingsButton);
   b.field("plate", &GrillScene::plate);
   b.field("coals", &GrillScene::coals);
   b.field("coalSprites", &GrillScene::coalSprites);

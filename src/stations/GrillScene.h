@@ -19,10 +19,12 @@ class Image;
 // (canvas units) unless said world, times seconds of scaled game time. While a side cooks, `cooking`
 // shows and plays it (GrillCooking), on the station's own clock.
 class GrillCooking;
+class SettingsButton;
 
 class GrillScene : public Station {
   ENG_COMPONENT(GrillScene)
  public:
+  eng::Ref<SettingsButton> settingsButton;  // shows the next step's button once the station is done
   eng::Ref<eng::GameObject> plate;
   eng::Ref<eng::Image> coals;
   std::vector<eng::SpritePtr> coalSprites;  // the glow, played ping-pong at 2 frames a second

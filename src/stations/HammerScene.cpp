@@ -18,6 +18,7 @@
 using eng::Vec3;
 
 ENG_TYPE(HammerScene, Station) {
+  b.field("settingsButton", &HammerScene::settingsButton);
   b.field("meat", &HammerScene::meat);
   b.field("hammeredMeat", &HammerScene::hammeredMeat);
   b.field("hammer", &HammerScene::hammer);

@@ -6,6 +6,7 @@ namespace eng {
 class Image;
 class ParticleSystem;
 }  // namespace eng
+class SettingsButton;
 
 // The hammering station of "HammerScene", on "SceneManager": the hand shows the way from where it
 // stands to the steak; when the item named "Hammer" touches its target the hammer is locked and
@@ -17,10 +18,11 @@ class ParticleSystem;
 class HammerScene : public Station {
   ENG_COMPONENT(HammerScene)
  public:
-  eng::Ref<eng::GameObject> meat;     // the steak; the hint points at it
-  eng::Ref<eng::Image> hammeredMeat;  // overlay on the steak
-  eng::Ref<eng::GameObject> hammer;   // the hammer at rest, the item "Hammer"
-  eng::Ref<eng::GameObject> hammer2;  // the animated hammer that strikes
+  eng::Ref<SettingsButton> settingsButton;  // shows the next step's button once the station is done
+  eng::Ref<eng::GameObject> meat;           // the steak; the hint points at it
+  eng::Ref<eng::Image> hammeredMeat;        // overlay on the steak
+  eng::Ref<eng::GameObject> hammer;         // the hammer at rest, the item "Hammer"
+  eng::Ref<eng::GameObject> hammer2;        // the animated hammer that strikes
   eng::Ref<eng::GameObject> progressBar;
   eng::Ref<eng::GameObject> progressBarFiller;      // slid to local x 0
   eng::Ref<eng::GameObject> progressBarFillerItem;  // the marker, slid to local x 209

@@ -17,6 +17,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 ENG_TYPE(MarinatingScene, Station) {
+  b.field("settingsButton", &MarinatingScene::settingsButton);
   b.field("plate", &MarinatingScene::plate);
   b.field("nextScene", &MarinatingScene::nextScene).namesScene();
   b.field("saltInPlate", &MarinatingScene::saltInPlate);

@@ -12,6 +12,7 @@ class Graphic;
 class Image;
 class ParticleSystem;
 }  // namespace eng
+class SettingsButton;
 
 // The marinating station of "SteakMarinatingScene", "ChickenBreastMarinatingScene" and
 // "ChickenLegMarinatingScene", on "SceneManager": the seasonings of `ingredients` are dragged onto
@@ -25,7 +26,8 @@ class ParticleSystem;
 class MarinatingScene : public Station {
   ENG_COMPONENT(MarinatingScene)
  public:
-  eng::Ref<eng::GameObject> plate;  // the seasonings act in its space; the hints end on it
+  eng::Ref<SettingsButton> settingsButton;  // shows the next step's button once the station is done
+  eng::Ref<eng::GameObject> plate;          // the seasonings act in its space; the hints end on it
   std::string nextScene;
   eng::Ref<eng::GameObject> saltInPlate;               // salt layer; its picture fades in
   eng::Ref<eng::GameObject> pepperInPlate;             // pepper layer; its picture fades in

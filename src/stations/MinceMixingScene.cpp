@@ -23,6 +23,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 ENG_TYPE(MinceMixingScene, Station) {
+  b.field("settingsButton", &MinceMixingScene::settingsButton);
   b.field("plate", &MinceMixingScene::plate);
   b.field("mince", &MinceMixingScene::mince);
   b.field("minceWithSpices", &MinceMixingScene::minceWithSpices);

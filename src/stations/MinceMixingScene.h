@@ -11,6 +11,7 @@ class AudioSource;
 class Image;
 class ParticleSystem;
 }  // namespace eng
+class SettingsButton;
 
 // The mince mixing station of "MinceMixingScene", on "SceneManager": the ingredients of
 // `ingredients` are dragged into the bowl one after another ("Salt" and "Pepper" are shaken,
@@ -25,6 +26,7 @@ class ParticleSystem;
 class MinceMixingScene : public Station {
   ENG_COMPONENT(MinceMixingScene)
  public:
+  eng::Ref<SettingsButton> settingsButton;             // shows the next step's button once the station is done
   eng::Ref<eng::GameObject> plate;                     // the bowl's area: ingredients act in its space, hints end on it
   eng::Ref<eng::GameObject> mince;                     // the plain mince, hidden when the spoon's turn comes
   eng::Ref<eng::Image> minceWithSpices;                // the mixture; its sprite steps through the mixing frames

@@ -14,6 +14,7 @@
 using eng::Vec3;
 
 ENG_TYPE(PattyMakingScene, Station) {
+  b.field("settingsButton", &PattyMakingScene::settingsButton);
   b.field("spoon", &PattyMakingScene::spoon);
   b.field("mince", &PattyMakingScene::mince);
   b.field("meatBall", &PattyMakingScene::meatBall);

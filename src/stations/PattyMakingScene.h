@@ -2,6 +2,8 @@
 #include "interaction/Station.h"
 #include "platform/object/Value.h"
 
+class SettingsButton;
+
 // The patty making station of "PattyMakingScene", on "SceneManager": the hand shows the way from
 // the spoon to the mince until the meatball is on the board; the child scoops a ball of
 // mince with `spoon` in the object named "Bowl" (the mince sinks by 20), carries it to the object
@@ -13,6 +15,7 @@
 class PattyMakingScene : public Station {
   ENG_COMPONENT(PattyMakingScene)
  public:
+  eng::Ref<SettingsButton> settingsButton;  // shows the next step's button once the station is done
   eng::Ref<Item> spoon;                     // the scene's draggable item
   eng::Ref<eng::GameObject> mince;          // the mince in the bowl
   eng::Ref<eng::GameObject> meatBall;       // on the board, hidden until the spoon gets there

@@ -10,6 +10,7 @@
 #include "shell/SettingsButton.h"
 
 ENG_TYPE(TestStationScene, Station) {
+  b.field("settingsButton", &TestStationScene::settingsButton);
   b.field("sausage", &TestStationScene::sausage);
   b.field("plate", &TestStationScene::plate);
   b.field("helpStartOffset", &TestStationScene::helpStartOffset);

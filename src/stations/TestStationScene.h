@@ -5,6 +5,8 @@
 #include "platform/core/Math.h"
 #include "platform/object/Value.h"
 
+class SettingsButton;
+
 // The station of the small test scene, on "SceneManager": the hand shows the way from the
 // sausage to the plate (its pick and drop sounds are the scene fields "pickSound" and
 // "dropSound") and, when the sausage touches the object named "Plate", the station locks it,
@@ -13,6 +15,7 @@
 class TestStationScene : public Station {
   ENG_COMPONENT(TestStationScene)
  public:
+  eng::Ref<SettingsButton> settingsButton;   // shows the next step's button once the station is done
   eng::Ref<Item> sausage;                    // where the hint starts
   eng::Ref<eng::GameObject> plate;           // where the hint ends
   eng::Vec3 helpStartOffset, helpEndOffset;  // world units, added to the two ends of the hint

@@ -4,7 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTest.h"
 #include "ads/Banner.h"
-#include "platform/ads/HouseAdView.h"
+#include "ads/house/HouseAdView.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -82,11 +82,11 @@ TEST_F(AdsTest, ClosingTheInterstitialStartsTheNextLoad) {
   AdsManager* manager = makeManager();
   run(1);
   manager->ShowChartboost(false);  // the same as ShowAdmobInterstitial
-  run(eng::HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
+  run(HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
   eng::GameObject* shown = world().Find("HouseInterstitial");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(adCount("request", "interstitial"), 1);
-  shown->GetComponent<eng::HouseAdView>()->Close();
+  shown->GetComponent<HouseAdView>()->Close();
   step(3);
   EXPECT_TRUE(loggedContaining(eng::Log::Level::Debug, "HandleInterstitialClosed event received"));
   EXPECT_EQ(adCount("request", "interstitial"), 2);
@@ -137,9 +137,9 @@ TEST_F(AdsTest, InterstitialMinSecondsSpacesInterstitialsOut) {
     run(1);
     for (const float wait : {10.f, 60.f, 1.f}) {
       manager->ShowAdmobInterstitial();
-      run(eng::HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
-      if (eng::GameObject* shown = world().Find("HouseInterstitial")) shown->GetComponent<eng::HouseAdView>()->Close();
-      run(wait - eng::HouseAdNetwork::kInterstitialCloseSeconds - 0.5f);
+      run(HouseAdNetwork::kInterstitialCloseSeconds + 0.5f);
+      if (eng::GameObject* shown = world().Find("HouseInterstitial")) shown->GetComponent<HouseAdView>()->Close();
+      run(wait - HouseAdNetwork::kInterstitialCloseSeconds - 0.5f);
     }
     EXPECT_EQ(adCount("show", "interstitial"), c.shows);
   }
@@ -152,7 +152,7 @@ TEST_F(AdsTest, ATapOnAnAdWaitsAtTheGrownUpsGate) {
   step(2);
   eng::GameObject* shown = world().Find("HouseInterstitial");
   ASSERT_NE(shown, nullptr);
-  shown->GetComponent<eng::HouseAdView>()->Tapped();
+  shown->GetComponent<HouseAdView>()->Tapped();
   step(2);
   ParentalGate* gate = world().FindObjectOfType<ParentalGate>();
   ASSERT_NE(gate, nullptr);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
@@ -59,7 +59,7 @@ class AdsTest : public EngineTest {
     return object->GetComponent<AdsManager>();
   }
 
-  eng::HouseAdNetwork& net() { return dynamic_cast<eng::HouseAdNetwork&>(engine->ads()); }
+  HouseAdNetwork& net() { return dynamic_cast<HouseAdNetwork&>(engine->ads()); }
   std::vector<nlohmann::json> events(const std::string& ev) const {
     return trace::only(trace::read(dir / "trace.jsonl"), ev);
   }

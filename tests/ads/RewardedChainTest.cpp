@@ -37,7 +37,7 @@ TEST_F(AdsTest, TheRewardedChainShowsAVideoOrTellsTheChildThereIsNone) {
           EXPECT_EQ(std::this_thread::get_id(), testThread) << "the reward reaches the game on the main thread";
         },
         c.showToast);
-    run(eng::HouseAdNetwork::kRewardedSeconds + 1);
+    run(HouseAdNetwork::kRewardedSeconds + 1);
     EXPECT_EQ(rewards, c.rewards);
     EXPECT_EQ(static_cast<int>(events("toast").size()), c.toasts);
     for (const auto& toast : events("toast")) EXPECT_EQ(toast["text"], kNoVideo);
@@ -51,12 +51,12 @@ TEST_F(AdsTest, OnlyTheLastCallbackRunsAndItStaysForTheNextReward) {
   std::vector<std::string> ran;
   manager->ShowRewardedVideoAd([&] { ran.push_back("first"); }, false);
   manager->ShowRewardedVideoAd([&] { ran.push_back("second"); });  // the first video shows once
-  run(eng::HouseAdNetwork::kRewardedSeconds + 1);
+  run(HouseAdNetwork::kRewardedSeconds + 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
   manager->CallBackMethod(false);  // whatever it says
   EXPECT_EQ(ran, (std::vector<std::string>{"second", "second"}));
   manager->ShowVideoAd();  // the video loaded meanwhile: its reward runs the same callback
-  run(eng::HouseAdNetwork::kRewardedSeconds + 1);
+  run(HouseAdNetwork::kRewardedSeconds + 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"second", "second", "second"}));
   // The watch-video dialog's hand-off: no fallback video here yet, but its callback is the one kept.
   EXPECT_FALSE(manager->IsFallbackAdAvailable());
@@ -73,7 +73,7 @@ TEST_F(AdsTest, NoStoredCallbackAndAFailedRewardedInterstitialDoNothing) {
   EXPECT_FALSE(manager->admob->rewardedInter->IsAdLoaded());
   int rewards = 0;
   manager->ShowAdmobRewardedInterstitial([&] { ++rewards; });
-  run(eng::HouseAdNetwork::kRewardedSeconds + 1);
+  run(HouseAdNetwork::kRewardedSeconds + 1);
   EXPECT_EQ(rewards, 0);
   EXPECT_TRUE(loggedContaining(eng::Log::Level::Info, "Rewarded inter ad is not ready yet."));
 }

@@ -52,7 +52,7 @@ class DishRoutesTest : public EngineTest, public ::testing::WithParamInterface<R
       all.push_back(a);
     if (ownSnapshots) all.insert(all.end(), {"--snapshots", (dir / "snaps").string()});
     std::ostringstream o, err;
-    const int code = eng::runWithArgs(all, o, err);
+    const int code = eng::runWithArgs(all, o, err, gameAdNetwork);
     out = o.str();
     EXPECT_EQ(code, 0) << err.str();
     return code;

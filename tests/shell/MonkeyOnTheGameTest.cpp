@@ -26,8 +26,9 @@ class MonkeyOnTheGameTest : public EngineTest {
   int monkey(const std::string& seed, std::string& out, const std::string& events = "2500",
              const std::string& answers = "0") {
     std::ostringstream o, err;
-    const int code = eng::runWithArgs(
-        {"monkey", "--events", events, "--seed", seed, "--size", "1280x720", "--answers", answers}, o, err);
+    const int code =
+        eng::runWithArgs({"monkey", "--events", events, "--seed", seed, "--size", "1280x720", "--answers", answers}, o,
+                         err, gameAdNetwork);
     out = o.str();
     return code;
   }

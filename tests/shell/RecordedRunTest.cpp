@@ -41,7 +41,7 @@ class RecordedRunTest : public EngineTest {
                                      "--prefs",  (dir / (name + "-prefs.json")).string()};
     if (!record.empty()) args.insert(args.end(), {"--record", record});
     std::ostringstream out, err;
-    EXPECT_EQ(eng::runWithArgs(args, out, err), 0) << err.str();
+    EXPECT_EQ(eng::runWithArgs(args, out, err, gameAdNetwork), 0) << err.str();
     return trace::read(dir / (name + ".jsonl"));
   }
 };

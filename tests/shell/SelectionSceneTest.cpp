@@ -139,7 +139,7 @@ TEST_F(SelectionSceneTest, FromTheSplashThroughTheMenusToTheLoadingScreen) {
   const int code = eng::runWithArgs(
       {"run", "--headless", "--scene", "SplashScene", "--seed", "3", "--script", (dir / "script.json").string(),
        "--trace", (dir / "trace.jsonl").string(), "--prefs", (dir / "prefs.json").string()},
-      out, err);
+      out, err, gameAdNetwork);
   EXPECT_EQ(code, 0) << err.str();
   EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"SplashScene", "MainMenuScene", "SelectionScene", "LoadingScene",
                                                     "MinceMixingScene"}));

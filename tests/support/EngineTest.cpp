@@ -10,6 +10,8 @@
 
 using namespace eng;
 
+AdNetworkFactory EngineTest::gameAdNetwork = nullptr;
+
 void EngineTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   dir = std::filesystem::temp_directory_path() /
@@ -42,6 +44,7 @@ void EngineTest::start(EngineOptions options) {
   if (options.snapshotsDir.empty()) options.snapshotsDir = (dir / "snapshots").string();
   if (!options.seed) options.seed = 7;
   if (options.tracePath.empty()) options.tracePath = (dir / "trace.jsonl").string();
+  if (!options.adNetwork) options.adNetwork = gameAdNetwork;
   engine = std::make_unique<Engine>(options);
   Log::setPrintLevel(Log::Level::Error);
   // Lines are kept for the test and still reach the trace, as in a real run.

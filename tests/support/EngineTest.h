@@ -13,6 +13,11 @@
 
 // A headless engine per test, with its own settings file and a log it records.
 class EngineTest : public ::testing::Test {
+ public:
+  // The ad network of every engine a test starts whose options name none: none in the engine's own
+  // tests, the house network in the game's (set by tests/ads/house/GameAdNetwork.cpp).
+  static eng::AdNetworkFactory gameAdNetwork;
+
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -17,7 +17,7 @@ std::vector<nlohmann::json> ScriptedRunTest::play(const std::string& scene, cons
   const int code = eng::runWithArgs(
       {"run", "--headless", "--scene", scene, "--seed", "5", "--script", (dir / "script.json").string(), "--trace",
        (dir / "trace.jsonl").string(), "--prefs", (dir / "prefs.json").string()},
-      out, err);
+      out, err, gameAdNetwork);
   EXPECT_EQ(code, 0) << err.str();
   return trace::read(dir / "trace.jsonl");
 }

@@ -7,7 +7,7 @@ enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial, Nati
 
 // The format's name in the trace and in settings keys' descriptions: banner, interstitial, ...
 const char* adFormatName(AdFormat format);
-// The format's name in the house network's settings keys (ad<Name>Fill, ...): Banner, Interstitial,
+// The format's name in a network's settings keys (ad<Name>Fill, ...): Banner, Interstitial,
 // Rewarded, RewardedInterstitial, Native.
 const char* adFormatSettingsName(AdFormat format);
 // Every format, in declaration order.

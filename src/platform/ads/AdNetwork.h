@@ -16,9 +16,10 @@ class RewardedInterstitialAd;
 class NativeAdLoader;
 
 // The ad network as the game sees it: global configuration, start-up, one factory per format.
-// The desktop build serves the maker's own house ads (HouseAdNetwork); a phone build can put the
-// platform's mobile-ads library behind the same calls. Every event reaches the game on the main
-// thread, in the frame after it happens; the `ad` trace event records every call and event.
+// The game hands the engine its network (EngineOptions::adNetwork; without one, NoAdNetwork fails
+// every load); a phone build can put the platform's mobile-ads library behind the same calls.
+// Every event reaches the game on the main thread, in the frame after it happens; the `ad` trace
+// event records every call and event.
 class AdNetwork {
  public:
   virtual ~AdNetwork() = default;

@@ -66,7 +66,7 @@ class Component : public Object {
   Config& config() const;
   AndroidBridge& bridge() const;  // toasts, the clipboard, the app's plug-in
   Analytics& analytics() const;   // on the device only, nothing while collection is off
-  AdNetwork& ads() const;         // house ads; events come on the main thread
+  AdNetwork& ads() const;         // the game's ad network; events come on the main thread
   App& app() const;               // links out, quitting, the screen
   Random& random() const;
   Input& input() const;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
+
 namespace eng {
 
 enum class RunCommand { Run, Play, Demo, Check, Monkey, KillTest, Help, Version };
@@ -35,6 +37,9 @@ struct RunOptions {
   std::optional<double> minutes;  // monkey: wall-clock budget
   double answers = 0;             // monkey: chance that a gesture taps an answer the game posted
   int kills = 100;                // killtest
+
+  // Not on the command line: the game's ad network, from main.
+  AdNetworkFactory adNetwork = nullptr;
 };
 
 // Parses the arguments after the program name; no command (nothing, or options alone) plays. On a

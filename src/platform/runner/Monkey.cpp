@@ -181,6 +181,7 @@ int runMonkey(const MonkeyOptions& o, std::ostream& out, std::ostream& err) {
     plan.snapshotsDir = snapshots;
     plan.limits = o.limits;
     plan.pastDeadline = pastDeadline;
+    plan.adNetwork = o.adNetwork;
 
     Heard heard;
     const std::uint64_t before = tally.events;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/runner/SceneWatch.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ struct MonkeyOptions {
   std::string scene;  // empty: every session starts at the splash
   std::string resourceDir;
   SceneWatch::Limits limits;
+  AdNetworkFactory adNetwork = nullptr;  // the game's
 };
 
 // The monkey: plays seeded random input on the game headless, session after session (each a

@@ -35,6 +35,7 @@ EngineOptions engineOptions(const MonkeySessionPlan& plan) {
   e.prefsPath = plan.prefsPath;
   e.snapshotsDir = plan.snapshotsDir;
   e.seed = plan.seed;
+  e.adNetwork = plan.adNetwork;
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/runner/SceneWatch.h"
 
 namespace eng {
@@ -19,7 +20,8 @@ struct MonkeySessionPlan {
   double answers = 0;  // chance that a gesture taps a posted answer (eng::Answers)
   std::string resourceDir, prefsPath, snapshotsDir;
   SceneWatch::Limits limits;
-  std::function<bool()> pastDeadline;  // asked now and then; empty for none
+  std::function<bool()> pastDeadline;    // asked now and then; empty for none
+  AdNetworkFactory adNetwork = nullptr;  // the game's
 };
 
 // Plays the session and tells `report` what happens as it happens, one line each:

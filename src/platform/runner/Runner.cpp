@@ -54,6 +54,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   e.tracePath = o.tracePath;
   e.seed = o.seed;
   e.fullscreen = o.fullscreen;
+  e.adNetwork = o.adNetwork;
   return e;
 }
 
@@ -235,18 +236,20 @@ int runMonkeyWith(const RunOptions& o, std::ostream& out, std::ostream& err) {
   m.dpi = o.dpi;
   m.scene = o.scene;
   m.resourceDir = o.resourceDir;
+  m.adNetwork = o.adNetwork;
   return runMonkey(m, out, err);
 }
 
 }  // namespace
 
-int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, AdNetworkFactory ads) {
   std::string error;
-  const std::optional<RunOptions> options = parseCommandLine(args, error);
+  std::optional<RunOptions> options = parseCommandLine(args, error);
   if (!options) {
     err << "sizzle: " << error << "\n" << usageLine();
     return 2;
   }
+  options->adNetwork = ads;
   if (options->verbose) Log::setPrintLevel(Log::Level::Debug);
   switch (options->command) {
     case RunCommand::Help:
@@ -266,8 +269,8 @@ int runWithArgs(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 }
 
-int runMain(int argc, char** argv) {
-  return runWithArgs(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), std::cout, std::cerr);
+int runMain(int argc, char** argv, AdNetworkFactory ads) {
+  return runWithArgs(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), std::cout, std::cerr, ads);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "platform/services/BackgroundJobs.h"
 
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/services/MainThreadExecutor.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
-#include "platform/ads/MainThreadExecutor.h"
 #include "platform/services/BackgroundJobs.h"
+#include "platform/services/MainThreadExecutor.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ads/MainThreadExecutor.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/services/MainThreadExecutor.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

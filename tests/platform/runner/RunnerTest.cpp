@@ -48,7 +48,7 @@ class RunnerTest : public EngineTest {
       if (std::find(args.begin(), args.end(), option) == args.end()) args.insert(args.end(), {option, value});
     out.str("");
     err.str("");
-    return runWithArgs(args, out, err);
+    return runWithArgs(args, out, err, gameAdNetwork);
   }
   int runScript(const std::string& script, std::vector<std::string> more = {}) {
     write("script.json", script);
@@ -214,8 +214,8 @@ TEST_F(RunnerTest, TheDemoLeavesThePlayersSettingsAlone) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
   setenv("XDG_DATA_HOME", home.c_str(), 1);
-  const int code =
-      runWithArgs({"demo", "--dish", "steak", "--headless", "--resources", (dir / "res").string()}, out, err);
+  const int code = runWithArgs({"demo", "--dish", "steak", "--headless", "--resources", (dir / "res").string()}, out,
+                               err, gameAdNetwork);
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(code, 0) << err.str();

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ads/MainThreadExecutor.h"
 #include "platform/services/BackgroundJobs.h"
+#include "platform/services/MainThreadExecutor.h"
 
 using namespace eng;
 

@@ -3,18 +3,14 @@
 
 #include "platform/ads/NativeAdLoader.h"
 
-namespace eng {
-
 class HouseAdNetwork;
 
 // Loads native house ads, one of the maker's games each, in turn.
-class HouseNativeAdLoader : public NativeAdLoader, public std::enable_shared_from_this<HouseNativeAdLoader> {
+class HouseNativeAdLoader : public eng::NativeAdLoader, public std::enable_shared_from_this<HouseNativeAdLoader> {
  public:
   explicit HouseNativeAdLoader(HouseAdNetwork& network) : network_(network) {}
-  void LoadAd(const AdRequest& request) override;
+  void LoadAd(const eng::AdRequest& request) override;
 
  private:
   HouseAdNetwork& network_;
 };
-
-}  // namespace eng

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdTapArea.h"
 #include "platform/ads/AdRequestBuilder.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdTapArea.h"
 #include "platform/ads/NativeAd.h"
 #include "platform/ads/NativeAdLoader.h"
 #include "platform/input/PointerEvent.h"

@@ -1,4 +1,4 @@
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/services/MainThreadExecutor.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
-#include "platform/ads/HouseAdSimulation.h"
+#include "ads/house/HouseAdSimulation.h"
 
 #include "platform/services/Config.h"
 #include "platform/services/SettingNumber.h"
 
-namespace eng {
+using namespace eng;
 
 HouseAdSimulation HouseAdSimulation::fromConfig(const Config& config, AdFormat format) {
   HouseAdSimulation s;
@@ -17,5 +17,3 @@ HouseAdSimulation HouseAdSimulation::fromConfig(const Config& config, AdFormat f
   if (const std::string key = prefix + "Failure"; config.has(key)) s.failure = config.get(key);
   return s;
 }
-
-}  // namespace eng

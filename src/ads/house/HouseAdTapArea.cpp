@@ -1,9 +1,7 @@
-#include "platform/ads/HouseAdTapArea.h"
+#include "ads/house/HouseAdTapArea.h"
 
 #include "platform/object/TypeRegistration.h"
 
-namespace eng {
+using namespace eng;
 
 ENG_TYPE(HouseAdTapArea, Component) {}
-
-}  // namespace eng

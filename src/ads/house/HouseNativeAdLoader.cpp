@@ -1,9 +1,9 @@
-#include "platform/ads/HouseNativeAdLoader.h"
+#include "ads/house/HouseNativeAdLoader.h"
 
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseNativeAd.h"
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseNativeAd.h"
 
-namespace eng {
+using namespace eng;
 
 void HouseNativeAdLoader::LoadAd(const AdRequest& request) {
   network_.startLoad(AdFormat::Native, request, weak_from_this(),
@@ -15,5 +15,3 @@ void HouseNativeAdLoader::LoadAd(const AdRequest& request) {
                        }
                      });
 }
-
-}  // namespace eng

@@ -1,25 +1,21 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/RewardedInterstitialAd.h"
-
-namespace eng {
 
 class HouseAdNetwork;
 
 // A loaded rewarded interstitial: the rewarded house ad's countdown, shown once.
-class HouseRewardedInterstitialAd : public RewardedInterstitialAd,
+class HouseRewardedInterstitialAd : public eng::RewardedInterstitialAd,
                                     public std::enable_shared_from_this<HouseRewardedInterstitialAd> {
  public:
   HouseRewardedInterstitialAd(HouseAdNetwork& network, HouseAdEntry entry)
       : network_(network), entry_(std::move(entry)) {}
-  void Show(std::function<void(const Reward& reward)> onEarned) override;
+  void Show(std::function<void(const eng::Reward& reward)> onEarned) override;
 
  private:
   HouseAdNetwork& network_;
   HouseAdEntry entry_;
   bool shown_ = false;
 };
-
-}  // namespace eng

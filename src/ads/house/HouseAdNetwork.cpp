@@ -1,15 +1,14 @@
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 
 #include <algorithm>
 
+#include "ads/house/HouseAdView.h"
+#include "ads/house/HouseBannerView.h"
+#include "ads/house/HouseInterstitialAd.h"
+#include "ads/house/HouseNativeAdLoader.h"
+#include "ads/house/HouseRewardedAd.h"
+#include "ads/house/HouseRewardedInterstitialAd.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdView.h"
-#include "platform/ads/HouseBannerView.h"
-#include "platform/ads/HouseInterstitialAd.h"
-#include "platform/ads/HouseNativeAdLoader.h"
-#include "platform/ads/HouseRewardedAd.h"
-#include "platform/ads/HouseRewardedInterstitialAd.h"
-#include "platform/ads/MainThreadExecutor.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
@@ -17,9 +16,14 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/MainThreadExecutor.h"
 #include "platform/services/Random.h"
 
-namespace eng {
+using namespace eng;
+
+std::unique_ptr<AdNetwork> HouseAdNetwork::create(Engine& engine) {
+  return std::make_unique<HouseAdNetwork>(engine, engine.mainThread());
+}
 
 HouseAdNetwork::HouseAdNetwork(Engine& engine, MainThreadExecutor& mainThread)
     : engine_(engine), mainThread_(mainThread), catalog_(engine.config()) {
@@ -174,5 +178,3 @@ void HouseAdNetwork::release(const std::shared_ptr<void>& showing) {
     if (it != showing_.end()) showing_.erase(it);
   });
 }
-
-}  // namespace eng

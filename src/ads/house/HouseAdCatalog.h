@@ -3,8 +3,8 @@
 #include <vector>
 
 namespace eng {
-
 class Config;
+}  // namespace eng
 
 // One of the maker's other games, as a house ad shows it.
 struct HouseAdEntry {
@@ -18,7 +18,7 @@ struct HouseAdEntry {
 // "general" (for every audience) are served; any other is left out with a warning.
 class HouseAdCatalog {
  public:
-  explicit HouseAdCatalog(const Config& config);
+  explicit HouseAdCatalog(const eng::Config& config);
   // The entries in turn, one per served ad; null when there are none.
   const HouseAdEntry* next();
   const std::vector<HouseAdEntry>& entries() const { return entries_; }
@@ -27,5 +27,3 @@ class HouseAdCatalog {
   std::vector<HouseAdEntry> entries_;
   std::size_t next_ = 0;
 };
-
-}  // namespace eng

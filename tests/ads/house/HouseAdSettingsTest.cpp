@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/HouseAdCatalog.h"
-#include "platform/ads/HouseAdSimulation.h"
+#include "ads/house/HouseAdCatalog.h"
+#include "ads/house/HouseAdSimulation.h"
 #include "platform/services/Config.h"
 #include "platform/services/Resources.h"
 

@@ -4,8 +4,8 @@
 #include "platform/ads/AdFormat.h"
 
 namespace eng {
-
 class Config;
+}  // namespace eng
 
 // How the house network pretends to load one format, from assets/settings.json:
 // ad<Format>LoadSeconds (seconds), ad<Format>Fill ("on", "off" or a rate 0..1) and
@@ -16,7 +16,5 @@ struct HouseAdSimulation {
   float fill = 1;            // chance that a load finds an ad
   std::string failure;       // non-empty: the load fails with this message
 
-  static HouseAdSimulation fromConfig(const Config& config, AdFormat format);
+  static HouseAdSimulation fromConfig(const eng::Config& config, eng::AdFormat format);
 };
-
-}  // namespace eng

@@ -1,19 +1,17 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/InterstitialAd.h"
-
-namespace eng {
 
 class HouseAdNetwork;
 
 // A full-screen house ad for one of the maker's games: a tap on it opens the game's store page
 // (through the network's openLink); its close works once its ring has filled, after 3 s.
-class HouseInterstitialAd : public InterstitialAd, public std::enable_shared_from_this<HouseInterstitialAd> {
+class HouseInterstitialAd : public eng::InterstitialAd, public std::enable_shared_from_this<HouseInterstitialAd> {
  public:
   explicit HouseInterstitialAd(HouseAdNetwork& network) : network_(network) {}
-  void LoadAd(const AdRequest& request) override;
+  void LoadAd(const eng::AdRequest& request) override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
   void Destroy() override;
@@ -23,5 +21,3 @@ class HouseInterstitialAd : public InterstitialAd, public std::enable_shared_fro
   bool loaded_ = false;
   HouseAdEntry entry_;
 };
-
-}  // namespace eng

@@ -1,8 +1,8 @@
-#include "platform/ads/HouseRewardedInterstitialAd.h"
+#include "ads/house/HouseRewardedInterstitialAd.h"
 
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 
-namespace eng {
+using namespace eng;
 
 void HouseRewardedInterstitialAd::Show(std::function<void(const Reward& reward)> onEarned) {
   if (shown_) {
@@ -25,5 +25,3 @@ void HouseRewardedInterstitialAd::Show(std::function<void(const Reward& reward)>
     if (onAdDidPresent) onAdDidPresent();
   });
 }
-
-}  // namespace eng

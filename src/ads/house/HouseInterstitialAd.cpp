@@ -1,10 +1,10 @@
-#include "platform/ads/HouseInterstitialAd.h"
+#include "ads/house/HouseInterstitialAd.h"
 
+#include "ads/house/HouseAdNetwork.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/TraceEvents.h"
 
-namespace eng {
+using namespace eng;
 
 void HouseInterstitialAd::LoadAd(const AdRequest& request) {
   network_.loadEntry(AdFormat::Interstitial, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad);
@@ -30,5 +30,3 @@ void HouseInterstitialAd::Destroy() {
   loaded_ = false;
   traceAd(network_.engine().trace(), "dismiss", adFormatName(AdFormat::Interstitial));
 }
-
-}  // namespace eng

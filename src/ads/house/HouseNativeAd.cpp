@@ -1,14 +1,14 @@
-#include "platform/ads/HouseNativeAd.h"
+#include "ads/house/HouseNativeAd.h"
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdTapArea.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdTapArea.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/services/Resources.h"
 
-namespace eng {
+using namespace eng;
 
 namespace {
 TexturePtr textureOf(Resources& resources, const std::string& path) {
@@ -46,5 +46,3 @@ void HouseNativeAd::Destroy() {
   taps_.clear();
   traceAd(network_.engine().trace(), "dismiss", adFormatName(AdFormat::Native));
 }
-
-}  // namespace eng

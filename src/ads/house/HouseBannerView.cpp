@@ -1,14 +1,14 @@
-#include "platform/ads/HouseBannerView.h"
+#include "ads/house/HouseBannerView.h"
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdView.h"
 #include "platform/Engine.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdView.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/services/App.h"
 
-namespace eng {
+using namespace eng;
 
 namespace {
 const char* kFormat = "banner";
@@ -87,5 +87,3 @@ void HouseBannerView::present() {
   keepStrip(true);
   traceAd(network_.engine().trace(), "show", kFormat);
 }
-
-}  // namespace eng

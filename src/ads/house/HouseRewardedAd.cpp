@@ -1,8 +1,8 @@
-#include "platform/ads/HouseRewardedAd.h"
+#include "ads/house/HouseRewardedAd.h"
 
-#include "platform/ads/HouseAdNetwork.h"
+#include "ads/house/HouseAdNetwork.h"
 
-namespace eng {
+using namespace eng;
 
 void HouseRewardedAd::LoadAd(const AdRequest& request) {
   network_.loadEntry(AdFormat::Rewarded, request, weak_from_this(), entry_, loaded_, onAdLoaded, onAdFailedToLoad);
@@ -29,5 +29,3 @@ void HouseRewardedAd::Show() {
     if (onAdOpening) onAdOpening();
   });
 }
-
-}  // namespace eng

@@ -1,19 +1,17 @@
 #pragma once
 #include <memory>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/ads/RewardedAd.h"
-
-namespace eng {
 
 class HouseAdNetwork;
 
 // A short animated house ad with a countdown: the reward comes when the countdown ends, never
 // when it is closed before.
-class HouseRewardedAd : public RewardedAd, public std::enable_shared_from_this<HouseRewardedAd> {
+class HouseRewardedAd : public eng::RewardedAd, public std::enable_shared_from_this<HouseRewardedAd> {
  public:
   explicit HouseRewardedAd(HouseAdNetwork& network) : network_(network) {}
-  void LoadAd(const AdRequest& request) override;
+  void LoadAd(const eng::AdRequest& request) override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
 
@@ -22,5 +20,3 @@ class HouseRewardedAd : public RewardedAd, public std::enable_shared_from_this<H
   bool loaded_ = false;
   HouseAdEntry entry_;
 };
-
-}  // namespace eng

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "ads/house/HouseAdNetwork.h"
+#include "ads/house/HouseAdView.h"
 #include "platform/ads/AdRequestBuilder.h"
-#include "platform/ads/HouseAdNetwork.h"
-#include "platform/ads/HouseAdView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/NativeAd.h"
 #include "platform/ads/NativeAdLoader.h"

@@ -1,8 +1,8 @@
-#include "platform/ads/HouseAdView.h"
+#include "ads/house/HouseAdView.h"
 
 #include <cmath>
 
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace eng {
+using namespace eng;
 
 ENG_TYPE(HouseAdView, Behaviour) {
   b.field("art", &HouseAdView::art);
@@ -76,5 +76,3 @@ void HouseAdView::Close() {
   closed_ = true;
   if (onClose) onClose();
 }
-
-}  // namespace eng

@@ -1,9 +1,9 @@
-#include "platform/ads/HouseAdCatalog.h"
+#include "ads/house/HouseAdCatalog.h"
 
 #include "platform/core/Log.h"
 #include "platform/services/Config.h"
 
-namespace eng {
+using namespace eng;
 
 HouseAdCatalog::HouseAdCatalog(const Config& config) {
   for (int n = 1;; ++n) {
@@ -23,5 +23,3 @@ const HouseAdEntry* HouseAdCatalog::next() {
   if (entries_.empty()) return nullptr;
   return &entries_[next_++ % entries_.size()];
 }
-
-}  // namespace eng
