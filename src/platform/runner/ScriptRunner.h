@@ -40,6 +40,10 @@ class ScriptRunner {
   Progress tickMove(const ScriptStep& s, double now);
   Progress tickDrag(const ScriptStep& s, double now);
   Progress tickRub(const ScriptStep& s, double now);
+  Progress tickKey(const ScriptStep& s, double now);
+  Progress tickFocus(const ScriptStep& s, double now);
+  // Whether the highlight is on the step's object (false, with the run failed, when it names none).
+  bool focusOn(const ScriptTarget& target, bool& failed);
   Progress tickWaitScene(const ScriptStep& s, double now);
   Progress tickWaitActive(const ScriptStep& s, double now);
   Progress dump(const ScriptStep& s);
