@@ -84,8 +84,9 @@ void Item::Awake() {
 void Item::OnPointerDown(eng::PointerEvent& ev) {
   if (!canDrag) return;
   if (tap == Tap::Lifted) {
-    // The press that says where the lifted item goes; on the item itself it goes back.
-    if (within(ev.hovered.get(), gameObject())) {
+    // The press that says where the lifted item goes; on the item itself (and on no target
+    // beside it) it goes back.
+    if (within(ev.hovered.get(), gameObject()) && !onTarget(ev.position)) {
       release();
       ignoreUp = true;
     } else {
@@ -154,8 +155,9 @@ void Item::OnPointerUp(eng::PointerEvent& ev) {
     liftedEarly = true;
     return;
   }
+  if (tap == Tap::Placed) return settle();
   if (tap == Tap::None && canDrag && isHoldingItem && !ev.dragging && tapPlaces(ev)) {
-    lift();
+    lift(kLiftRise);
     return;
   }
   release();
@@ -163,15 +165,29 @@ void Item::OnPointerUp(eng::PointerEvent& ev) {
 
 bool Item::tapPlaces(const eng::PointerEvent& ev) const { return ev.byKey || prefs().GetInt("TapToPlace", 1) != 0; }
 
-void Item::lift() {
-  tap = Tap::Lifted;
-  transform().setLocalPosition(transform().localPosition() + Vec3{0, kLiftRise, 0});
-  events().capturePresses(&gameObject());
-  std::vector<eng::Ref<GameObject>> targets;
+bool Item::onTarget(eng::Vec2 screen) const {
+  const eng::View view = eng::View::current(world());
+  const Vec3 at = view.ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth});
+  for (const eng::Ref<GameObject>& r : targets()) {
+    const eng::Transform& t = r->transform();
+    if (t.localRect().contains(t.InverseTransformPoint(at.xy()))) return true;
+  }
+  return false;
+}
+
+std::vector<eng::Ref<GameObject>> Item::targets() const {
+  std::vector<eng::Ref<GameObject>> found;
   for (const std::string& name : itemsToInteractWith)
     for (GameObject* go : world().FindAllWithName(name))
-      if (go->activeInHierarchy()) targets.push_back(go);
-  focus().offer(gameObject(), std::move(targets));
+      if (go->activeInHierarchy()) found.push_back(go);
+  return found;
+}
+
+void Item::lift(float rise) {
+  tap = Tap::Lifted;
+  transform().setLocalPosition(transform().localPosition() + Vec3{0, rise, 0});
+  events().capturePresses(&gameObject());
+  focus().offer(gameObject(), targets());
 }
 
 void Item::glideTo(const eng::PointerEvent& ev) {
@@ -198,7 +214,18 @@ void Item::Update(float dt) {
     if (t >= 1) tap = Tap::Placed;
     return;
   }
-  if (liftedEarly && tapClock >= kGlideSeconds + kPlacedDwell) release();
+  if (liftedEarly && tapClock >= kGlideSeconds + kPlacedDwell) settle();
+}
+
+void Item::settle() {
+  // Still held on a target the station left it with (a scoop on its way to the board): it waits
+  // there for the next tap; anywhere else it is dropped, as a lifted finger drops it.
+  if (touching > 0 && canDrag && isHoldingItem) {
+    endTap();
+    lift(0);
+  } else {
+    release();
+  }
 }
 
 void Item::OnDisable() { endTap(); }
@@ -234,12 +261,15 @@ void Item::release() {
 }
 
 void Item::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name()))
-    send(StationMessage::kItemOnTriggerEnter, eng::Arg(&other.gameObject()));
+  if (!interactsWith(other.gameObject().name())) return;
+  ++touching;
+  send(StationMessage::kItemOnTriggerEnter, eng::Arg(&other.gameObject()));
 }
 
 void Item::OnTriggerExit2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name())) send(StationMessage::kItemOnTriggerExit, eng::Arg(&other.gameObject()));
+  if (!interactsWith(other.gameObject().name())) return;
+  touching = std::max(0, touching - 1);
+  send(StationMessage::kItemOnTriggerExit, eng::Arg(&other.gameObject()));
 }
 
 void Item::EnableDrag(bool flag) {

@@ -20,8 +20,9 @@ class Transform;
 // cycle that invites a touch. With the setting `TapToPlace` (on unless stored 0) or by the
 // keyboard's choose key, a tap lifts it instead: it waits a little raised, takes the next press
 // wherever it lands and glides there (0.35 s), where it is held until that press lifts
-// (at least a moment, so a contact there is told first) and then released as a drag would be; a
-// press on the lifted item itself puts it back. The station hears the same pick-up, contacts and
+// (at least a moment, so a contact there is told first) and then released as a drag would be,
+// unless it still touches a target the station left it with (a scooped spoon): then it waits there
+// for the next tap. A press on the lifted item itself puts it back. The station hears the same pick-up, contacts and
 // release as for a drag. While lifted, its targets (the objects named in `itemsToInteractWith`)
 // are the highlight's first choices. Optional children: "Shadow" and, with it, "Image" (a second picture
 // that takes the same sprites). Positions are the parent's local units (canvas units), angles
@@ -84,7 +85,12 @@ class Item : public eng::Behaviour {
  private:
   enum class Tap { None, Lifted, Gliding, Placed };
   bool tapPlaces(const eng::PointerEvent& ev) const;
-  void lift();
+  void lift(float rise);
+  // The active objects it is meant for (named in itemsToInteractWith), and whether a screen point
+  // (pixels, y up) lies on one of them.
+  std::vector<eng::Ref<eng::GameObject>> targets() const;
+  bool onTarget(eng::Vec2 screen) const;
+  void settle();
   void glideTo(const eng::PointerEvent& ev);
   void placeAt(eng::Vec2 screen);
   void release();
@@ -109,5 +115,6 @@ class Item : public eng::Behaviour {
   bool liftedEarly = false;  // the press that placed it lifted before the glide ended
   bool ignoreUp = false;     // the press that put it back lifts with nothing left to do
   float tapClock = 0;        // game seconds since the glide began
+  int touching = 0;          // targets its trigger overlaps now
   eng::Vec3 glideFrom, glideTo_;
 };

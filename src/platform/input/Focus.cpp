@@ -95,7 +95,6 @@ std::vector<Focus::Candidate> Focus::candidates(const EventSystem& events, World
 
 void Focus::moveTo(const Candidate& c, Trace& trace) {
   scanClock_ = 0;
-  currentRank_ = c.rank;
   if (current_.get() == c.object) return;
   current_ = c.object;
   if (shown_) traceFocus(trace, c.object->name());
@@ -115,15 +114,19 @@ void Focus::update(Input& input, const EventSystem& events, World& world, Prefs&
   const std::vector<NavKeyInput> keys = input.takeNavKeys();
   if (!scanning && keys.empty() && !shown_) {
     current_ = nullptr;  // nothing to keep up while no key is in use
+    soonestRank_ = kNoRank;
     return;
   }
   if (!scanning && input.pressQueued()) shown_ = false;  // a finger took over
+  // Counted before anything moves it this frame, so a step lasts its whole time.
+  if (scanning && !choosing_) scanClock_ += unscaledDt;
   if (scanning) shown_ = true;
   const std::vector<Candidate> list = candidates(events, world);
   const auto here = std::find_if(list.begin(), list.end(), [&](const Candidate& c) { return c.object == current(); });
+  // Something sooner than anything before (the next item in turn, a held item's targets) takes it.
   if (list.empty()) current_ = nullptr;
-  else if (here == list.end() || list.front().rank < currentRank_) moveTo(list.front(), trace);
-  else currentRank_ = here->rank;
+  else if (here == list.end() || list.front().rank < soonestRank_) moveTo(list.front(), trace);
+  soonestRank_ = list.empty() ? kNoRank : list.front().rank;
 
   const View view = View::current(world);
   for (const NavKeyInput& k : keys) {
@@ -151,7 +154,6 @@ void Focus::update(Input& input, const EventSystem& events, World& world, Prefs&
 
   if (!scanning || choosing_) return;
   const int tenths = std::clamp(prefs.GetInt("ScanTenths", kDefaultScanTenths), kMinScanTenths, kMaxScanTenths);
-  scanClock_ += unscaledDt;
   if (scanClock_ + 1e-4f >= tenths / 10.f) step(list, 1, trace);
 }
 

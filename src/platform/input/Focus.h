@@ -32,7 +32,7 @@ inline constexpr int kButton = 2;
 // lifts it when the key lifts, so whatever answers a finger answers the key. A finger's press
 // hides it again. With the setting `SwitchScan` = 1 it is always shown and moves on by itself
 // every `ScanTenths` tenths of a second (default 15) of unscaled game time while choose is up.
-// Whenever something ranked sooner than the highlighted object comes, the highlight goes to it.
+// Whenever something ranked sooner than all before it comes, the highlight goes to it.
 // Each move while shown writes a `focus` trace event naming the object.
 class Focus {
  public:
@@ -62,7 +62,8 @@ class Focus {
   void step(const std::vector<Candidate>& list, int by, Trace& trace);
 
   Ref<GameObject> current_;
-  int currentRank_ = 0;
+  static constexpr int kNoRank = 1 << 30;
+  int soonestRank_ = kNoRank;  // the soonest rank offered at the last update
   bool shown_ = false;
   bool choosing_ = false;  // choose is down and its press went out
   Vec2 chosenAt_;          // screen pixels, y up

@@ -30,8 +30,8 @@ const std::array<OpRule, 16>& opRules() {
       {"drag", StepOp::Drag, {"to", "duration"}},
       {"rub", StepOp::Rub, {"seconds"}},
       {"key", StepOp::Key, {"seconds"}},
-      {"focus", StepOp::Focus, {}},
-      {"wait_focus", StepOp::WaitFocus, {"timeout"}},
+      {"focus", StepOp::Focus, {"optional", "choose", "seconds"}},
+      {"wait_focus", StepOp::WaitFocus, {"timeout", "optional", "choose", "seconds"}},
       {"app", StepOp::App, {}},
       {"wait_scene", StepOp::WaitScene, {"timeout"}},
       {"wait_active", StepOp::WaitActive, {"timeout"}},
@@ -147,6 +147,13 @@ ScriptStep readStep(const json& j) {
     case StepOp::Focus:
     case StepOp::WaitFocus:
       s.target = readTarget(v, rule->name, true);
+      if (s.op == StepOp::Focus || s.op == StepOp::WaitFocus) {
+        if (j.contains("choose")) {
+          if (!j["choose"].is_boolean()) throw StepError{"'choose' must be true or false, not " + shown(j["choose"])};
+          s.choose = j["choose"].get<bool>();
+        }
+        if (!j.contains("seconds")) s.seconds = 0;
+      }
       break;
     case StepOp::Key:
       s.text = readText(v, "key");

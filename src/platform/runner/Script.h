@@ -25,8 +25,8 @@ enum class StepOp {
   Drag,
   Rub,
   Key,
-  Focus,      // presses Next until the highlight is on the object
-  WaitFocus,  // waits until the highlight (scanning) is on the object
+  Focus,      // presses Tab until the highlight is on the object (and with `choose`, Space there)
+  WaitFocus,  // waits until the highlight (scanning) is on the object (and with `choose`, ...)
   App,        // "hide" sends the app to the background as a phone would; "show" brings it back
   WaitScene,
   WaitActive,
@@ -44,10 +44,11 @@ struct ScriptStep {
   ScriptTarget target;       // tap, press, move, drag (from), rub, wait_active, dump, focus, wait_focus
   ScriptTarget to;           // drag
   double duration = 0.5;     // move, drag
-  double seconds = 1;        // rub: how long; wait: the delay; key: how long Space or Enter is held (0: a tap)
+  double seconds = 1;  // rub: how long; wait: the delay; key, focus, wait_focus: how long Space or Enter is held (0: a tap)
   double timeout = 10;       // wait_scene, wait_active, wait_focus
   std::string text;          // key name, app change, scene name or screenshot file
-  bool optional = false;     // tap: a target that is not there skips the step instead of failing
+  bool choose = false;       // focus, wait_focus: then press Space there (held for `seconds`)
+  bool optional = false;     // tap, focus: a target that is not there skips the step instead of failing
 
   static const char* opName(StepOp op);
   // "wait_scene HammerScene", "drag Picture", "tap [0, 120]": for messages.

@@ -240,13 +240,20 @@ ScriptRunner::Progress ScriptRunner::tickKey(const ScriptStep& s, double now) {
     in.pushNavKey(s.text == "Left" || s.text == "Up" ? NavKey::Previous : NavKey::Next, true);
     return Progress::DoneAfterFrame;
   }
-  if (phase_ == 0) {
-    in.pushNavKey(NavKey::Choose, true);
-    phase_ = 1;
+  if (phase_ == 0) phase_ = 1;
+  return tickChoose(s, now);
+}
+
+ScriptRunner::Progress ScriptRunner::tickChoose(const ScriptStep& s, double now) {
+  if (!chooseDown_) {
+    engine_.input().pushNavKey(NavKey::Choose, true);
+    chooseDown_ = true;
+    chosenAt_ = now;
     return Progress::Pending;
   }
-  if (now - startedAt_ + kEpsilon < std::max(s.seconds, kTapHold)) return Progress::Pending;
-  in.pushNavKey(NavKey::Choose, false);
+  if (now - chosenAt_ + kEpsilon < std::max(s.seconds, kTapHold)) return Progress::Pending;
+  engine_.input().pushNavKey(NavKey::Choose, false);
+  chooseDown_ = false;
   return Progress::DoneAfterFrame;
 }
 
@@ -263,10 +270,16 @@ bool ScriptRunner::focusOn(const ScriptTarget& target, bool& failed) {
 }
 
 ScriptRunner::Progress ScriptRunner::tickFocus(const ScriptStep& s, double now) {
+  if (chooseDown_) return tickChoose(s, now);
+  if (phase_ == 0 && s.optional && TargetFinder(engine_.world()).matches(s.target.object, false).empty()) {
+    Log::info("step " + std::to_string(index_) + " (" + s.describe() + ") skipped: no active object");
+    return Progress::Done;
+  }
   bool failed = false;
-  if (focusOn(s.target, failed)) return Progress::Done;
+  if (focusOn(s.target, failed)) return s.choose ? tickChoose(s, now) : Progress::Done;
   if (failed) return Progress::Failed;
   if (s.op == StepOp::WaitFocus) {
+    ++phase_;
     if (now - startedAt_ + kEpsilon >= s.timeout) return fail("timed out after " + seconds(s.timeout));
     return Progress::Pending;
   }
