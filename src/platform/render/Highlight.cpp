@@ -14,7 +14,7 @@ namespace {
 // The picture: a rounded square whose edge lies kInset pixels in from the picture's edge, the glow
 // filling the room outside it. Pixel sizes of the picture.
 constexpr int kSide = 160, kInset = 40, kHalf = kSide / 2;
-constexpr float kRadius = 28, kRing = 16, kEdge = 3, kGlowFall = 9;
+constexpr float kRadius = 30, kRing = 22, kEdge = 3.5f, kGlowFall = 8;
 constexpr float kCanvasPerPixel = 0.6f;  // canvas units a picture pixel covers: a ring of about 10
 constexpr float kGap = 10;               // canvas units between the object's box and the ring
 
@@ -73,9 +73,11 @@ void Highlight::draw(DrawList& list, Rect box, float unit) {
   const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   if (x1 - x0 < 2 * corner) x0 = cx - corner, x1 = cx + corner;
   if (y1 - y0 < 2 * corner) y0 = cy - corner, y1 = cy + corner;
-  // Three columns and rows: whole corners, stretched middles (one pixel wide in the picture).
-  const float xs[4] = {x0, x0 + corner, x1 - corner, x1}, ys[4] = {y0, y0 + corner, y1 - corner, y1};
-  const float us[4] = {0, kHalf - 0.5f, kHalf + 0.5f, kSide}, vs[4] = {0, kHalf - 0.5f, kHalf + 0.5f, kSide};
+  // Three columns and rows: whole corners, stretched middles (two pixels wide in the picture).
+  // Edges on whole pixels, so that neighbouring pieces neither overlap nor leave a gap.
+  const float xs[4] = {std::round(x0), std::round(x0 + corner), std::round(x1 - corner), std::round(x1)};
+  const float ys[4] = {std::round(y0), std::round(y0 + corner), std::round(y1 - corner), std::round(y1)};
+  const float us[4] = {0, kHalf - 1.f, kHalf + 1.f, kSide}, vs[4] = {0, kHalf - 1.f, kHalf + 1.f, kSide};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1) continue;  // the middle is clear
