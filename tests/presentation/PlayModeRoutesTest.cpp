@@ -1,6 +1,7 @@
 // The steak route played by taps only, by keys only and by one switch only, each against the
 // dragged route: the same scenes, sounds, settings and bursts in the same order. And every other
-// dish by taps alone, to the final table and home. Scripts under tests/routes/.
+// dish by taps, by keys and by one switch alone, to the final table and home. Scripts under
+// tests/routes/.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -101,18 +102,33 @@ TEST_F(PlayModeRoutesTest, TapsPlaceNothingWithTheTapFormOff) {
   EXPECT_EQ(scenes.back()["name"], "HammerScene");  // the route stops at the first station
 }
 
-TEST_F(PlayModeRoutesTest, EveryOtherDishIsMadeByTapsAlone) {
-  for (const char* dish : {"Burger", "Sandwich", "Drumstick"}) {
-    SCOPED_TRACE(dish);
-    const std::vector<json> events = playRoute(std::string(dish) + "Taps");
-    std::vector<std::string> scenes;
-    for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "FinalScene");
-    EXPECT_EQ(scenes.back(), "SelectionScene");
-    EXPECT_EQ(trace::only(events, "file").size(), 1u);  // the snapshot at the final table
-    expectNoErrors(events);
-  }
+struct DishMode {
+  const char* script;  // under tests/routes/
+  const char* prefs;
+};
+
+class DishByModeTest : public PlayModeRoutesTest, public ::testing::WithParamInterface<DishMode> {};
+
+// Every other dish by taps alone, by keys alone and by one switch alone: to the final table, a
+// snapshot there, and home.
+TEST_P(DishByModeTest, MakesTheDishToTheFinalTable) {
+  const std::vector<json> events = playRoute(GetParam().script, GetParam().prefs);
+  std::vector<std::string> scenes;
+  for (const json& e : trace::only(events, "scene")) scenes.push_back(e["name"]);
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(scenes[scenes.size() - 2], "FinalScene");
+  EXPECT_EQ(scenes.back(), "SelectionScene");
+  EXPECT_EQ(trace::only(events, "file").size(), 1u);
+  expectNoErrors(events);
 }
+
+constexpr const char* kScan = R"({"ints": {"SwitchScan": 1}})";
+INSTANTIATE_TEST_SUITE_P(Routes, DishByModeTest,
+                         ::testing::Values(DishMode{"BurgerTaps", "{}"}, DishMode{"BurgerKeys", "{}"},
+                                           DishMode{"BurgerSwitch", kScan}, DishMode{"SandwichTaps", "{}"},
+                                           DishMode{"SandwichKeys", "{}"}, DishMode{"SandwichSwitch", kScan},
+                                           DishMode{"DrumstickTaps", "{}"}, DishMode{"DrumstickKeys", "{}"},
+                                           DishMode{"DrumstickSwitch", kScan}),
+                         [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace
