@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -204,6 +205,9 @@ void Item::glideTo(const eng::PointerEvent& ev) {
 }
 
 void Item::Update(float dt) {
+  // A dialog that stops time (the back key's, a pause) puts a waiting item back, so that the first
+  // tap on the dialog reaches the dialog.
+  if (tap == Tap::Lifted && time().timeScale() == 0) return release();
   if (tap != Tap::Gliding && tap != Tap::Placed) return;
   if (!canDrag || !isHoldingItem) return endTap();  // the station took it on the way
   tapClock += dt;

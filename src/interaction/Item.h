@@ -22,7 +22,7 @@ class Transform;
 // wherever it lands and glides there (0.35 s), where it is held until that press lifts
 // (at least a moment, so a contact there is told first) and then released as a drag would be,
 // unless it still touches a target the station left it with (a scooped spoon): then it waits there
-// for the next tap. A press on the lifted item itself puts it back. The station hears the same pick-up, contacts and
+// for the next tap. A press on the lifted item itself puts it back, and so does game time stopping. The station hears the same pick-up, contacts and
 // release as for a drag. While lifted, its targets (the objects named in `itemsToInteractWith`)
 // are the highlight's first choices. Optional children: "Shadow" and, with it, "Image" (a second picture
 // that takes the same sprites). Positions are the parent's local units (canvas units), angles

@@ -5,6 +5,7 @@
 #include "interaction/Item.h"
 #include "interaction/ItemFixture.h"
 #include "platform/input/Focus.h"
+#include "platform/time/Time.h"
 
 using eng::Vec2;
 using Message = ItemTestStation::Message;
@@ -101,6 +102,18 @@ TEST_F(ItemTapTest, APlacingPressHeldKeepsItHeldAndATapOnItPutsItBack) {
   EXPECT_EQ(station->received, (std::vector<Message>{{"SetSelectedItem", "Sausage"}, {"ItemReleased", "Sausage"}}));
   EXPECT_FALSE(captured());
   step(3);
+  EXPECT_NEAR(at().y, kHome.y, 1e-3f);
+}
+
+// A dialog that stops time while the item waits puts it back: the dialog's first tap is its own.
+TEST_F(ItemTapTest, StoppedTimePutsAWaitingItemBack) {
+  tap(kHome);
+  ASSERT_TRUE(captured());
+  engine->time().setTimeScale(0);
+  step();
+  EXPECT_FALSE(captured());
+  EXPECT_FALSE(item->isHoldingItem);
+  EXPECT_EQ(station->received.back(), (Message{"ItemReleased", "Sausage"}));
   EXPECT_NEAR(at().y, kHome.y, 1e-3f);
 }
 
