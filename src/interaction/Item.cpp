@@ -4,13 +4,18 @@
 
 #include "interaction/StationMessages.h"
 #include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Focus.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/services/App.h"
+#include "platform/services/Prefs.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -55,6 +60,15 @@ constexpr float kSquashAmount = 0.1f;
 constexpr float kCycleStart = 1.0f;
 constexpr float kWagAngles[] = {15, 0, -15, 0, 15, 0, -15, 0};
 constexpr float kWagStep = 0.15f;
+constexpr float kLiftRise = 24;         // canvas units a tapped item rises to show it waits
+constexpr float kGlideSeconds = 0.35f;  // a lifted item's way to where the next tap landed
+constexpr float kPlacedDwell = 0.25f;   // held there after a quick tap, so the station hears the contact first
+
+bool within(const GameObject* inner, const GameObject& outer) {
+  for (const eng::Transform* t = inner ? &inner->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &outer) return true;
+  return false;
+}
 }  // namespace
 
 void Item::Awake() {
@@ -68,8 +82,21 @@ void Item::Awake() {
   if (canAnimate && canDrag) Animate();
 }
 
-void Item::OnPointerDown(eng::PointerEvent&) {
+void Item::OnPointerDown(eng::PointerEvent& ev) {
   if (!canDrag) return;
+  if (tap == Tap::Lifted) {
+    // The press that says where the lifted item goes; on the item itself (and on no target
+    // beside it) it goes back.
+    if (within(ev.hovered.get(), gameObject()) && !onTarget(ev.position)) {
+      release();
+      ignoreUp = true;
+    } else {
+      glideTo(ev);
+    }
+    return;
+  }
+  if (tap != Tap::None) return;  // another finger while it glides or is placed
+  ignoreUp = false;
   const bool alreadyHeld = isHoldingItem;
   isHoldingItem = true;
   if (!useDefaultRotation) transform().setLocalEulerAngles(holdRotation);
@@ -102,8 +129,11 @@ void Item::OnPointerDown(eng::PointerEvent&) {
 }
 
 void Item::OnDrag(eng::PointerEvent&) {
-  if (!canDrag || !isHoldingItem) return;
-  eng::Vec2 screen = input().pointerPosition();
+  if (!canDrag || !isHoldingItem || tap == Tap::Gliding || tap == Tap::Lifted) return;
+  placeAt(input().pointerPosition());
+}
+
+void Item::placeAt(eng::Vec2 screen) {
   const eng::View view = eng::View::current(world());
   // Measured from the frame's bottom edge (y up), so a bar below the game does not lower the limit.
   const float frameBottom = static_cast<float>(view.height) - (view.frame.y + view.frame.h);
@@ -113,7 +143,113 @@ void Item::OnDrag(eng::PointerEvent&) {
   transform().setLocalPosition(transform().localPosition() + holdPositionOffset);
 }
 
-void Item::OnPointerUp(eng::PointerEvent&) {
+void Item::OnPointerUp(eng::PointerEvent& ev) {
+  if (ignoreUp) {
+    ignoreUp = false;
+    return;
+  }
+  if (tap == Tap::Gliding) {
+    liftedEarly = true;
+    return;
+  }
+  if (tap == Tap::Placed && tapClock < kGlideSeconds + kPlacedDwell) {
+    liftedEarly = true;
+    return;
+  }
+  if (tap == Tap::Placed) return settle();
+  if (tap == Tap::None && canDrag && isHoldingItem && !ev.dragging && tapPlaces(ev)) {
+    lift(kLiftRise);
+    return;
+  }
+  release();
+}
+
+bool Item::tapPlaces(const eng::PointerEvent& ev) const { return ev.byKey || prefs().GetInt("TapToPlace", 1) != 0; }
+
+bool Item::onTarget(eng::Vec2 screen) const {
+  const eng::View view = eng::View::current(world());
+  const Vec3 at = view.ScreenToWorldPoint({screen.x, screen.y, kCanvasDepth});
+  for (const eng::Ref<GameObject>& r : targets()) {
+    const eng::Transform& t = r->transform();
+    if (t.localRect().contains(t.InverseTransformPoint(at.xy()))) return true;
+  }
+  return false;
+}
+
+std::vector<eng::Ref<GameObject>> Item::targets() const {
+  std::vector<eng::Ref<GameObject>> found;
+  for (const std::string& name : itemsToInteractWith)
+    for (GameObject* go : world().FindAllWithName(name))
+      if (go->activeInHierarchy()) found.push_back(go);
+  return found;
+}
+
+void Item::lift(float rise) {
+  tap = Tap::Lifted;
+  transform().setLocalPosition(transform().localPosition() + Vec3{0, rise, 0});
+  events().capturePresses(&gameObject());
+  focus().offer(gameObject(), targets());
+}
+
+void Item::glideTo(const eng::PointerEvent& ev) {
+  // Where a drag to that point would put the item, reached over the glide.
+  glideFrom = transform().localPosition();
+  placeAt(ev.position);
+  glideTo_ = transform().localPosition();
+  transform().setLocalPosition(glideFrom);
+  tap = Tap::Gliding;
+  tapClock = 0;
+  liftedEarly = false;
+  events().capturePresses(nullptr);
+  focus().withdraw(gameObject());
+}
+
+void Item::Update(float dt) {
+  // A dialog that stops time (the back key's, a pause) puts a waiting item back, so that the first
+  // tap on the dialog reaches the dialog.
+  if (tap == Tap::Lifted && time().timeScale() == 0) return release();
+  if (tap != Tap::Gliding && tap != Tap::Placed) return;
+  if (!canDrag || !isHoldingItem) return endTap();  // the station took it on the way
+  tapClock += dt;
+  if (tap == Tap::Gliding) {
+    const float t = std::min(1.f, tapClock / kGlideSeconds);
+    const float eased = t * t * (3 - 2 * t);
+    transform().setLocalPosition(glideFrom + (glideTo_ - glideFrom) * eased);
+    if (t >= 1) tap = Tap::Placed;
+    return;
+  }
+  if (liftedEarly && tapClock >= kGlideSeconds + kPlacedDwell) settle();
+}
+
+void Item::settle() {
+  // Still held on a target the station left it with (a scoop on its way to the board): it waits
+  // there for the next tap; anywhere else it is dropped, as a lifted finger drops it.
+  if (touching > 0 && canDrag && isHoldingItem) {
+    endTap();
+    lift(0);
+  } else {
+    release();
+  }
+}
+
+void Item::OnDisable() { endTap(); }
+
+int Item::focusRank() const {
+  if (!canDrag || tap == Tap::Gliding || tap == Tap::Placed) return -1;
+  return eng::focusRank::kInTurn;
+}
+
+void Item::endTap() {
+  if (tap == Tap::Lifted) {
+    if (events().pressCaptor() == &gameObject()) events().capturePresses(nullptr);
+    focus().withdraw(gameObject());
+  }
+  tap = Tap::None;
+  liftedEarly = false;
+}
+
+void Item::release() {
+  endTap();
   destroyBody();
   if (!canDrag || !isHoldingItem) return;
   isHoldingItem = false;
@@ -129,15 +265,19 @@ void Item::OnPointerUp(eng::PointerEvent&) {
 }
 
 void Item::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name()))
-    send(StationMessage::kItemOnTriggerEnter, eng::Arg(&other.gameObject()));
+  if (!interactsWith(other.gameObject().name())) return;
+  ++touching;
+  send(StationMessage::kItemOnTriggerEnter, eng::Arg(&other.gameObject()));
 }
 
 void Item::OnTriggerExit2D(eng::Collider2D& other) {
-  if (interactsWith(other.gameObject().name())) send(StationMessage::kItemOnTriggerExit, eng::Arg(&other.gameObject()));
+  if (!interactsWith(other.gameObject().name())) return;
+  touching = std::max(0, touching - 1);
+  send(StationMessage::kItemOnTriggerExit, eng::Arg(&other.gameObject()));
 }
 
 void Item::EnableDrag(bool flag) {
+  endTap();
   canDrag = flag;
   isHoldingItem = false;
   if (canAnimate && flag) Animate();
@@ -152,6 +292,7 @@ void Item::DoAnimate(bool flag) {
 void Item::SetResetPosOnPointerUp(bool flag) { canResetPosOnPointerUp = flag; }
 
 void Item::Reset() {
+  endTap();
   destroyBody();
   backToStartParent();
   transform().setAnchoredPosition(startPosition.xy());

@@ -17,7 +17,14 @@ class Transform;
 // lifts and reports to the scene object "SceneManager" by the station messages (StationMessages.h):
 // a pick-up and a release (with this item), a contact begun and ended (with the touched object,
 // when its name is in `itemsToInteractWith`). While resting it may play an idle
-// cycle that invites a touch. Optional children: "Shadow" and, with it, "Image" (a second picture
+// cycle that invites a touch. With the setting `TapToPlace` (on unless stored 0) or by the
+// keyboard's choose key, a tap lifts it instead: it waits a little raised, takes the next press
+// wherever it lands and glides there (0.35 s), where it is held until that press lifts
+// (at least a moment, so a contact there is told first) and then released as a drag would be,
+// unless it still touches a target the station left it with (a scooped spoon): then it waits there
+// for the next tap. A press on the lifted item itself puts it back, and so does game time stopping. The station hears the same pick-up, contacts and
+// release as for a drag. While lifted, its targets (the objects named in `itemsToInteractWith`)
+// are the highlight's first choices. Optional children: "Shadow" and, with it, "Image" (a second picture
 // that takes the same sprites). Positions are the parent's local units (canvas units), angles
 // degrees, times seconds of scaled game time.
 class Item : public eng::Behaviour {
@@ -44,7 +51,11 @@ class Item : public eng::Behaviour {
   // Creation: finds "SceneManager" and "Shadow", records home, may start an idle cycle.
   void Awake() override;
 
+  // Offered to the highlight while it can be taken.
+  int focusRank() const override;
   unsigned pointerHandlers() const override { return eng::kPointerDown | eng::kPointerDrag | eng::kPointerUp; }
+  void Update(float dt) override;
+  void OnDisable() override;
   void OnPointerDown(eng::PointerEvent& ev) override;
   void OnDrag(eng::PointerEvent& ev) override;
   void OnPointerUp(eng::PointerEvent& ev) override;
@@ -72,6 +83,18 @@ class Item : public eng::Behaviour {
   void Animate();
 
  private:
+  enum class Tap { None, Lifted, Gliding, Placed };
+  bool tapPlaces(const eng::PointerEvent& ev) const;
+  void lift(float rise);
+  // The active objects it is meant for (named in itemsToInteractWith), and whether a screen point
+  // (pixels, y up) lies on one of them.
+  std::vector<eng::Ref<eng::GameObject>> targets() const;
+  bool onTarget(eng::Vec2 screen) const;
+  void settle();
+  void glideTo(const eng::PointerEvent& ev);
+  void placeAt(eng::Vec2 screen);
+  void release();
+  void endTap();
   void showSprite(const eng::SpritePtr& sprite);
   void destroyBody();
   void backToStartParent();
@@ -88,4 +111,10 @@ class Item : public eng::Behaviour {
   eng::Ref<eng::GameObject> shadow;
   bool canResetPosOnPointerUp = true;
   eng::Ref<eng::GameObject> sceneManager;
+  Tap tap = Tap::None;
+  bool liftedEarly = false;  // the press that placed it lifted before the glide ended
+  bool ignoreUp = false;     // the press that put it back lifts with nothing left to do
+  float tapClock = 0;        // game seconds since the glide began
+  int touching = 0;          // targets its trigger overlaps now
+  eng::Vec3 glideFrom, glideTo_;
 };

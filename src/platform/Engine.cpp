@@ -18,9 +18,11 @@
 #include "platform/files/PrefsFolder.h"
 #include "platform/input/Answers.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Focus.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowMode.h"
 #include "platform/scene/SceneManager.h"
@@ -91,6 +93,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   physics_ = std::make_unique<Physics2D>();
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();
+  focus_ = std::make_unique<Focus>();
+  renderer_->overlay = [this](DrawList& list, const View& view) { focus_->draw(list, view); };
   answers_ = std::make_unique<Answers>();
   scenes_ = std::make_unique<SceneManager>(*this);
   bridge_ = makeAndroidBridge(*scenes_, *world_, *trace_, options_.headless);
@@ -134,6 +138,7 @@ void Engine::step(float dt) {
   if (options_.headless && !jobs_->waitIdle(kLongestJob)) Log::error("a background job is still running");
   mainThread_->runPending();
 
+  focus_->update(*input_, *events_, *world_, *prefs_, *trace_, time_->unscaledDeltaTime());
   events_->process(input_->beginFrame(), *world_);
   const float scaled = time_->deltaTime();
   world_->updateBehaviours(scaled);

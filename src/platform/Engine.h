@@ -13,6 +13,7 @@ class TweenManager;
 class Physics2D;
 class Input;
 class EventSystem;
+class Focus;
 class AudioSystem;
 class Renderer;
 class Resources;
@@ -75,6 +76,8 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   Input& input() { return *input_; }
   EventSystem& events() { return *events_; }
+  // The keyboard's and the switch's highlight.
+  Focus& focus() { return *focus_; }
   AudioSystem& audio() { return *audio_; }
   Renderer& renderer() { return *renderer_; }
   Resources& resources() { return *resources_; }
@@ -131,6 +134,7 @@ class Engine {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<Focus> focus_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<AndroidBridge> bridge_;
   std::unique_ptr<MainThreadExecutor> mainThread_;

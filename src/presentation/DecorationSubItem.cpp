@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Focus.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -47,6 +48,8 @@ bool DecorationSubItem::isSelected() const {
   PanningTools* tools = panningTools.get();
   return tools && tools->selectedItem.get() == &gameObject();
 }
+
+int DecorationSubItem::focusRank() const { return eng::focusRank::kButton; }
 
 void DecorationSubItem::OnPointerDown(eng::PointerEvent& ev) {
   PanningTools* tools = panningTools.get();

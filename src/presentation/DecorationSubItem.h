@@ -26,6 +26,8 @@ class DecorationSubItem : public eng::Behaviour {
   void Start() override;
   void Update(float dt) override;
 
+  // Offered to the highlight with the buttons: choosing it opens its tools, as a tap does.
+  int focusRank() const override;
   unsigned pointerHandlers() const override { return eng::kPointerDown | eng::kPointerDrag | eng::kPointerUp; }
   void OnPointerDown(eng::PointerEvent& ev) override;
   void OnDrag(eng::PointerEvent& ev) override;

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Texture.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
 
 // A station that records the item messages it receives, with a hook run on each.
@@ -48,6 +49,8 @@ class ItemFixture : public PointerFixture {
   void SetUp() override {
     PointerFixture::SetUp();
     engine->setDrawing(false);
+    // The drag form: a press and a lift drop the item (ItemTapTest sets the tap form on).
+    engine->prefs().SetInt("TapToPlace", 0);
     station = world().CreateObject("SceneManager")->AddComponent<ItemTestStation>();
     table = makeUi("Table", canvas, {0, 0}, {1280, 720});
     makeUi("Lamp", canvas, {500, 300}, {50, 50});

@@ -6,6 +6,7 @@
 #include "interaction/Station.h"
 #include "platform/input/PointerFixture.h"
 #include "platform/object/TypeRegistration.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -36,6 +37,7 @@ class NotYetTest : public PointerFixture {
   void SetUp() override {
     PointerFixture::SetUp();
     engine->setDrawing(false);
+    engine->prefs().SetInt("TapToPlace", 0);  // a press and a lift drop the item, as for a dragging finger
     station = world().CreateObject("SceneManager")->AddComponent<TurnStation>();
     eng::GameObject* go = picture("Pepper", canvas, {-200, 0}, {150, 150});
     go->transform().setLocalEulerAngles({0, 0, 30});

@@ -299,3 +299,45 @@ INSTANTIATE_TEST_SUITE_P(Starts, MarinatingRubbingTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+// Held still on the meat from the press (the tap-and-hold form), the rubbing goes on as fast as
+// with a moving finger, by game time at any frame rate; with the tap form off a finger held still
+// rubs nothing, and a finger that moved and then rests stops as before.
+struct HoldCase {
+  const char* name;
+  int tapToPlace;
+  float dt;          // frame step, seconds
+  bool movesFirst;   // moves, then rests for the rest of the second
+  float alphaAfter;  // the marinated look after one second held
+};
+
+class MarinatingHoldTest : public MarinatingSceneTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(MarinatingHoldTest, AFingerHeldStillRubsByGameTime) {
+  const HoldCase& c = GetParam();
+  engine->prefs().SetInt("TapToPlace", c.tapToPlace);
+  build({"Salt"});
+  meat->GetComponent<PointerEvents>()->holdActs = true;
+  const double contact = season("Salt");
+  runUntil(contact, 2.4);
+  ASSERT_TRUE(station->canMarinate);
+  const eng::Vec2 at = canvasPointOf(meat);
+  const float before = look->alpha();
+  engine->input().pushPointer(eng::PointerPhase::Down, 0, toScreen(at));
+  step(1, c.dt);
+  if (c.movesFirst) {
+    engine->input().pushPointer(eng::PointerPhase::Move, 0, toScreen(at + eng::Vec2{60, 0}));
+    step(1, c.dt);
+  }
+  run(1 - (c.movesFirst ? 2 : 1) * c.dt, c.dt);
+  EXPECT_NEAR(look->alpha() - before, c.alphaAfter, 0.02f);
+  release(at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarinatingHoldTest,
+                         ::testing::Values(HoldCase{"HeldAt60", 1, 1.f / 60, false, 0.15f},
+                                           HoldCase{"HeldAt20", 1, 1.f / 20, false, 0.15f},
+                                           HoldCase{"HeldAt144", 1, 1.f / 144, false, 0.15f},
+                                           HoldCase{"TapFormOff", 0, 1.f / 60, false, 0},
+                                           HoldCase{"MovedThenRests", 1, 1.f / 60, true, 0.15f / 60}),
+                         [](const auto& info) { return std::string(info.param.name); });

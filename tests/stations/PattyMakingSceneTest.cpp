@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Texture.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "stations/PattyMakingScene.h"
@@ -81,6 +82,7 @@ TEST_F(PattyMakingSceneTest, EachSqueezeSoundsHigherThanTheOneBefore) {
 // The first step shows the hand as the other stations do: half a second in, from the spoon to the
 // mince; gone while the spoon is held, back a second after it is let go.
 TEST_F(PattyMakingSceneTest, TheHandShowsTheWayFromTheSpoonToTheBowl) {
+  engine->prefs().SetInt("TapToPlace", 0);  // the spoon pressed and let go drops, as from a dragging finger
   run(0.45f);
   EXPECT_FALSE(handShown());
   run(0.1f);

@@ -52,6 +52,8 @@ void traceApp(Trace& trace, const std::string& op) { trace.event("app", {{"op", 
 
 void traceParticles(Trace& trace, const std::string& object) { trace.event("particles", {{"object", object}}); }
 
+void traceFocus(Trace& trace, const std::string& object) { trace.event("focus", {{"object", object}}); }
+
 void traceGate(Trace& trace, const std::string& op) { trace.event(traceName::kGate, {{traceName::kOp, op}}); }
 
 void traceAd(Trace& trace, const std::string& op, const std::string& format) {

@@ -57,6 +57,8 @@ void traceQuit(Trace& trace);
 void traceApp(Trace& trace, const std::string& op);
 // `particles` (object): a particle system has started a burst; object is its object's name.
 void traceParticles(Trace& trace, const std::string& object);
+// `focus` (object): the keyboard's highlight moved to that object (or came up on it).
+void traceFocus(Trace& trace, const std::string& object);
 // `gate` (op): the grown-ups' gate before a link out was shown, passed or cancelled.
 void traceGate(Trace& trace, const std::string& op);
 // `ad` (op, format): a call or an event of the ad network; op is request, loaded, failed, show,

@@ -50,6 +50,7 @@ void EventSystem::process(const std::vector<PointerInput>& inputs, World& world)
     p.ev.position = in.position;
     switch (in.phase) {
       case PointerPhase::Down:
+        p.ev.byKey = in.byKey;
         down(p, world);
         break;
       case PointerPhase::Move:
@@ -80,10 +81,12 @@ void EventSystem::down(Pointer& p, World& world) {
   p.ev.delta = {};
   p.ev.eligibleForClick = true;
   p.ev.dragging = false;
-  GameObject* press = handlerFor(hit, kPointerDown);
+  GameObject* captor = captor_.get();
+  if (captor && !captor->activeInHierarchy()) captor = nullptr;
+  GameObject* press = captor ? captor : handlerFor(hit, kPointerDown);
   if (!press) press = handlerFor(hit, kPointerClick);
   p.ev.pointerPress = press;
-  p.ev.pointerDrag = handlerFor(hit, kPointerDrag);
+  p.ev.pointerDrag = captor ? captor : handlerFor(hit, kPointerDrag);
   deliver(press, kPointerDown, [&](Component& c) { c.OnPointerDown(p.ev); });
 }
 

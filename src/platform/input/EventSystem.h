@@ -20,6 +20,10 @@ class EventSystem {
   GameObject* raycast(Vec2 screen, World& world) const;
   // Pixels a press must travel before it counts as a drag.
   float dragThreshold = 10;
+  // While set (and active), every press goes to `owner`, whatever lies under it (`hovered` still
+  // says what that is): an item lifted by a tap takes the tap that says where it goes. Null ends it.
+  void capturePresses(GameObject* owner) { captor_ = owner; }
+  GameObject* pressCaptor() const { return captor_.get(); }
 
  private:
   struct Pointer {
@@ -33,6 +37,7 @@ class EventSystem {
   void hover(Pointer& p, GameObject* hit);
 
   std::map<int, Pointer> pointers_;
+  Ref<GameObject> captor_;
 };
 
 }  // namespace eng

@@ -14,6 +14,14 @@ struct PointerInput {
   PointerPhase phase;
   int id;  // 0 for the mouse or the first finger
   Vec2 position;
+  bool byKey = false;  // made by the highlight's choose key, not by a finger
+};
+
+// The keys that move the highlight (arrows, Tab) and choose with it (Space, Enter: the switch).
+enum class NavKey { Next, Previous, Choose };
+struct NavKeyInput {
+  NavKey key;
+  bool down;  // false: lifted (only Choose is told its lift)
 };
 
 // Input state of this frame and the queue of raw input that the frame will dispatch.
@@ -22,8 +30,13 @@ class Input {
  public:
   // Queues a change for the next frame; a move of a pointer whose latest queued change is a move
   // replaces that one's position (at most one move a pointer between its presses and lifts).
-  void pushPointer(PointerPhase phase, int id, Vec2 position);
+  void pushPointer(PointerPhase phase, int id, Vec2 position, bool byKey = false);
   void pushBackKey();
+  void pushNavKey(NavKey key, bool down);
+  // The highlight's keys queued since the last call, in order; the queue empties.
+  std::vector<NavKeyInput> takeNavKeys();
+  // A finger or the mouse pressed since the last frame began.
+  bool pressQueued() const;
 
   // Told of each change as it is queued (before moves merge) and of each back key: a session's
   // recording listens here. One observer at a time; an empty function stops the telling.
@@ -47,6 +60,7 @@ class Input {
 
  private:
   std::vector<PointerInput> queue_;
+  std::vector<NavKeyInput> navKeys_;
   bool backQueued_ = false, back_ = false, held_ = false;
   Vec2 position_;
   std::function<void(const PointerInput&)> pointerObserver_;

@@ -17,6 +17,7 @@ struct PointerEvent {
   Ref<GameObject> hovered;       // topmost picture under the pointer now
   bool eligibleForClick = false;
   bool dragging = false;
+  bool byKey = false;  // the press came from the highlight's choose key
 };
 
 }  // namespace eng

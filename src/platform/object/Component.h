@@ -14,6 +14,8 @@ class Scheduler;
 class SceneManager;
 class AudioSystem;
 class Physics2D;
+class EventSystem;
+class Focus;
 class Prefs;
 class Config;
 class AndroidBridge;
@@ -70,6 +72,8 @@ class Component : public Object {
   App& app() const;               // links out, quitting, the screen
   Random& random() const;
   Input& input() const;
+  EventSystem& events() const;  // pointer delivery (a press taken by an object)
+  Focus& focus() const;         // the keyboard's highlight
   Renderer& renderer() const;
   Resources& resources() const;
   Trace& trace() const;  // for events that a game behaviour itself causes (TraceEvents.h)
@@ -84,6 +88,10 @@ class Component : public Object {
   virtual void Update(float dt) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // How soon the keyboard's highlight offers this component's object now (focusRank in Focus.h:
+  // lower first); -1, the default, never.
+  virtual int focusRank() const { return -1; }
 
   virtual unsigned pointerHandlers() const { return 0; }
   virtual void OnPointerDown(PointerEvent&) {}

@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/input/EventSystem.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -21,6 +22,8 @@ Analytics& Component::analytics() const { return world().engine().analytics(); }
 App& Component::app() const { return world().engine().app(); }
 Random& Component::random() const { return world().engine().random(); }
 Input& Component::input() const { return world().engine().input(); }
+EventSystem& Component::events() const { return world().engine().events(); }
+Focus& Component::focus() const { return world().engine().focus(); }
 Renderer& Component::renderer() const { return world().engine().renderer(); }
 Resources& Component::resources() const { return world().engine().resources(); }
 Trace& Component::trace() const { return world().engine().trace(); }

@@ -149,6 +149,7 @@ void Renderer::render(World& world) {
     g.draw(ctx);
   });
   if (!barred) addFrameBars(list_, view, barColour(view.background));
+  if (overlay) overlay(list_, view);
   if (!renderer_) return;
   drawList(renderer_, list_, true);
   drawnUnshown_ = true;

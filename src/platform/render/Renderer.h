@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct SDL_Surface;
 namespace eng {
 
 class World;
+struct View;
 
 // Draws the world's graphics each frame: into a window, or, headless, only into a draw list that
 // an off-screen software renderer turns into pixels when someone asks for them (screenshots,
@@ -40,6 +42,8 @@ class Renderer {
   // Shows what render() drew.
   void present();
   const DrawList& lastFrame() const { return list_; }
+  // Drawn over everything each frame (the keyboard's highlight); none by default.
+  std::function<void(DrawList&, const View&)> overlay;
   // Pixels of the last drawn frame, RGBA, top row first. Between render() and present() the
   // window's back buffer is read as it stands; after present() the list is drawn again first.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);

@@ -21,15 +21,17 @@ struct OpRule {
   std::set<std::string> fields;  // besides at and after
 };
 
-const std::array<OpRule, 14>& opRules() {
-  static const std::array<OpRule, 14> rules = {{
+const std::array<OpRule, 16>& opRules() {
+  static const std::array<OpRule, 16> rules = {{
       {"tap", StepOp::Tap, {"optional"}},
       {"press", StepOp::Press, {}},
       {"move", StepOp::Move, {"duration"}},
       {"release", StepOp::Release, {}},
       {"drag", StepOp::Drag, {"to", "duration"}},
       {"rub", StepOp::Rub, {"seconds"}},
-      {"key", StepOp::Key, {}},
+      {"key", StepOp::Key, {"seconds"}},
+      {"focus", StepOp::Focus, {"optional", "choose", "seconds"}},
+      {"wait_focus", StepOp::WaitFocus, {"timeout", "optional", "choose", "seconds"}},
       {"app", StepOp::App, {}},
       {"wait_scene", StepOp::WaitScene, {"timeout"}},
       {"wait_active", StepOp::WaitActive, {"timeout"}},
@@ -142,12 +144,23 @@ ScriptStep readStep(const json& j) {
       break;
     case StepOp::WaitActive:
     case StepOp::Dump:
+    case StepOp::Focus:
+    case StepOp::WaitFocus:
       s.target = readTarget(v, rule->name, true);
+      if (s.op == StepOp::Focus || s.op == StepOp::WaitFocus) {
+        if (j.contains("choose")) {
+          if (!j["choose"].is_boolean()) throw StepError{"'choose' must be true or false, not " + shown(j["choose"])};
+          s.choose = j["choose"].get<bool>();
+        }
+        if (!j.contains("seconds")) s.seconds = 0;
+      }
       break;
     case StepOp::Key:
       s.text = readText(v, "key");
-      if (s.text != "Escape" && s.text != "Back")
-        throw StepError{"unknown key '" + escaped(s.text) + "' (Escape or Back)"};
+      if (!scriptKeyKnown(s.text)) throw StepError{"unknown key '" + escaped(s.text) + "' (" + kScriptKeyNames + ")"};
+      if (j.contains("seconds") && s.text != "Space" && s.text != "Enter")
+        throw StepError{"only Space and Enter are held for 'seconds'"};
+      if (!j.contains("seconds")) s.seconds = 0;
       break;
     case StepOp::App:
       s.text = readText(v, "app");
@@ -177,6 +190,12 @@ ScriptStep readStep(const json& j) {
 
 }  // namespace
 
+bool scriptKeyKnown(const std::string& name) {
+  for (const char* k : {"Escape", "Back", "Tab", "Right", "Down", "Left", "Up", "Space", "Enter"})
+    if (name == k) return true;
+  return false;
+}
+
 std::string ScriptTarget::describe() const {
   if (!isPoint()) return shortText(object);
   return "[" + formatNumber(point.x) + ", " + formatNumber(point.y) + "]";
@@ -197,6 +216,8 @@ std::string ScriptStep::describe() const {
     case StepOp::Rub:
     case StepOp::WaitActive:
     case StepOp::Dump:
+    case StepOp::Focus:
+    case StepOp::WaitFocus:
       return d + " " + target.describe();
     case StepOp::Drag:
       return d + " " + target.describe() + " to " + to.describe();

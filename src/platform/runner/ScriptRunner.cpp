@@ -9,6 +9,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/files/FileSystem.h"
 #include "platform/image/PngEncoder.h"
+#include "platform/input/Focus.h"
 #include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ObjectDump.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr double kTapHold = 0.05;  // seconds between a tap's press and release
 constexpr double kRubStrokes = 2;  // back-and-forth strokes a second
 constexpr float kRubReach = 0.4f;  // share of the object's width the rub swings to either side
-constexpr double kEpsilon = 1e-6;  // summed frame steps land a hair off round times
+constexpr double kEpsilon = 1e-6;
+constexpr int kMostFocusPresses = 100;  // a focus step that has not reached its object by then fails  // summed frame
+                                        // steps land a hair off round times
 
 std::string seconds(double s) {
   char buf[32];
@@ -128,8 +131,10 @@ ScriptRunner::Progress ScriptRunner::tick(const ScriptStep& s, double now) {
     case StepOp::Rub:
       return tickRub(s, now);
     case StepOp::Key:
-      engine_.input().pushBackKey();
-      return Progress::DoneAfterFrame;
+      return tickKey(s, now);
+    case StepOp::Focus:
+    case StepOp::WaitFocus:
+      return tickFocus(s, now);
     case StepOp::App:
       engine_.setSuspended(Suspension::Background, s.text == "hide");
       return Progress::DoneAfterFrame;
@@ -222,6 +227,65 @@ ScriptRunner::Progress ScriptRunner::tickRub(const ScriptStep& s, double now) {
   }
   const float swing = amplitude_ * static_cast<float>(std::sin(2 * 3.14159265358979 * kRubStrokes * elapsed));
   pointer(PointerPhase::Move, from_ + Vec2{swing, 0});
+  return Progress::Pending;
+}
+
+ScriptRunner::Progress ScriptRunner::tickKey(const ScriptStep& s, double now) {
+  Input& in = engine_.input();
+  if (s.text == "Escape" || s.text == "Back") {
+    in.pushBackKey();
+    return Progress::DoneAfterFrame;
+  }
+  if (s.text != "Space" && s.text != "Enter") {
+    in.pushNavKey(s.text == "Left" || s.text == "Up" ? NavKey::Previous : NavKey::Next, true);
+    return Progress::DoneAfterFrame;
+  }
+  if (phase_ == 0) phase_ = 1;
+  return tickChoose(s, now);
+}
+
+ScriptRunner::Progress ScriptRunner::tickChoose(const ScriptStep& s, double now) {
+  if (!chooseDown_) {
+    engine_.input().pushNavKey(NavKey::Choose, true);
+    chooseDown_ = true;
+    chosenAt_ = now;
+    return Progress::Pending;
+  }
+  if (now - chosenAt_ + kEpsilon < std::max(s.seconds, kTapHold)) return Progress::Pending;
+  engine_.input().pushNavKey(NavKey::Choose, false);
+  chooseDown_ = false;
+  return Progress::DoneAfterFrame;
+}
+
+bool ScriptRunner::focusOn(const ScriptTarget& target, bool& failed) {
+  std::string error;
+  const auto found = TargetFinder(engine_.world()).matches(target.object, false);
+  if (found.size() > 1) {
+    TargetFinder(engine_.world()).findActive(target.object, error);
+    fail("failed: " + error);
+    failed = true;
+    return false;
+  }
+  return found.size() == 1 && engine_.focus().shown() && engine_.focus().current() == found.front();
+}
+
+ScriptRunner::Progress ScriptRunner::tickFocus(const ScriptStep& s, double now) {
+  if (chooseDown_) return tickChoose(s, now);
+  if (phase_ == 0 && s.optional && TargetFinder(engine_.world()).matches(s.target.object, false).empty()) {
+    Log::info("step " + std::to_string(index_) + " (" + s.describe() + ") skipped: no active object");
+    return Progress::Done;
+  }
+  bool failed = false;
+  if (focusOn(s.target, failed)) return s.choose ? tickChoose(s, now) : Progress::Done;
+  if (failed) return Progress::Failed;
+  if (s.op == StepOp::WaitFocus) {
+    ++phase_;
+    if (now - startedAt_ + kEpsilon >= s.timeout) return fail("timed out after " + seconds(s.timeout));
+    return Progress::Pending;
+  }
+  if (phase_++ >= kMostFocusPresses)
+    return fail("did not reach it in " + std::to_string(kMostFocusPresses) + " presses of Tab");
+  engine_.input().pushNavKey(NavKey::Next, true);
   return Progress::Pending;
 }
 

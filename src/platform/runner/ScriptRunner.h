@@ -40,6 +40,12 @@ class ScriptRunner {
   Progress tickMove(const ScriptStep& s, double now);
   Progress tickDrag(const ScriptStep& s, double now);
   Progress tickRub(const ScriptStep& s, double now);
+  Progress tickKey(const ScriptStep& s, double now);
+  Progress tickFocus(const ScriptStep& s, double now);
+  // Space down, then up once held for the step's `seconds` (at least a tap's).
+  Progress tickChoose(const ScriptStep& s, double now);
+  // Whether the highlight is on the step's object (false, with the run failed, when it names none).
+  bool focusOn(const ScriptTarget& target, bool& failed);
   Progress tickWaitScene(const ScriptStep& s, double now);
   Progress tickWaitActive(const ScriptStep& s, double now);
   Progress dump(const ScriptStep& s);
@@ -60,6 +66,8 @@ class ScriptRunner {
   Vec2 from_, dest_, pointer_;
   float amplitude_ = 0;
   bool held_ = false;
+  bool chooseDown_ = false;
+  double chosenAt_ = 0;
   std::string lastLoaded_;
   int sceneListener_ = 0;
 };

@@ -79,6 +79,30 @@ void WindowInput::window(const SDL_WindowEvent& e) {
   }
 }
 
+void WindowInput::navKey(const SDL_Keysym& key, bool down) {
+  Input& in = engine_.input();
+  switch (key.scancode) {
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      in.pushNavKey(NavKey::Choose, down);
+      break;
+    case SDL_SCANCODE_TAB:
+      if (down) in.pushNavKey((key.mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next, true);
+      break;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_DOWN:
+      if (down) in.pushNavKey(NavKey::Next, true);
+      break;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_UP:
+      if (down) in.pushNavKey(NavKey::Previous, true);
+      break;
+    default:
+      break;
+  }
+}
+
 void WindowInput::handle(const SDL_Event& e) {
   Input& in = engine_.input();
   switch (e.type) {
@@ -90,6 +114,10 @@ void WindowInput::handle(const SDL_Event& e) {
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         in.pushBackKey();
       if (e.key.keysym.scancode == SDL_SCANCODE_F11) WindowMode::toggle(engine_);
+      navKey(e.key.keysym, true);
+      break;
+    case SDL_KEYUP:
+      navKey(e.key.keysym, false);
       break;
     case SDL_WINDOWEVENT:
       window(e.window);

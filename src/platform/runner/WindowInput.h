@@ -6,6 +6,7 @@
 
 union SDL_Event;
 struct SDL_WindowEvent;
+struct SDL_Keysym;
 
 namespace eng {
 
@@ -32,6 +33,8 @@ class WindowInput {
 
  private:
   void handle(const SDL_Event& e);
+  // Arrows and Tab move the highlight, Space and Enter choose with it (down and up).
+  void navKey(const SDL_Keysym& key, bool down);
   void window(const SDL_WindowEvent& e);
   Vec2 fromWindow(int x, int y) const;     // window points to pixels, y up
   Vec2 fromTouch(float x, float y) const;  // 0..1 of the screen to pixels, y up

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/input/Focus.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -61,6 +62,8 @@ void Button::OnDisable() {
   pressed_ = inside_ = false;
   showLook(false, State::Normal);
 }
+
+int Button::focusRank() const { return IsInteractable() ? focusRank::kButton : -1; }
 
 unsigned Button::pointerHandlers() const {
   return kPointerDown | kPointerUp | kPointerClick | kPointerEnter | kPointerExit;

@@ -43,6 +43,8 @@ class Button : public Component {
   void Update(float dt) override;  // follows changes of interactable made by code
   void OnDisable() override;
 
+  // A button the child can press is offered after what the scene waits for.
+  int focusRank() const override;
   unsigned pointerHandlers() const override;
   void OnPointerDown(PointerEvent& ev) override;
   void OnPointerUp(PointerEvent& ev) override;
