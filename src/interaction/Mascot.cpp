@@ -14,7 +14,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "services/Sfx.h"
-#include "shell/RestReminder.h"
+#include "services/RestReminder.h"
 
 ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("figure", &Mascot::figure);

@@ -19,7 +19,7 @@
 #include "shell/DialogsScript.h"
 #include "shell/GrownUpsCorner.h"
 #include "shell/PrivacyPolicyDialog.h"
-#include "shell/RestReminder.h"
+#include "services/RestReminder.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("music", &MainMenuScene::music);

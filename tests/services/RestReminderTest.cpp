@@ -6,7 +6,7 @@
 #include "platform/time/Time.h"
 #include "services/Constants.h"
 #include "shell/RealSceneTest.h"
-#include "shell/RestReminder.h"
+#include "services/RestReminder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/RestReminder.h"
+#include "services/RestReminder.h"
 
 #include <algorithm>
 #include <cmath>
