@@ -37,7 +37,7 @@ class PlayModeRoutesTest : public EngineTest {
                                   (dir / "trace.jsonl").string(), "--snapshots", (dir / "snaps").string()})
       args.push_back(a);
     std::ostringstream out, err;
-    const int code = eng::runWithArgs(args, out, err);
+    const int code = eng::runWithArgs(args, out, err, gameAdNetwork);
     if (failing) EXPECT_NE(code, 0);
     else EXPECT_EQ(code, 0) << err.str();
     return trace::read(dir / "trace.jsonl");
