@@ -1,4 +1,6 @@
-# Fails when an engine file includes a game header: the engine knows no game class.
+# Fails when an engine file includes a game header: the engine knows no game class. Also fails when
+# the runner's frame loop reaches its command line or harnesses (a port replaces the loop alone), or a
+# harness reaches the command line.
 # Run as: cmake -DENGINE_DIR=src/platform -P CheckEngineIncludes.cmake
 file(GLOB_RECURSE files "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp")
 set(bad "")
@@ -8,7 +10,21 @@ foreach(f IN LISTS files)
     list(APPEND bad "${f}: ${line}")
   endforeach()
 endforeach()
+file(GLOB_RECURSE loop_files "${ENGINE_DIR}/runner/loop/*.h" "${ENGINE_DIR}/runner/loop/*.cpp")
+foreach(f IN LISTS loop_files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/runner/(cli|harness)/")
+  foreach(line IN LISTS lines)
+    list(APPEND bad "${f}: ${line}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE harness_files "${ENGINE_DIR}/runner/harness/*.h" "${ENGINE_DIR}/runner/harness/*.cpp")
+foreach(f IN LISTS harness_files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/runner/cli/")
+  foreach(line IN LISTS lines)
+    list(APPEND bad "${f}: ${line}")
+  endforeach()
+endforeach()
 if(bad)
   list(JOIN bad "\n" text)
-  message(FATAL_ERROR "engine files include game headers:\n${text}")
+  message(FATAL_ERROR "engine files include game headers, or the runner includes against its order:\n${text}")
 endif()

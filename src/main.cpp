@@ -2,6 +2,6 @@
 // it renames this main to the one SDL's start-up calls.
 #include <SDL_main.h>
 
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 
 int main(int argc, char** argv) { return eng::runMain(argc, argv); }

@@ -16,7 +16,7 @@
 #include "shell/Sfx.h"
 
 ENG_TYPE(DecorationItem, eng::Behaviour) {
-  b.field("itemName", &DecorationItem::itemName);
+  b.field("itemName", &DecorationItem::itemName).required();
   b.field("itemCode", &DecorationItem::itemCode);
   b.field("subItemsCount", &DecorationItem::subItemsCount);
   b.field("isReplaceable", &DecorationItem::isReplaceable);
@@ -27,8 +27,8 @@ ENG_TYPE(DecorationItem, eng::Behaviour) {
   b.field("resourcesPath", &DecorationItem::resourcesPath);
   b.field("subItemsGrid", &DecorationItem::subItemsGrid);
   b.field("thumbnailsSpace", &DecorationItem::thumbnailsSpace);
-  b.field("gridElement", &DecorationItem::gridElement);
-  b.field("respectiveItem", &DecorationItem::respectiveItem);
+  b.field("gridElement", &DecorationItem::gridElement).required();
+  b.field("respectiveItem", &DecorationItem::respectiveItem).required();
   b.field("showOnStart", &DecorationItem::showOnStart);
   b.field("itemSound", &DecorationItem::itemSound);
   b.field("panningTools", &DecorationItem::panningTools);

@@ -17,14 +17,14 @@
 #include "shell/Sfx.h"
 
 ENG_TYPE(DressingScene, eng::Behaviour) {
-  b.field("table", &DressingScene::table);
+  b.field("table", &DressingScene::table).required();
   b.field("steak", &DressingScene::steak);
   b.field("chickenLeg", &DressingScene::chickenLeg);
   b.field("items", &DressingScene::items);
   b.field("lights", &DressingScene::lights);
   b.field("plateSound", &DressingScene::plateSound);
   b.field("lightsAnim", &DressingScene::lightsAnim);
-  b.field("settingsButton", &DressingScene::settingsButton);
+  b.field("settingsButton", &DressingScene::settingsButton).required();
   b.op("AnimateItems", &DressingScene::AnimateItems);
   b.op("OnNextClick", &DressingScene::OnNextClick);
 }

@@ -20,9 +20,9 @@
 #include "shell/Sfx.h"
 
 ENG_TYPE(FinalScene, eng::Behaviour) {
-  b.field("refTable", &FinalScene::refTable);
+  b.field("refTable", &FinalScene::refTable).required();
   b.field("menu", &FinalScene::menu);
-  b.field("dialogs", &FinalScene::dialogs);
+  b.field("dialogs", &FinalScene::dialogs).required();
   b.field("settingsButton", &FinalScene::settingsButton);
   b.op("SetupTable", &FinalScene::SetupTable);
   b.op("AnimateMenu", &FinalScene::AnimateMenu);

@@ -4,7 +4,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
 
-ENG_TYPE(MatchRect, eng::Behaviour) { b.field("target", &MatchRect::target); }
+ENG_TYPE(MatchRect, eng::Behaviour) { b.field("target", &MatchRect::target).required(); }
 
 void MatchRect::OnEnable() { match(); }
 

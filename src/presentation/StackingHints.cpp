@@ -10,8 +10,8 @@
 #include "presentation/StackingScene.h"
 
 ENG_TYPE(StackingHints, eng::Behaviour) {
-  b.field("help", &StackingHints::help);
-  b.field("stacking", &StackingHints::stacking);
+  b.field("help", &StackingHints::help).required();
+  b.field("stacking", &StackingHints::stacking).required();
   b.field("subItemsBar", &StackingHints::subItemsBar);
   b.field("categoryHint", &StackingHints::categoryHint);
   b.field("doneButton", &StackingHints::doneButton);

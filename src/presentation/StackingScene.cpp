@@ -26,14 +26,14 @@ std::optional<std::string> checkFixedChildren(const std::vector<std::string>& ch
 }  // namespace
 
 ENG_TYPE(StackingScene, eng::Behaviour) {
-  b.field("burger", &StackingScene::burger).checkedChildren(checkFixedChildren);
+  b.field("burger", &StackingScene::burger).checkedChildren(checkFixedChildren).required();
   b.field("patty", &StackingScene::patty);
   b.field("bunsItem", &StackingScene::bunsItem);
   b.field("bunTop", &StackingScene::bunTop);
   b.field("buttonsBlocker", &StackingScene::buttonsBlocker);
   b.field("pattySound", &StackingScene::pattySound);
   b.field("undoSound", &StackingScene::undoSound);
-  b.field("settingsButton", &StackingScene::settingsButton);
+  b.field("settingsButton", &StackingScene::settingsButton).required();
   b.op("ApplySubItem", &StackingScene::ApplySubItem);
   b.op("SetPosition", &StackingScene::SetPosition);
   b.op("AddPattyClicked", &StackingScene::AddPattyClicked);

@@ -15,8 +15,8 @@ namespace sandbox {
 using namespace eng;
 
 ENG_TYPE(SandboxScene, Behaviour) {
-  b.field("picture", &SandboxScene::picture);
-  b.field("target", &SandboxScene::target);
+  b.field("picture", &SandboxScene::picture).required();
+  b.field("target", &SandboxScene::target).required();
   b.field("sun", &SandboxScene::sun);
   b.field("flame", &SandboxScene::flame);
   b.field("flameFrames", &SandboxScene::flameFrames);

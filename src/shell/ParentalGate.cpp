@@ -18,9 +18,9 @@
 #include "platform/ui/Text.h"
 
 ENG_TYPE(ParentalGate, eng::Behaviour) {
-  b.field("question", &ParentalGate::question);
-  b.field("keys", &ParentalGate::keys);
-  b.field("answer", &ParentalGate::answer);
+  b.field("question", &ParentalGate::question).required();
+  b.field("keys", &ParentalGate::keys).required();
+  b.field("answer", &ParentalGate::answer).required();
   b.field("emptySprite", &ParentalGate::emptySprite);
   b.field("filledSprite", &ParentalGate::filledSprite);
   b.field("wrongSprite", &ParentalGate::wrongSprite);

@@ -17,7 +17,7 @@
 #include "shell/Sfx.h"
 
 ENG_TYPE(SelectionScene, eng::Behaviour) {
-  b.field("menu", &SelectionScene::menu);
+  b.field("menu", &SelectionScene::menu).required();
   b.field("settingsButton", &SelectionScene::settingsButton);
   b.field("dialogs", &SelectionScene::dialogs);
   b.op("AnimateMenu", &SelectionScene::AnimateMenu);

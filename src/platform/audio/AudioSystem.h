@@ -50,7 +50,6 @@ class AudioSystem {
   void setSuspended(bool on);
   // Multiplies every voice's volume, 0..1.
   void setMasterVolume(float volume);
-  float masterVolume() const { return master_; }
 
   // Starts the clip on a free channel; kNoVoice for no clip or no free channel (logged).
   VoiceId play(const ClipPtr& clip, const VoiceStart& how);
