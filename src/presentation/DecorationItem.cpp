@@ -110,10 +110,6 @@ void DecorationItem::ShowSubItems() {
 
 bool DecorationItem::makeThumbnail(eng::Transform& grid, int num) {
   eng::GameObject* element = gridElement.get();
-  if (!element) {
-    eng::Log::error("DecorationItem " + itemName + " has no gridElement to make its thumbnails from");
-    return false;
-  }
   // Asking for a missing picture logs its one line; the thumbnail is left out rather than shown
   // blank, and so is one whose piece would have no picture (an undo thumbnail places none).
   eng::SpritePtr thumb = resources().sprite(thumbPath(num));

@@ -42,8 +42,7 @@ constexpr float kBounceStagger = 0.1f;
 }  // namespace
 
 void DressingScene::Start() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kFinal, false);
-  else eng::Log::error("DressingScene has no settings button to show the next button");
+  settingsButton->ShowNextButton(SceneNames::kFinal, false);
   placeDish();
   if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(plateSound);
   if (eng::Image* image = lights.get())
@@ -84,10 +83,6 @@ void DressingScene::AnimateItems() {
 
 void DressingScene::OnNextClick() {
   eng::GameObject* t = table.get();
-  if (!t) {
-    eng::Log::error("DressingScene has no table to carry over");
-    return;
-  }
   t->transform().SetParent(nullptr, true);
   world().DontDestroyOnLoad(t);
 }

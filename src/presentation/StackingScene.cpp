@@ -47,13 +47,8 @@ StackingScene::StackingScene(Rules rules) : rules_(std::move(rules)), lastItemPo
 
 void StackingScene::Start() {
   sfx = Sfx::FindInScene(*this);
-  if (SettingsButton* settings = settingsButton.get()) {
-    settings->ShowNextButton(SceneNames::kDressing, false);
-    if (eng::GameObject* next = settings->nextButton.get()) next->SetActive(false);
-  } else {
-    eng::Log::error(typeInfo().name() + " has no settings button to lead on to \"" + SceneNames::kDressing.str() +
-                    "\"");
-  }
+  settingsButton->ShowNextButton(SceneNames::kDressing, false);
+  if (eng::GameObject* next = settingsButton->nextButton.get()) next->SetActive(false);
   if (DecorationItem* buns = bunsItem.get()) {
     eng::Ref<StackingScene> self = this;
     eng::Ref<DecorationItem> item = buns;
@@ -141,5 +136,5 @@ void StackingScene::DoneClicked() {
   stack->transform().SetParent(nullptr, true);
   stack->setName(rules_.stackName);
   world().DontDestroyOnLoad(stack);
-  if (SettingsButton* settings = settingsButton.get()) settings->NextClicked();
+  settingsButton->NextClicked();
 }

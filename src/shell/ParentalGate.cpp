@@ -75,7 +75,7 @@ void ParentalGate::Show(const std::string& url) {
     ask();
     return;
   }
-  if (eng::Text* q = question.get()) q->text = restingText;
+  question->text = restingText;
   entered_.clear();
   setKeysTaking(false);
   showAnswer();
@@ -106,7 +106,7 @@ void ParentalGate::ask() {
     asked_.push_back(d);
     words += (i > 0 ? wordSeparator : std::string()) + numberWords[d];
   }
-  if (eng::Text* q = question.get()) q->text = words;
+  question->text = words;
   entered_.clear();
   wrongShownFor_ = -1;
   setKeysTaking(true);
