@@ -11,9 +11,7 @@ void MatchRect::OnEnable() { match(); }
 void MatchRect::Update(float) { match(); }
 
 void MatchRect::match() {
-  const eng::GameObject* t = target.get();
-  if (!t) return;
-  const eng::Transform& from = t->transform();
+  const eng::Transform& from = target->transform();
   eng::Transform& to = transform();
   to.setAnchors(from.anchorMin(), from.anchorMax());
   to.setPivot(from.pivot());
