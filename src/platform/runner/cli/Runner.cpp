@@ -86,10 +86,9 @@ int runCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   Engine engine(engineOptions(o, true));
   // The scenes the game's code names belong to the game's own assets, not to a folder given to check.
   const std::vector<const SceneName*> none;
-  return checkAssets(assets, engine.resources(), out, o.assetsDir.empty() ? SceneName::all() : none, checkDemoScripts) >
-                 0
-             ? 1
-             : 0;
+  const int faults =
+      checkAssets(assets, engine.resources(), out, o.assetsDir.empty() ? SceneName::all() : none, checkDemoScripts);
+  return faults > 0 ? 1 : 0;
 }
 
 // How a game run goes, once the command and the display are known.
