@@ -1,6 +1,8 @@
 # Fails when an include points the wrong way between the folders of src/, naming each such file and
 # include: the engine (platform/) includes no game header, and a game folder includes only the game
-# folders below it, as the table says. Files at the top of src/ (main) may include anything.
+# folders below it, as the table says. Inside the runner, the frame loop (runner/loop/, what a port
+# replaces) reaches neither the command line (runner/cli/) nor the harnesses (runner/harness/), and
+# a harness does not reach the command line. Files at the top of src/ (main) may include anything.
 # Run as: cmake -DSOURCE_DIR=src -P CheckIncludes.cmake
 #
 #   presentation   stations
@@ -45,6 +47,14 @@ foreach(f IN LISTS files)
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
     get_filename_component(to "${header}" DIRECTORY)
+    if(from MATCHES "^platform/runner/loop(/|$)" AND to MATCHES "^platform/runner/(cli|harness)(/|$)")
+      list(APPEND bad "${top}/${rel}: ${line} (the runner's loop includes neither its command line nor its harnesses)")
+      continue()
+    endif()
+    if(from MATCHES "^platform/runner/harness(/|$)" AND to MATCHES "^platform/runner/cli(/|$)")
+      list(APPEND bad "${top}/${rel}: ${line} (a harness does not include the runner's command line)")
+      continue()
+    endif()
     if(to STREQUAL "" OR to STREQUAL from OR to MATCHES "^platform(/|$)")
       continue()
     endif()

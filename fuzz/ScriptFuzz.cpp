@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/runner/Script.h"
+#include "platform/runner/harness/Script.h"
 
 using namespace eng;
 

@@ -3,6 +3,6 @@
 #include <SDL_main.h>
 
 #include "ads/house/HouseAdNetwork.h"
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 
 int main(int argc, char** argv) { return eng::runMain(argc, argv, HouseAdNetwork::create); }

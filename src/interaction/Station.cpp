@@ -8,7 +8,7 @@
 #include "services/Sfx.h"
 
 ENG_TYPE(Station, eng::Behaviour) {
-  b.field("help", &Station::help);
+  b.field("help", &Station::help).required();
   b.field("itemPickSound", &Station::itemPickSound);
   b.field("itemDropSound", &Station::itemDropSound);
   b.field("notYetSound", &Station::notYetSound);
@@ -36,8 +36,7 @@ void Station::SetSelectedItem(Item* item) {
 }
 
 void Station::ItemReleased(Item*) {
-  if (showHelp)
-    if (Help* hand = help.get()) hand->ShowHelp(kHintAgainDelay);
+  if (showHelp) help->ShowHelp(kHintAgainDelay);
   playSound(itemDropSound);
 }
 
@@ -45,18 +44,15 @@ bool Station::AnswerOutOfTurn(const Item& item) {
   if (!waitsForItsTurn(item)) return false;
   playSound(notYetSound);
   Item* inTurn = itemInTurn();
-  Help* hand = help.get();
   // The hand starts over at once from the item in turn, unless that one is in the child's hand.
-  if (hand && inTurn && inTurn->canDrag && !inTurn->isHoldingItem) {
-    hand->StopHelp();
-    hand->ShowHelp(0.f);
+  if (inTurn && inTurn->canDrag && !inTurn->isHoldingItem) {
+    help->StopHelp();
+    help->ShowHelp(0.f);
   }
   return true;
 }
 
-void Station::stopHelp() {
-  if (Help* hand = help.get()) hand->StopHelp();
-}
+void Station::stopHelp() { help->StopHelp(); }
 
 void Station::playSound(const eng::ClipPtr& clip) {
   if (sfx) sfx->PlaySoundEffect(clip);

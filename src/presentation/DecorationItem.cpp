@@ -16,7 +16,7 @@
 #include "services/Sfx.h"
 
 ENG_TYPE(DecorationItem, eng::Behaviour) {
-  b.field("itemName", &DecorationItem::itemName);
+  b.field("itemName", &DecorationItem::itemName).required();
   b.field("itemCode", &DecorationItem::itemCode);
   b.field("subItemsCount", &DecorationItem::subItemsCount);
   b.field("isReplaceable", &DecorationItem::isReplaceable);
@@ -27,8 +27,8 @@ ENG_TYPE(DecorationItem, eng::Behaviour) {
   b.field("resourcesPath", &DecorationItem::resourcesPath);
   b.field("subItemsGrid", &DecorationItem::subItemsGrid);
   b.field("thumbnailsSpace", &DecorationItem::thumbnailsSpace);
-  b.field("gridElement", &DecorationItem::gridElement);
-  b.field("respectiveItem", &DecorationItem::respectiveItem);
+  b.field("gridElement", &DecorationItem::gridElement).required();
+  b.field("respectiveItem", &DecorationItem::respectiveItem).required();
   b.field("showOnStart", &DecorationItem::showOnStart);
   b.field("itemSound", &DecorationItem::itemSound);
   b.field("panningTools", &DecorationItem::panningTools);
@@ -110,10 +110,6 @@ void DecorationItem::ShowSubItems() {
 
 bool DecorationItem::makeThumbnail(eng::Transform& grid, int num) {
   eng::GameObject* element = gridElement.get();
-  if (!element) {
-    eng::Log::error("DecorationItem " + itemName + " has no gridElement to make its thumbnails from");
-    return false;
-  }
   // Asking for a missing picture logs its one line; the thumbnail is left out rather than shown
   // blank, and so is one whose piece would have no picture (an undo thumbnail places none).
   eng::SpritePtr thumb = resources().sprite(thumbPath(num));

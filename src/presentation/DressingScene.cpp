@@ -17,14 +17,14 @@
 #include "shell/SettingsButton.h"
 
 ENG_TYPE(DressingScene, eng::Behaviour) {
-  b.field("table", &DressingScene::table);
+  b.field("table", &DressingScene::table).required();
   b.field("steak", &DressingScene::steak);
   b.field("chickenLeg", &DressingScene::chickenLeg);
   b.field("items", &DressingScene::items);
   b.field("lights", &DressingScene::lights);
   b.field("plateSound", &DressingScene::plateSound);
   b.field("lightsAnim", &DressingScene::lightsAnim);
-  b.field("settingsButton", &DressingScene::settingsButton);
+  b.field("settingsButton", &DressingScene::settingsButton).required();
   b.op("AnimateItems", &DressingScene::AnimateItems);
   b.op("OnNextClick", &DressingScene::OnNextClick);
 }
@@ -42,8 +42,7 @@ constexpr float kBounceStagger = 0.1f;
 }  // namespace
 
 void DressingScene::Start() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kFinal, false);
-  else eng::Log::error("DressingScene has no settings button to show the next button");
+  settingsButton->ShowNextButton(SceneNames::kFinal, false);
   placeDish();
   if (Sfx* player = Sfx::FindInScene(*this)) player->PlaySoundEffect(plateSound);
   if (eng::Image* image = lights.get())
@@ -84,10 +83,6 @@ void DressingScene::AnimateItems() {
 
 void DressingScene::OnNextClick() {
   eng::GameObject* t = table.get();
-  if (!t) {
-    eng::Log::error("DressingScene has no table to carry over");
-    return;
-  }
   t->transform().SetParent(nullptr, true);
   world().DontDestroyOnLoad(t);
 }

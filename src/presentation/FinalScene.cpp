@@ -20,9 +20,9 @@
 #include "shell/SettingsButton.h"
 
 ENG_TYPE(FinalScene, eng::Behaviour) {
-  b.field("refTable", &FinalScene::refTable);
+  b.field("refTable", &FinalScene::refTable).required();
   b.field("menu", &FinalScene::menu);
-  b.field("dialogs", &FinalScene::dialogs);
+  b.field("dialogs", &FinalScene::dialogs).required();
   b.field("settingsButton", &FinalScene::settingsButton);
   b.op("SetupTable", &FinalScene::SetupTable);
   b.op("AnimateMenu", &FinalScene::AnimateMenu);
@@ -64,8 +64,8 @@ void FinalScene::SetupTable() {
   prefs().SetInt(prefs().GetString("Item"), 1);
   eng::GameObject* table = world().Find("Table");
   eng::GameObject* place = refTable.get();
-  if (!table || !place) {
-    eng::Log::error("FinalScene has no carried-over Table or no refTable");
+  if (!table) {
+    eng::Log::error("FinalScene has no carried-over Table");
     return;
   }
   eng::Transform& t = table->transform();
@@ -83,10 +83,7 @@ void FinalScene::AnimateMenu() {
     DressingScene::BounceChildren(tweens(), *m->transform().GetChild(0));
 }
 
-void FinalScene::ShowRateDialog() {
-  if (DialogsScript* d = dialogs.get()) d->ShowRateDialog();
-  else eng::Log::error("FinalScene has no dialogs for the rating dialog");
-}
+void FinalScene::ShowRateDialog() { dialogs->ShowRateDialog(); }
 
 void FinalScene::HomeClicked() {
   if (sfx) sfx->PlayButtonSound();

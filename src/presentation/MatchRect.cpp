@@ -4,16 +4,14 @@
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
 
-ENG_TYPE(MatchRect, eng::Behaviour) { b.field("target", &MatchRect::target); }
+ENG_TYPE(MatchRect, eng::Behaviour) { b.field("target", &MatchRect::target).required(); }
 
 void MatchRect::OnEnable() { match(); }
 
 void MatchRect::Update(float) { match(); }
 
 void MatchRect::match() {
-  const eng::GameObject* t = target.get();
-  if (!t) return;
-  const eng::Transform& from = t->transform();
+  const eng::Transform& from = target->transform();
   eng::Transform& to = transform();
   to.setAnchors(from.anchorMin(), from.anchorMax());
   to.setPivot(from.pivot());

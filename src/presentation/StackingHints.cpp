@@ -10,8 +10,8 @@
 #include "presentation/StackingScene.h"
 
 ENG_TYPE(StackingHints, eng::Behaviour) {
-  b.field("help", &StackingHints::help);
-  b.field("stacking", &StackingHints::stacking);
+  b.field("help", &StackingHints::help).required();
+  b.field("stacking", &StackingHints::stacking).required();
   b.field("subItemsBar", &StackingHints::subItemsBar);
   b.field("categoryHint", &StackingHints::categoryHint);
   b.field("doneButton", &StackingHints::doneButton);
@@ -43,7 +43,7 @@ void StackingHints::Update(float dt) {
   if (!isPrimed) {
     isPrimed = true;
     barFirst = firstOfBar();
-    if (const StackingScene* s = stacking.get()) layers = s->AddedLayers();
+    layers = stacking->AddedLayers();
   }
   bool busy = input().pointerHeld();
   if (const eng::GameObject* first = firstOfBar(); first != barFirst) {
@@ -56,8 +56,8 @@ void StackingHints::Update(float dt) {
     appliedSinceOpen = true;
     busy = true;
   }
-  if (const StackingScene* s = stacking.get(); s && s->AddedLayers() != layers) {
-    layers = s->AddedLayers();
+  if (stacking->AddedLayers() != layers) {
+    layers = stacking->AddedLayers();
     busy = true;
   }
   if (busy) {
@@ -70,7 +70,7 @@ void StackingHints::Update(float dt) {
   if (isPointing || idle < wait) return;
   Help* hand = help.get();
   eng::GameObject* at = target();
-  if (!hand || !at) return;
+  if (!at) return;
   eng::Transform& t = hand->transform();
   t.setPosition(at->transform().position());
   // The hand reaches right of its fingertip: on the right half of the screen it is turned over,
@@ -86,7 +86,7 @@ void StackingHints::Update(float dt) {
 void StackingHints::stop() {
   if (!isPointing) return;
   isPointing = false;
-  if (Help* hand = help.get()) hand->StopHelp();
+  help->StopHelp();
 }
 
 eng::GameObject* StackingHints::target() const {

@@ -26,14 +26,14 @@ std::optional<std::string> checkFixedChildren(const std::vector<std::string>& ch
 }  // namespace
 
 ENG_TYPE(StackingScene, eng::Behaviour) {
-  b.field("burger", &StackingScene::burger).checkedChildren(checkFixedChildren);
+  b.field("burger", &StackingScene::burger).checkedChildren(checkFixedChildren).required();
   b.field("patty", &StackingScene::patty);
   b.field("bunsItem", &StackingScene::bunsItem);
   b.field("bunTop", &StackingScene::bunTop);
   b.field("buttonsBlocker", &StackingScene::buttonsBlocker);
   b.field("pattySound", &StackingScene::pattySound);
   b.field("undoSound", &StackingScene::undoSound);
-  b.field("settingsButton", &StackingScene::settingsButton);
+  b.field("settingsButton", &StackingScene::settingsButton).required();
   b.op("ApplySubItem", &StackingScene::ApplySubItem);
   b.op("SetPosition", &StackingScene::SetPosition);
   b.op("AddPattyClicked", &StackingScene::AddPattyClicked);
@@ -47,13 +47,8 @@ StackingScene::StackingScene(Rules rules) : rules_(std::move(rules)), lastItemPo
 
 void StackingScene::Start() {
   sfx = Sfx::FindInScene(*this);
-  if (SettingsButton* settings = settingsButton.get()) {
-    settings->ShowNextButton(SceneNames::kDressing, false);
-    if (eng::GameObject* next = settings->nextButton.get()) next->SetActive(false);
-  } else {
-    eng::Log::error(typeInfo().name() + " has no settings button to lead on to \"" + SceneNames::kDressing.str() +
-                    "\"");
-  }
+  settingsButton->ShowNextButton(SceneNames::kDressing, false);
+  if (eng::GameObject* next = settingsButton->nextButton.get()) next->SetActive(false);
   if (DecorationItem* buns = bunsItem.get()) {
     eng::Ref<StackingScene> self = this;
     eng::Ref<DecorationItem> item = buns;
@@ -141,5 +136,5 @@ void StackingScene::DoneClicked() {
   stack->transform().SetParent(nullptr, true);
   stack->setName(rules_.stackName);
   world().DontDestroyOnLoad(stack);
-  if (SettingsButton* settings = settingsButton.get()) settings->NextClicked();
+  settingsButton->NextClicked();
 }

@@ -15,8 +15,8 @@ namespace sandbox {
 using namespace eng;
 
 ENG_TYPE(SandboxScene, Behaviour) {
-  b.field("picture", &SandboxScene::picture);
-  b.field("target", &SandboxScene::target);
+  b.field("picture", &SandboxScene::picture).required();
+  b.field("target", &SandboxScene::target).required();
   b.field("sun", &SandboxScene::sun);
   b.field("flame", &SandboxScene::flame);
   b.field("flameFrames", &SandboxScene::flameFrames);
@@ -70,7 +70,7 @@ void SandboxScene::say(const std::string& text) {
 
 void SandboxScene::PictureDropped(GameObject* pictureObject) {
   GameObject* tgt = target.get();
-  if (!pictureObject || !tgt) return;
+  if (!pictureObject) return;
   TweenManager& tw = tweens();
   Transform& pt = pictureObject->transform();
   tw.Kill(pt);
@@ -106,12 +106,10 @@ void SandboxScene::PictureDropped(GameObject* pictureObject) {
 
 void SandboxScene::AgainClicked() {
   if (AudioSource* s = sfx.get()) s->PlayOneShot(clickClip);
-  if (SandboxPicture* p = picture.get()) {
-    p->ResetPicture();
-    if (Image* img = p->gameObject().GetComponent<Image>()) {
-      tweens().Kill(*img);
-      img->color = {1, 1, 1, 1};
-    }
+  picture->ResetPicture();
+  if (Image* img = picture->gameObject().GetComponent<Image>()) {
+    tweens().Kill(*img);
+    img->color = {1, 1, 1, 1};
   }
   riseSun();
   say(idleText);

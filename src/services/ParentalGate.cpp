@@ -19,9 +19,9 @@
 #include "platform/ui/Text.h"
 
 ENG_TYPE(ParentalGate, eng::Behaviour) {
-  b.field("question", &ParentalGate::question);
-  b.field("keys", &ParentalGate::keys);
-  b.field("answer", &ParentalGate::answer);
+  b.field("question", &ParentalGate::question).required();
+  b.field("keys", &ParentalGate::keys).required();
+  b.field("answer", &ParentalGate::answer).required();
   b.field("emptySprite", &ParentalGate::emptySprite);
   b.field("filledSprite", &ParentalGate::filledSprite);
   b.field("wrongSprite", &ParentalGate::wrongSprite);
@@ -87,7 +87,7 @@ void ParentalGate::Show(const std::string& url, std::function<void()> then) {
     ask();
     return;
   }
-  if (eng::Text* q = question.get()) q->text = restingText;
+  question->text = restingText;
   entered_.clear();
   setKeysTaking(false);
   showAnswer();
@@ -118,7 +118,7 @@ void ParentalGate::ask() {
     asked_.push_back(d);
     words += (i > 0 ? wordSeparator : std::string()) + numberWords[d];
   }
-  if (eng::Text* q = question.get()) q->text = words;
+  question->text = words;
   entered_.clear();
   wrongShownFor_ = -1;
   setKeysTaking(true);

@@ -16,7 +16,7 @@
 
 ENG_TYPE(LoadingScene, eng::Behaviour) {
   b.field("loading", &LoadingScene::loading);
-  b.field("loadingSprites", &LoadingScene::loadingSprites);
+  b.field("loadingSprites", &LoadingScene::loadingSprites).required();
   b.field("frameRate", &LoadingScene::frameRate);
   b.field("progressFill", &LoadingScene::progressFill);
   b.field("progressMarker", &LoadingScene::progressMarker);

@@ -17,7 +17,7 @@
 #include "shell/DialogsScript.h"
 
 ENG_TYPE(SelectionScene, eng::Behaviour) {
-  b.field("menu", &SelectionScene::menu);
+  b.field("menu", &SelectionScene::menu).required();
   b.field("settingsButton", &SelectionScene::settingsButton);
   b.field("dialogs", &SelectionScene::dialogs);
   b.op("AnimateMenu", &SelectionScene::AnimateMenu);
@@ -48,17 +48,15 @@ void SelectionScene::Start() {
   eng::GameObject* found = world().Find("AdsManager");
   adsManager = found ? found->GetComponent<AdsManager>() : nullptr;
   prefs().SetInt("isFromGamePlay", 1);
-  if (eng::GameObject* m = menu.get()) {
-    for (eng::Transform* dish : m->transform().children())
-      if (prefs().GetInt(dish->gameObject().name()) == 1 && dish->childCount() > 0)
-        dish->GetChild(0)->gameObject().SetActive(true);
-  }
+  for (eng::Transform* dish : menu->transform().children())
+    if (prefs().GetInt(dish->gameObject().name()) == 1 && dish->childCount() > 0)
+      dish->GetChild(0)->gameObject().SetActive(true);
   AnimateMenu();
 }
 
 void SelectionScene::AnimateMenu() {
   eng::GameObject* m = menu.get();
-  const int count = m ? m->transform().childCount() : 0;
+  const int count = m->transform().childCount();
   if (count == 0) return;
   int num = random().Range(0, count);
   // With a single button there is no other one to pick: it pops every time.

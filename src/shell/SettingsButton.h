@@ -74,7 +74,6 @@ class SettingsButton : public eng::Behaviour {
   // False within 0.4 s of scaled game time after an accepted tap.
   bool clickable() const;
   const std::string& nextSceneName() const { return nextScene; }
-  const std::string& prevSceneName() const { return prevScene; }
 
  private:
   double canClickFrom = 0;  // scaled game time (seconds) from which a tap is accepted again

@@ -16,17 +16,17 @@
 #include "stations/GrillCooking.h"
 
 ENG_TYPE(GrillScene, Station) {
-  b.field("settingsButton", &GrillScene::settingsButton);
-  b.field("plate", &GrillScene::plate);
+  b.field("settingsButton", &GrillScene::settingsButton).required();
+  b.field("plate", &GrillScene::plate).required();
   b.field("coals", &GrillScene::coals);
   b.field("coalSprites", &GrillScene::coalSprites);
-  b.field("item", &GrillScene::item);
+  b.field("item", &GrillScene::item).required();
   b.field("smoke", &GrillScene::smoke);
   b.field("roastedImage", &GrillScene::roastedImage);
   b.field("nextScene", &GrillScene::nextScene).namesScene();
   b.field("progressBar", &GrillScene::progressBar);
-  b.field("progressBarFiller", &GrillScene::progressBarFiller);
-  b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem);
+  b.field("progressBarFiller", &GrillScene::progressBarFiller).required();
+  b.field("progressBarFillerItem", &GrillScene::progressBarFillerItem).required();
   b.field("grillSound", &GrillScene::grillSound);
   b.field("cooking", &GrillScene::cooking);
   b.op("FlipItem", &GrillScene::FlipItem);
@@ -63,10 +63,6 @@ void GrillScene::Start() {
 
 void GrillScene::ShowPlate() {
   eng::GameObject* p = plate.get();
-  if (!p) {
-    eng::Log::error("GrillScene has no plate");
-    return;
-  }
   eng::TweenManager& tw = tweens();
   plateArrival = tw.CreateSequence(this)
                      .AppendInterval(kPlateDelay)
@@ -77,11 +73,9 @@ void GrillScene::ShowPlate() {
 
 void GrillScene::SetupScreen() {
   showHelp = true;
-  Help* hand = help.get();
-  eng::GameObject* p = plate.get();
   eng::Image* roasted = roastedImage.get();
-  if (hand && p && roasted)
-    hand->ShowHelp(p->transform().position() + kHintStartOffset, roasted->transform().position() + kHintEndOffset,
+  if (roasted)
+    help->ShowHelp(plate->transform().position() + kHintStartOffset, roasted->transform().position() + kHintEndOffset,
                    kHintDelay);
 }
 
@@ -98,11 +92,10 @@ void GrillScene::PutItemOnGrill() {
   tweens().Kill(plateArrival);
   showHelp = false;
   stopHelp();
-  if (Help* hand = help.get()) hand->gameObject().SetActive(false);
+  help->gameObject().SetActive(false);
   if (Item* selected = selectedItem.get()) selected->gameObject().SetActive(false);
   setActive(item, true);
   eng::GameObject* p = plate.get();
-  if (!p) return;
   eng::GameObject* filler = progressBarFiller.get();
   eng::GameObject* marker = progressBarFillerItem.get();
   eng::TweenManager& tw = tweens();
@@ -123,19 +116,13 @@ void GrillScene::StartGrilling() {
   if (GrillCooking* c = cooking.get()) c->FirstSide(kSideSeconds);
   setActive(progressBar, true);
   setActive(smoke, true);
-  if (!progressBarFiller.get() || !progressBarFillerItem.get())
-    eng::Log::error("GrillScene has no progress bar filler or marker");
 }
 
 void GrillScene::ShowFlipHelp() {
   setActive(progressBar, false);
-  Help* hand = help.get();
-  eng::GameObject* meat = item.get();
-  if (hand && meat) {
-    hand->gameObject().SetActive(true);
-    hand->transform().setPosition(meat->transform().position() + kBlinkOffset);
-    hand->ShowBlinkHelp(kHintDelay);
-  }
+  help->gameObject().SetActive(true);
+  help->transform().setPosition(item->transform().position() + kBlinkOffset);
+  help->ShowBlinkHelp(kHintDelay);
   setFlipButton(true);
 }
 
@@ -144,10 +131,6 @@ void GrillScene::FlipItem() {
   setFlipButton(false);
   if (GrillCooking* c = cooking.get()) c->Flipped();
   eng::GameObject* meat = item.get();
-  if (!meat) {
-    eng::Log::error("GrillScene has no meat on the grill to flip");
-    return;
-  }
   eng::TweenManager& tw = tweens();
   // Squashed flat in 0.3 s, roasted side up, back to full height while the second side grills.
   eng::Sequence& flip = tw.CreateSequence(this)
@@ -156,7 +139,6 @@ void GrillScene::FlipItem() {
                             .Append(tw.ScaleY(meat->transform(), 1, kFlipSeconds));
   eng::GameObject* filler = progressBarFiller.get();
   eng::GameObject* marker = progressBarFillerItem.get();
-  if (!filler || !marker) return;
   flip.Join(tw.LocalMoveX(filler->transform(), kFillerFullX, kSideSeconds).From(kSecondSideFillerX))
       .Join(tw.LocalMoveX(marker->transform(), kMarkerFullX, kSideSeconds).From(kSecondSideMarkerX))
       .AppendCallback([this] { ShowNextButton(); });
@@ -166,16 +148,13 @@ void GrillScene::ShowRoastedSide() {
   if (eng::Image* roasted = roastedImage.get()) roasted->gameObject().SetActive(true);
   if (GrillCooking* c = cooking.get()) c->SecondSide(kSideSeconds);
   setActive(progressBar, true);
-  if (!progressBarFiller.get() || !progressBarFillerItem.get())
-    eng::Log::error("GrillScene has no progress bar filler or marker");
 }
 
 void GrillScene::ShowNextButton() {
   setActive(progressBar, false);
   if (GrillCooking* c = cooking.get()) c->Done();
   Constants::showAdOnLoad = true;
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(nextScene, true);
-  else eng::Log::error("GrillScene has no settings button to show the next button");
+  settingsButton->ShowNextButton(nextScene, true);
 }
 
 void GrillScene::setFlipButton(bool on) {

@@ -18,10 +18,10 @@
 using eng::Vec3;
 
 ENG_TYPE(HammerScene, Station) {
-  b.field("settingsButton", &HammerScene::settingsButton);
-  b.field("meat", &HammerScene::meat);
-  b.field("hammeredMeat", &HammerScene::hammeredMeat);
-  b.field("hammer", &HammerScene::hammer);
+  b.field("settingsButton", &HammerScene::settingsButton).required();
+  b.field("meat", &HammerScene::meat).required();
+  b.field("hammeredMeat", &HammerScene::hammeredMeat).required();
+  b.field("hammer", &HammerScene::hammer).required();
   b.field("hammer2", &HammerScene::hammer2);
   b.field("progressBar", &HammerScene::progressBar);
   b.field("progressBarFiller", &HammerScene::progressBarFiller);
@@ -47,10 +47,7 @@ constexpr float kDoneDelay = 0.1f, kNextButtonDelay = 1;
 
 void HammerScene::Start() {
   Station::Start();
-  Help* hand = help.get();
-  eng::GameObject* steak = meat.get();
-  if (hand && steak)
-    hand->ShowHelp(hand->transform().position(), steak->transform().position() + kHintEndOffset, kFirstHintDelay);
+  help->ShowHelp(help->transform().position(), meat->transform().position() + kHintEndOffset, kFirstHintDelay);
 }
 
 void HammerScene::ItemOnTriggerEnter(eng::GameObject*) {
@@ -63,7 +60,7 @@ void HammerScene::ItemOnTriggerEnter(eng::GameObject*) {
 }
 
 void HammerScene::SetupForHammering() {
-  if (eng::GameObject* rest = hammer.get()) rest->SetActive(false);
+  hammer->SetActive(false);
   if (Item* item = selectedItem.get()) {
     item->EnableDrag(false);
     item->Reset();
@@ -106,26 +103,24 @@ void HammerScene::LandBlow() {
     sparkles->transform().setLocalPosition(striker->transform().localPosition());
     sparkles->Play();
   }
-  eng::Image* overlay = hammeredMeat.get();
-  if (overlay) overlay->setAlpha(overlay->alpha() + kAlphaPerStrike);
-  if (eng::GameObject* steak = meat.get()) {
-    eng::Transform& st = steak->transform();
-    st.setLocalScale(st.localScale() + Vec3{kGrowthPerStrike, kGrowthPerStrike, kGrowthPerStrike});
-    // The raw steak fades out over the second half of the overlay's fade-in, so that once the
-    // hammered picture is fully in, the raw rim no longer shows around it.
-    if (eng::Image* raw = steak->GetComponent<eng::Image>(); raw && overlay)
-      raw->setAlpha(std::clamp(2 * (1 - overlay->alpha()), 0.f, 1.f));
-  }
+  eng::Image& overlay = *hammeredMeat;
+  overlay.setAlpha(overlay.alpha() + kAlphaPerStrike);
+  eng::Transform& st = meat->transform();
+  st.setLocalScale(st.localScale() + Vec3{kGrowthPerStrike, kGrowthPerStrike, kGrowthPerStrike});
+  // The raw steak fades out over the second half of the overlay's fade-in, so that once the
+  // hammered picture is fully in, the raw rim no longer shows around it.
+  if (eng::Image* raw = meat->GetComponent<eng::Image>())
+    raw->setAlpha(std::clamp(2 * (1 - overlay.alpha()), 0.f, 1.f));
 }
 
 void HammerScene::DoneHammering() {
   if (eng::GameObject* bar = progressBar.get()) bar->SetActive(false);
   if (eng::GameObject* striker = hammer2.get()) striker->SetActive(false);
-  if (eng::GameObject* rest = hammer.get()) rest->SetActive(true);
+  hammer->SetActive(true);
   Invoke("ShowNextButton", kNextButtonDelay);
 }
 
 void HammerScene::ShowNextButton() {
   Constants::showAdOnLoad = true;
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kSteakMarinating, true);
+  settingsButton->ShowNextButton(SceneNames::kSteakMarinating, true);
 }

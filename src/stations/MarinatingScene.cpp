@@ -17,15 +17,15 @@ using eng::Vec2;
 using eng::Vec3;
 
 ENG_TYPE(MarinatingScene, Station) {
-  b.field("settingsButton", &MarinatingScene::settingsButton);
-  b.field("plate", &MarinatingScene::plate);
+  b.field("settingsButton", &MarinatingScene::settingsButton).required();
+  b.field("plate", &MarinatingScene::plate).required();
   b.field("nextScene", &MarinatingScene::nextScene).namesScene();
   b.field("saltInPlate", &MarinatingScene::saltInPlate);
   b.field("pepperInPlate", &MarinatingScene::pepperInPlate);
   b.field("sauceInPlate", &MarinatingScene::sauceInPlate);
-  b.field("marinatedChicken", &MarinatingScene::marinatedChicken);
+  b.field("marinatedChicken", &MarinatingScene::marinatedChicken).required();
   b.field("sauceBottlePos", &MarinatingScene::sauceBottlePos);
-  b.field("ingredients", &MarinatingScene::ingredients);
+  b.field("ingredients", &MarinatingScene::ingredients).required();
   b.field("progressBar", &MarinatingScene::progressBar);
   b.field("progressBarFiller", &MarinatingScene::progressBarFiller);
   b.field("progressBarFillerItem", &MarinatingScene::progressBarFillerItem);
@@ -58,13 +58,9 @@ constexpr float kNextButtonDelay = 1;
 void MarinatingScene::Start() {
   Station::Start();
   progressOffset = offset * 100 * kBarWidth / 100;
-  eng::GameObject* first = ingredients.empty() ? nullptr : ingredients.front().get();
-  eng::GameObject* dish = plate.get();
-  if (!first || !dish) {
-    eng::Log::error("MarinatingScene needs a plate and at least one ingredient");
-    return;
-  }
-  ShowHelp(first->transform().position(), dish->transform().position(), kHintStartOffset, kHintEndOffset,
+  eng::GameObject* first = turns.currentEntry();
+  if (!first) return;
+  ShowHelp(first->transform().position(), plate->transform().position(), kHintStartOffset, kHintEndOffset,
            kFirstHintDelay);
 }
 
@@ -75,7 +71,7 @@ void MarinatingScene::ItemReleased(Item* item) {
 
 void MarinatingScene::ItemOnTriggerEnter(eng::GameObject*) {
   // A held seasoning can leave and touch the meat again while its chain runs: one chain at a time.
-  if (isAddingIng) return;
+  if (turns.acting()) return;
   Item* item = selectedItem.get();
   if (!item) return;
   const std::string& name = item->name();
@@ -83,7 +79,7 @@ void MarinatingScene::ItemOnTriggerEnter(eng::GameObject*) {
   else if (name == "Pepper") shake(pepperInPlate.get());
   else if (name == "BBQ Sauce") PourSauce();
   else return;
-  isAddingIng = true;
+  turns.startActing();
   showHelp = false;
   stopHelp();
   if (Item* still = selectedItem.get()) still->EnableDrag(false);
@@ -113,7 +109,6 @@ void MarinatingScene::StopMarinatingChicken() {
 void MarinatingScene::IsMarinatingChicken() {
   if (!canMarinate) return;
   eng::Image* look = marinatedChicken.get();
-  if (!look) return;
   const float a = look->alpha();
   if (a >= 1) {
     canMarinate = false;
@@ -130,14 +125,12 @@ void MarinatingScene::IsMarinatingChicken() {
     marker->transform().setAnchoredPosition(marker->transform().anchoredPosition() + step);
 }
 
-void MarinatingScene::ShowNextButton() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(nextScene, true);
-}
+void MarinatingScene::ShowNextButton() { settingsButton->ShowNextButton(nextScene, true); }
 
 void MarinatingScene::shake(eng::GameObject* layer) {
   Item* item = selectedItem.get();
   eng::GameObject* dish = plate.get();
-  if (!item || !dish) return;
+  if (!item) return;
   Seasoning::shake(
       *this, *item, dish->transform(), {kShakerLandX, kShakerLandY + ingYPosOffset},
       layer ? layer->GetComponent<eng::Graphic>() : nullptr, [this] { playSound(saltSound); },
@@ -147,7 +140,7 @@ void MarinatingScene::shake(eng::GameObject* layer) {
 void MarinatingScene::PourSauce() {
   Item* item = selectedItem.get();
   eng::GameObject* dish = plate.get();
-  if (!item || !dish) return;
+  if (!item) return;
   eng::GameObject* layer = sauceInPlate.get();
   Seasoning::pour(
       *this, *item, dish->transform(), sauceBottlePos, layer ? &layer->transform() : nullptr, kSecondResetDelay,
@@ -156,9 +149,7 @@ void MarinatingScene::PourSauce() {
 
 void MarinatingScene::EnableNextItem() {
   stopHelp();
-  isAddingIng = false;
-  if (currentIngNum < static_cast<int>(ingredients.size()) - 1) {
-    ++currentIngNum;
+  if (turns.advance()) {
     showHelp = true;
     ShowIngredientHelp();
     return;
@@ -170,12 +161,11 @@ void MarinatingScene::EnableNextItem() {
 }
 
 void MarinatingScene::ShowIngredientHelp() {
-  eng::GameObject* next = ingredients[currentIngNum].get();
+  eng::GameObject* next = turns.currentEntry();
   eng::GameObject* dish = plate.get();
-  Help* hand = help.get();
-  if (!next || !dish) return;
+  if (!next) return;
   const Vec3 at = next->transform().position();
-  if (hand) hand->transform().setPosition(at);
+  help->transform().setPosition(at);
   ShowHelp(at, dish->transform().position(), kHintStartOffset, kHintEndOffset, kIngredientHintDelay);
   Item* item = Seasoning::itemOf(*next);
   if (!item) {
@@ -189,17 +179,13 @@ void MarinatingScene::ShowIngredientHelp() {
 
 void MarinatingScene::ShowMarinatingHelp() {
   Help* hand = help.get();
-  eng::GameObject* dish = plate.get();
-  if (!hand || !dish) return;
   eng::Transform& t = hand->transform();
-  t.setLocalPosition(dish->transform().localPosition() + kRubHintOffset);
+  t.setLocalPosition(plate->transform().localPosition() + kRubHintOffset);
   hand->ShowBackNForthHelp({kRubHintX, t.localPosition().y, 0}, kRubHintDelay, kRubHintLeg);
 }
 
 void MarinatingScene::ShowHelp(Vec3 fromPos, Vec3 to, Vec3 fromOffset, Vec3 toOffset, float delay) {
-  Help* hand = help.get();
-  if (!hand) return;
-  hand->ShowHelp(fromPos + fromOffset, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
+  help->ShowHelp(fromPos + fromOffset, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
 }
 
 void MarinatingScene::DoneMarinating() {
@@ -211,11 +197,6 @@ void MarinatingScene::DoneMarinating() {
   Invoke("ShowNextButton", kNextButtonDelay);
 }
 
-bool MarinatingScene::waitsForItsTurn(const Item& item) const {
-  return Seasoning::turnOf(ingredients, item) > currentIngNum;
-}
+bool MarinatingScene::waitsForItsTurn(const Item& item) const { return turns.waits(item); }
 
-Item* MarinatingScene::itemInTurn() const {
-  if (isAddingIng || canMarinate) return nullptr;
-  return Seasoning::itemAt(ingredients, currentIngNum);
-}
+Item* MarinatingScene::itemInTurn() const { return canMarinate ? nullptr : turns.inTurn(); }

@@ -5,6 +5,7 @@
 #include "interaction/Station.h"
 #include "platform/core/Math.h"
 #include "platform/object/Value.h"
+#include "stations/SeasoningTurns.h"
 
 namespace eng {
 class AudioSource;
@@ -42,12 +43,12 @@ class MarinatingScene : public Station {
   eng::ClipPtr sauceSound;
   eng::ClipPtr marinatingSound;  // looped while rubbing
 
-  int currentIngNum = 0;     // whose turn it is, an index into ingredients
   float ingYPosOffset = 0;   // added to the shakers' landing height
   bool canMarinate = false;  // from the last seasoning until the marinade is opaque
   float offset = 0.15f;      // alpha gained per second of rubbing
   float progressOffset = 0;  // bar units per second, set at start from offset and the bar's 418
-  bool isAddingIng = false;  // a seasoning's chain runs: contacts are ignored
+
+  SeasoningTurns turns{ingredients};  // through ingredients, one at a time
 
   MarinatingScene() : Station(false) {}
   // Sets progressOffset and shows the first hint from the first seasoning to the plate.

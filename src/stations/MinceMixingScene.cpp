@@ -23,14 +23,14 @@ using eng::Vec2;
 using eng::Vec3;
 
 ENG_TYPE(MinceMixingScene, Station) {
-  b.field("settingsButton", &MinceMixingScene::settingsButton);
-  b.field("plate", &MinceMixingScene::plate);
-  b.field("mince", &MinceMixingScene::mince);
-  b.field("minceWithSpices", &MinceMixingScene::minceWithSpices);
+  b.field("settingsButton", &MinceMixingScene::settingsButton).required();
+  b.field("plate", &MinceMixingScene::plate).required();
+  b.field("mince", &MinceMixingScene::mince).required();
+  b.field("minceWithSpices", &MinceMixingScene::minceWithSpices).required();
   b.field("spoonImage", &MinceMixingScene::spoonImage);
   b.field("spoonInBowl", &MinceMixingScene::spoonInBowl);
-  b.field("ingredients", &MinceMixingScene::ingredients);
-  b.field("inBowlIgredients", &MinceMixingScene::inBowlIgredients);
+  b.field("ingredients", &MinceMixingScene::ingredients).required();
+  b.field("inBowlIgredients", &MinceMixingScene::inBowlIgredients).required();
   b.field("sauceBottlePos", &MinceMixingScene::sauceBottlePos);
   b.field("eggAnim", &MinceMixingScene::eggAnim);
   b.field("progressBar", &MinceMixingScene::progressBar);
@@ -68,13 +68,9 @@ void setActive(const eng::Ref<eng::GameObject>& go, bool on) {
 
 void MinceMixingScene::Start() {
   Station::Start();
-  eng::GameObject* first = ingredients.empty() ? nullptr : ingredients.front().get();
-  eng::GameObject* bowl = plate.get();
-  if (!first || !bowl) {
-    eng::Log::error("MinceMixingScene needs a plate and at least one ingredient");
-    return;
-  }
-  ShowHelp(first->transform().position(), bowl->transform().position(), kHintStartOffset, kHintEndOffset,
+  eng::GameObject* first = turns.currentEntry();
+  if (!first) return;
+  ShowHelp(first->transform().position(), plate->transform().position(), kHintStartOffset, kHintEndOffset,
            kFirstHintDelay);
 }
 
@@ -85,7 +81,7 @@ void MinceMixingScene::ItemReleased(Item* item) {
 
 void MinceMixingScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
   // One drop starts one chain: an ingredient held on can touch the bowl again while it acts.
-  if (isAddingIng) return;
+  if (turns.acting()) return;
   Item* item = selectedItem.get();
   if (!item) return;
   const std::string& name = item->name();
@@ -93,14 +89,14 @@ void MinceMixingScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
     if (interactWith && interactWith->name() == "Bowl") StartStirring();
     return;
   }
-  const size_t turn = static_cast<size_t>(currentIngNum);
+  const size_t turn = static_cast<size_t>(turns.current());
   eng::GameObject* inBowl = turn < inBowlIgredients.size() ? inBowlIgredients[turn].get() : nullptr;
   if (name == "Salt" || name == "Pepper") PutShaker(inBowl);
   else if (name == "BBQ Sauce") PourSauce(inBowl);
   else if (name == "Onion" || name == "Garlic") PutOnionAndGarlic(inBowl);
   else if (name == "Egg") PutEgg(inBowl);
   else return;
-  isAddingIng = true;
+  turns.startActing();
   showHelp = false;
   stopHelp();
   if (Item* still = selectedItem.get()) still->EnableDrag(false);
@@ -163,8 +159,7 @@ void MinceMixingScene::ChangeMixtureTexture() {
   // mixing is not finished a second time.
   if (mixtureFrameNum >= kLastMixingFrame) return;
   ++mixtureFrameNum;
-  if (eng::Image* mixture = minceWithSpices.get())
-    mixture->setSprite(resources().sprite(kMixingFramePath + std::to_string(mixtureFrameNum)));
+  minceWithSpices->setSprite(resources().sprite(kMixingFramePath + std::to_string(mixtureFrameNum)));
   if (mixtureFrameNum < kLastMixingFrame) return;
   setActive(progressBar, false);
   if (Item* spoon = selectedItem.get()) {
@@ -176,14 +171,12 @@ void MinceMixingScene::ChangeMixtureTexture() {
   Invoke("DoneMixing", kDoneDelay);
 }
 
-void MinceMixingScene::DoneMixing() {
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kPattyMaking, true);
-}
+void MinceMixingScene::DoneMixing() { settingsButton->ShowNextButton(SceneNames::kPattyMaking, true); }
 
 void MinceMixingScene::PutShaker(eng::GameObject* inBowl) {
   Item* item = selectedItem.get();
   eng::GameObject* bowl = plate.get();
-  if (!item || !bowl) return;
+  if (!item) return;
   Seasoning::shake(
       *this, *item, bowl->transform(), {kShakerLandX, kShakerLandY + ingYPosOffset},
       inBowl ? inBowl->GetComponent<eng::Graphic>() : nullptr, [this] { playSound(saltSound); },
@@ -193,7 +186,7 @@ void MinceMixingScene::PutShaker(eng::GameObject* inBowl) {
 void MinceMixingScene::PourSauce(eng::GameObject* inBowl) {
   Item* item = selectedItem.get();
   eng::GameObject* bowl = plate.get();
-  if (!item || !bowl) return;
+  if (!item) return;
   Seasoning::pour(
       *this, *item, bowl->transform(), sauceBottlePos, inBowl ? &inBowl->transform() : nullptr, kSecondResetDelay,
       [this] { playSound(sauceSound); }, [this] { EnableNextItem(); });
@@ -227,24 +220,21 @@ void MinceMixingScene::PutEgg(eng::GameObject* inBowl) {
 
 void MinceMixingScene::EnableNextItem() {
   stopHelp();
-  const int last = static_cast<int>(ingredients.size()) - 1;
-  if (currentIngNum >= last) return;
-  ++currentIngNum;
+  if (!turns.advance()) return;
   showHelp = true;
   ShowIngredientHelp();
-  isAddingIng = false;
-  if (currentIngNum != last) return;
+  if (!turns.isLast()) return;
   setActive(progressBar, true);
   showHelp = true;
   setActive(mince, false);
 }
 
 void MinceMixingScene::ShowIngredientHelp() {
-  eng::GameObject* next = ingredients[currentIngNum].get();
+  eng::GameObject* next = turns.currentEntry();
   eng::GameObject* bowl = plate.get();
-  if (!next || !bowl) return;
+  if (!next) return;
   const Vec3 at = next->transform().position();
-  if (Help* hand = help.get()) hand->transform().setPosition(at);
+  help->transform().setPosition(at);
   ShowHelp(at, bowl->transform().position(), kHintStartOffset, kHintEndOffset, kIngredientHintDelay);
   Item* item = Seasoning::itemOf(*next);
   if (!item) {
@@ -259,14 +249,9 @@ void MinceMixingScene::ShowIngredientHelp() {
 void MinceMixingScene::ShowHelp(Vec3 fromPos, Vec3 to, Vec3 fromOffset, Vec3 toOffset, float delay) {
   // The spoon and the lower row lie near the bottom edge, the sauce and the egg near the right one.
   const Vec3 from = Help::startOnCanvas(fromPos + fromOffset);
-  if (Help* hand = help.get()) hand->ShowHelp(from, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
+  help->ShowHelp(from, Vec3{to.x + toOffset.x, to.y + toOffset.y, to.z}, delay, false);
 }
 
-bool MinceMixingScene::waitsForItsTurn(const Item& item) const {
-  return Seasoning::turnOf(ingredients, item) > currentIngNum;
-}
+bool MinceMixingScene::waitsForItsTurn(const Item& item) const { return turns.waits(item); }
 
-Item* MinceMixingScene::itemInTurn() const {
-  if (isAddingIng) return nullptr;
-  return Seasoning::itemAt(ingredients, currentIngNum);
-}
+Item* MinceMixingScene::itemInTurn() const { return turns.inTurn(); }

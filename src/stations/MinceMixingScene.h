@@ -5,6 +5,7 @@
 #include "interaction/Station.h"
 #include "platform/core/Math.h"
 #include "platform/object/Value.h"
+#include "stations/SeasoningTurns.h"
 
 namespace eng {
 class AudioSource;
@@ -45,12 +46,12 @@ class MinceMixingScene : public Station {
   eng::ClipPtr eggSound;
   eng::ClipPtr marinatingSound;  // looped while the spoon stirs
 
-  int currentIngNum = 0;       // whose turn it is, an index into ingredients
   float ingYPosOffset = 0;     // added to the shakers' landing height
-  bool isAddingIng = false;    // an ingredient's chain runs: contacts are ignored
   bool isSpoonInBowl = false;  // the spoon touches "Bowl"
   float frameCount = 0;        // seconds of stirring since the last mixing frame
   int mixtureFrameNum = 1;     // the mixing frame shown; 1 is the scene's own picture
+
+  SeasoningTurns turns{ingredients};  // through ingredients, one at a time
 
   MinceMixingScene() : Station(false) {}
   // Shows the first hint from the first ingredient to the bowl.

@@ -14,12 +14,12 @@
 using eng::Vec3;
 
 ENG_TYPE(PattyMakingScene, Station) {
-  b.field("settingsButton", &PattyMakingScene::settingsButton);
-  b.field("spoon", &PattyMakingScene::spoon);
-  b.field("mince", &PattyMakingScene::mince);
+  b.field("settingsButton", &PattyMakingScene::settingsButton).required();
+  b.field("spoon", &PattyMakingScene::spoon).required();
+  b.field("mince", &PattyMakingScene::mince).required();
   b.field("meatBall", &PattyMakingScene::meatBall);
   b.field("meatBallSpoon", &PattyMakingScene::meatBallSpoon);
-  b.field("patty", &PattyMakingScene::patty);
+  b.field("patty", &PattyMakingScene::patty).required();
   b.field("meatballSound", &PattyMakingScene::meatballSound);
   b.field("pattyTapSound", &PattyMakingScene::pattyTapSound);
   b.op("MeatballSqueezed", &PattyMakingScene::MeatballSqueezed);
@@ -54,7 +54,6 @@ void PattyMakingScene::Start() {
   Item* tool = spoon.get();
   Help* hand = help.get();
   eng::GameObject* inBowl = mince.get();
-  if (!tool || !hand || !inBowl) return;
   showHelp = true;
   // The spoon lies near the bottom edge: the hand starts on it from above.
   const Vec3 from = Help::startOnCanvas(tool->transform().position() + kHintStartOffset);
@@ -77,18 +76,13 @@ void PattyMakingScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
     raise(mince, -kScoopDepth);
     playSound(meatballSound);
   } else if (name == "Chopping Board" && meatBall && !meatBall->activeSelf()) {
-    if (Item* tool = spoon.get()) {
-      tool->EnableDrag(false);
-      tool->Reset();
-    }
+    spoon->EnableDrag(false);
+    spoon->Reset();
     setActive(meatBallSpoon, false);
     setActive(meatBall, true);
     showHelp = false;  // from here the meatball's blink shows the way
-    if (Help* hand = help.get()) {
-      if (eng::GameObject* spot = patty.get())
-        hand->transform().setPosition(spot->transform().position() + kBlinkOffset);
-      hand->ShowBlinkHelp(kFirstBlinkDelay);
-    }
+    help->transform().setPosition(patty->transform().position() + kBlinkOffset);
+    help->ShowBlinkHelp(kFirstBlinkDelay);
     playSound(meatballSound);
   }
 }
@@ -119,12 +113,12 @@ void PattyMakingScene::MeatballSqueezed() {
     t.setLocalScale({kMeatBallRestScale, kMeatBallRestScale, 0});
     setActive(patty, true);
     Invoke("ShowNextButton", kNextButtonDelay);
-  } else if (Help* hand = help.get()) {
-    hand->ShowBlinkHelp(kBlinkAgainDelay);
+  } else {
+    help->ShowBlinkHelp(kBlinkAgainDelay);
   }
 }
 
 void PattyMakingScene::ShowNextButton() {
   Constants::showAdOnLoad = true;
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(SceneNames::kPattyGrill, true);
+  settingsButton->ShowNextButton(SceneNames::kPattyGrill, true);
 }

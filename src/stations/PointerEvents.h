@@ -30,8 +30,6 @@ class PointerEvents : public eng::Behaviour {
   void OnPointerUp(eng::PointerEvent&) override;
   void Update(float dt) override;
 
-  bool isMoving() const { return moving; }
-
  private:
   static void fire(const std::shared_ptr<eng::EventList>& list) {
     if (list) list->Invoke();

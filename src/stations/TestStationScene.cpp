@@ -10,9 +10,9 @@
 #include "shell/SettingsButton.h"
 
 ENG_TYPE(TestStationScene, Station) {
-  b.field("settingsButton", &TestStationScene::settingsButton);
-  b.field("sausage", &TestStationScene::sausage);
-  b.field("plate", &TestStationScene::plate);
+  b.field("settingsButton", &TestStationScene::settingsButton).required();
+  b.field("sausage", &TestStationScene::sausage).required();
+  b.field("plate", &TestStationScene::plate).required();
   b.field("helpStartOffset", &TestStationScene::helpStartOffset);
   b.field("helpEndOffset", &TestStationScene::helpEndOffset);
   b.field("landingOffset", &TestStationScene::landingOffset);
@@ -29,9 +29,7 @@ constexpr float kLandingSeconds = 0.35f;
 
 void TestStationScene::Start() {
   Station::Start();
-  Help* hand = help.get();
-  if (showHelp && hand && sausage && plate)
-    hand->ShowHelp(sausage->transform(), plate->transform(), helpStartOffset, helpEndOffset);
+  if (showHelp) help->ShowHelp(sausage->transform(), plate->transform(), helpStartOffset, helpEndOffset);
 }
 
 void TestStationScene::ItemOnTriggerEnter(eng::GameObject* interactWith) {
@@ -62,6 +60,5 @@ void TestStationScene::placeOnPlate(Item& item, eng::GameObject& target) {
 void TestStationScene::landOnPlate(Item& item) {
   item.ResetSprite();
   playSound(placeSound);
-  if (SettingsButton* settings = settingsButton.get()) settings->ShowNextButton(nextScene, true);
-  else eng::Log::error("TestStationScene has no settings button to show the next button");
+  settingsButton->ShowNextButton(nextScene, true);
 }

@@ -18,6 +18,8 @@ plant() {  # plant FILE INCLUDE...: a fresh tree holding the right arrows and FI
     "ads/house/HouseAdNetwork.cpp:services/Constants.h platform/ads/AdNetwork.h"
     "interaction/Item.cpp:services/Sfx.h"
     "platform/Engine.cpp:platform/ads/NoAdNetwork.h"
+    "platform/runner/cli/Runner.cpp:platform/runner/harness/Monkey.h platform/runner/loop/GameLoop.h"
+    "platform/runner/harness/Monkey.cpp:platform/runner/loop/GameLoop.h"
     "$@")
   for entry in "${right[@]}"; do
     local file=${entry%%:*}
@@ -41,6 +43,9 @@ wrong=(
   "platform/runner/Runner.cpp:services/SceneNames.h"
   "sandbox/SandboxScene.cpp:interaction/Item.h"
   "corner/Corner.cpp:services/Sfx.h"
+  "platform/runner/loop/GameLoop.cpp:platform/runner/harness/ScriptRunner.h"
+  "platform/runner/loop/WindowInput.cpp:platform/runner/cli/CommandLine.h"
+  "platform/runner/harness/Monkey.cpp:platform/runner/cli/Runner.h"
 )
 for entry in "${wrong[@]}"; do
   file=${entry%%:*} header=${entry#*:}

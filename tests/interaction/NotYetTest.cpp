@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interaction/HappyBounce.h"
+#include "interaction/Help.h"
 #include "interaction/Item.h"
 #include "interaction/NotYet.h"
 #include "interaction/Station.h"
@@ -31,7 +32,7 @@ ENG_TYPE(TurnStation, Station) {}
 
 namespace {
 
-// A station on "SceneManager" and, at (-200, 0), an item at 30 degrees with its NotYet.
+// A station on "SceneManager" with its hint hand, and, at (-200, 0), an item at 30 degrees with its NotYet.
 class NotYetTest : public PointerFixture {
  protected:
   void SetUp() override {
@@ -39,6 +40,9 @@ class NotYetTest : public PointerFixture {
     engine->setDrawing(false);
     engine->prefs().SetInt("TapToPlace", 0);  // a press and a lift drop the item, as for a dragging finger
     station = world().CreateObject("SceneManager")->AddComponent<TurnStation>();
+    eng::GameObject* helpObject = makeUi("Help", canvas, {0, 250}, {10, 10});
+    makeUi("Hand", helpObject, {}, {150, 170});
+    station->help = helpObject->AddComponent<Help>();
     eng::GameObject* go = picture("Pepper", canvas, {-200, 0}, {150, 150});
     go->transform().setLocalEulerAngles({0, 0, 30});
     item = go->AddComponent<Item>();

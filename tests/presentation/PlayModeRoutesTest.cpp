@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
 

@@ -319,7 +319,8 @@ TEST_P(StackingContainerTest, AStackingSceneWhoseContainerDoesNotHoldSevenFixedC
     SCOPED_TRACE(type);
     const std::string text = std::string(R"({"version": 1, "objects": [
       {"name": "SceneManager", "components": [{"type": ")") +
-                             type + R"(", "burger": "Canvas/Stack"}]},
+                             type + R"(", "burger": "Canvas/Stack", "settingsButton": "Settings"}]},
+      {"name": "Settings", "components": [{"type": "SettingsButton"}]},
       {"name": "Canvas", "rect": {}, "children": [{"name": "Stack", "rect": {}, "children": [)" +
                              children + "]}]}]}";
     std::vector<std::string> faults;

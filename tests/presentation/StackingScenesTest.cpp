@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runner/Script.h"
+#include "platform/runner/harness/Script.h"
 #include "support/ScriptedRunTest.h"
 #include "support/TraceFile.h"
 

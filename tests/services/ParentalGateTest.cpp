@@ -5,7 +5,7 @@
 
 #include "platform/input/Answers.h"
 #include "platform/input/Input.h"
-#include "platform/runner/TargetFinder.h"
+#include "platform/runner/harness/TargetFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
-#include "platform/runner/TargetFinder.h"
+#include "platform/runner/harness/TargetFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/object/World.h"
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
 #include "services/Constants.h"

@@ -99,8 +99,8 @@ TEST_P(HintsOnScreenTest, EveryMinceHintStaysOnTheScreen) {
     expectOnScreen(name);
     if (name == "Spoon") break;
     drag(station->ingredients[i].get(), bowl);
-    for (int frame = 0; frame < 600 && station->currentIngNum == static_cast<int>(i); ++frame) step();
-    ASSERT_EQ(station->currentIngNum, static_cast<int>(i) + 1) << name;
+    for (int frame = 0; frame < 600 && station->turns.current() == static_cast<int>(i); ++frame) step();
+    ASSERT_EQ(station->turns.current(), static_cast<int>(i) + 1) << name;
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(MarinatingSceneTest, TheHintReplaysOnlyOnceASeasoningIsInAndASecondContac
   EXPECT_FALSE(handShown());
 
   const double contact = dragOnto(ingredient("Salt"), meat);
-  EXPECT_TRUE(station->isAddingIng);
+  EXPECT_TRUE(station->turns.acting());
   EXPECT_FALSE(ingredient("Salt")->canDrag);
   runUntil(contact, 0.5);
   // Still held: its trigger leaves and touches the meat again.
@@ -102,10 +102,10 @@ TEST_F(MarinatingSceneTest, TheHintReplaysOnlyOnceASeasoningIsInAndASecondContac
   EXPECT_EQ(soundTimes("Test/drop").size(), 1u);  // locked: lifting is silent
 
   runUntil(contact, 2.25);
-  EXPECT_EQ(station->currentIngNum, 0);
+  EXPECT_EQ(station->turns.current(), 0);
   runUntil(contact, 2.32);
-  EXPECT_EQ(station->currentIngNum, 1);  // pepper's turn, not skipped
-  EXPECT_FALSE(station->isAddingIng);
+  EXPECT_EQ(station->turns.current(), 1);  // pepper's turn, not skipped
+  EXPECT_FALSE(station->turns.acting());
   EXPECT_EQ(soundTimes("Test/salt").size(), 2u);
   Item* pepperShaker = ingredient("Pepper");
   EXPECT_TRUE(pepperShaker->canDrag);
@@ -113,7 +113,7 @@ TEST_F(MarinatingSceneTest, TheHintReplaysOnlyOnceASeasoningIsInAndASecondContac
   EXPECT_TRUE(help->isShowingHelp);
   EXPECT_TRUE(station->showHelp);
   run(3);
-  EXPECT_EQ(station->currentIngNum, 1);
+  EXPECT_EQ(station->turns.current(), 1);
   EXPECT_FALSE(station->canMarinate);
 
   dropAside(pepperShaker);  // from now on a release beside the meat brings the hand back

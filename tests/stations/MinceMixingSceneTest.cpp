@@ -101,7 +101,7 @@ class MinceMixingSceneTest : public StationFixture {
   void reachTheSpoon() {
     build({"Onion"});
     runUntil(addToBowl("Onion"), 0.55);
-    ASSERT_EQ(station->currentIngNum, 1);
+    ASSERT_EQ(station->turns.current(), 1);
   }
   // One frame of stirring around the bowl's middle: `moves` pointer moves of each finger.
   void stirFrame(float dt = 1.f / 60, int moves = 1, int fingers = 1) {
@@ -129,7 +129,7 @@ TEST_F(MinceMixingSceneTest, AContactWhileAnIngredientActsIsIgnoredAndUsesNothin
   build({"Salt", "Pepper"}, {"Pepper"});
   EXPECT_TRUE(help->isShowingHelp);
   const double contact = dragOnto(ingredient("Salt"), bowl);
-  EXPECT_TRUE(station->isAddingIng);
+  EXPECT_TRUE(station->turns.acting());
   EXPECT_FALSE(ingredient("Salt")->canDrag);
   EXPECT_FALSE(station->showHelp);
   EXPECT_FALSE(help->isShowingHelp);
@@ -147,14 +147,14 @@ TEST_F(MinceMixingSceneTest, AContactWhileAnIngredientActsIsIgnoredAndUsesNothin
   run(0.2f);
   EXPECT_TRUE(pepper->canDrag);
   EXPECT_TRUE(pepper->isHoldingItem);
-  EXPECT_EQ(station->currentIngNum, 0);
+  EXPECT_EQ(station->turns.current(), 0);
   release(canvasPointOf(bowl));
   EXPECT_NEAR(pepper->transform().anchoredPosition().x, -450, 1e-3f);
   EXPECT_EQ(inBowl("Pepper")->GetComponent<eng::Image>()->alpha(), 0);
 
   runUntil(contact, 2.32);
-  EXPECT_EQ(station->currentIngNum, 1);  // the pepper's turn, not skipped
-  EXPECT_FALSE(station->isAddingIng);
+  EXPECT_EQ(station->turns.current(), 1);  // the pepper's turn, not skipped
+  EXPECT_FALSE(station->turns.acting());
   EXPECT_EQ(soundTimes("Test/salt").size(), 2u);  // one chain's two sprinkles
   EXPECT_NEAR(inBowl("Salt")->GetComponent<eng::Image>()->alpha(), 1, 1e-4f);
   EXPECT_EQ(inBowl("Pepper")->GetComponent<eng::Image>()->alpha(), 0);
@@ -163,7 +163,7 @@ TEST_F(MinceMixingSceneTest, AContactWhileAnIngredientActsIsIgnoredAndUsesNothin
   runUntil(second, 2.32);
   EXPECT_NEAR(inBowl("Pepper")->GetComponent<eng::Image>()->alpha(), 1, 1e-4f);
   EXPECT_EQ(soundTimes("Test/salt").size(), 4u);  // the pepper sounds like the salt
-  EXPECT_EQ(station->currentIngNum, 2);
+  EXPECT_EQ(station->turns.current(), 2);
 }
 
 // One scene per ingredient before the spoon: its chain from the contact to the spoon's turn.
@@ -184,7 +184,7 @@ TEST_P(MinceIngredientTest, RunsItsChainThenGivesTheSpoonItsTurn) {
   Item* item = ingredient(name);
   eng::GameObject* in = inBowl(name);
   const double contact = addToBowl(name);
-  EXPECT_TRUE(station->isAddingIng);
+  EXPECT_TRUE(station->turns.acting());
   EXPECT_TRUE(mince->activeSelf());
   if (name == "Salt" || name == "Pepper") {
     runUntil(contact, 0.4);
@@ -210,12 +210,12 @@ TEST_P(MinceIngredientTest, RunsItsChainThenGivesTheSpoonItsTurn) {
     EXPECT_TRUE(in->activeSelf());
   }
   runUntil(contact, s.endsAt - 0.02);
-  EXPECT_EQ(station->currentIngNum, 0);
+  EXPECT_EQ(station->turns.current(), 0);
   EXPECT_TRUE(mince->activeSelf());
   EXPECT_FALSE(bar->activeSelf());
   runUntil(contact, s.endsAt + 0.02);
-  EXPECT_EQ(station->currentIngNum, 1);
-  EXPECT_FALSE(station->isAddingIng);
+  EXPECT_EQ(station->turns.current(), 1);
+  EXPECT_FALSE(station->turns.acting());
   EXPECT_FALSE(mince->activeSelf());  // hidden before any stirring
   EXPECT_TRUE(bar->activeSelf());
   EXPECT_TRUE(station->showHelp);

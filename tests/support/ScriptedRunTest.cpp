@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/runner/Runner.h"
+#include "platform/runner/cli/Runner.h"
 #include "support/TraceFile.h"
 
 void ScriptedRunTest::SetUp() {

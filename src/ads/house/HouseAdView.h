@@ -34,7 +34,6 @@ class HouseAdView : public eng::Behaviour {
   void Tapped();  // a tap on the ad's call to action
   void Close();   // the close corner: closes once its ring is full, does nothing before
 
-  float shownSeconds() const { return shown_; }
   bool canClose() const { return shown_ >= closeDelay; }
 
  private:

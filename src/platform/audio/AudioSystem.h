@@ -52,7 +52,6 @@ class AudioSystem {
   void setSuspended(bool on);
   // Multiplies every voice's volume, 0..1.
   void setMasterVolume(float volume);
-  float masterVolume() const { return master_; }
   // The music group's and the sound group's volumes, each 0..1 and multiplying the master volume.
   void setGroupVolumes(float music, float sound);
   float musicVolume() const { return music_; }

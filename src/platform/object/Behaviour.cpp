@@ -23,8 +23,4 @@ bool Behaviour::IsInvoking(const std::string& op) const {
 
 std::uint64_t Behaviour::StartCoroutine(Routine r) { return routines().Start(*this, std::move(r)); }
 
-void Behaviour::StopCoroutine(std::uint64_t id) { routines().Stop(id); }
-
-void Behaviour::StopAllCoroutines() { routines().StopAll(*this); }
-
 }  // namespace eng

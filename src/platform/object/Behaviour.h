@@ -18,8 +18,6 @@ class Behaviour : public Component {
   bool IsInvoking(const std::string& op) const;
 
   std::uint64_t StartCoroutine(Routine r);
-  void StopCoroutine(std::uint64_t id);
-  void StopAllCoroutines();
 };
 
 }  // namespace eng

@@ -27,7 +27,6 @@ class EventList {
   std::vector<EventBinding> bindings;
 
   void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
-  void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }
   // Runs the bindings in order, then the listeners; a listener added meanwhile waits for next time.
   void Invoke();

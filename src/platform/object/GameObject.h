@@ -61,12 +61,6 @@ class GameObject : public Object {
     return nullptr;
   }
   template <class T>
-  T* GetComponentInParent() {
-    for (Transform* t = &transform_; t; t = t->parent())
-      if (auto* c = t->gameObject().template GetComponent<T>()) return c;
-    return nullptr;
-  }
-  template <class T>
   T* AddComponent() {
     auto* c = new T();
     attach(std::unique_ptr<Component>(c));

@@ -152,6 +152,4 @@ void Transform::setPosition(Vec3 p) {
 
 float Transform::rotation() const { return localToWorld().rotationDegrees(); }
 
-Vec2 Transform::lossyScale() const { return localToWorld().scale(); }
-
 }  // namespace eng

@@ -26,7 +26,6 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   Transform* root();
   bool IsChildOf(const Transform& other) const;
   // Child by name or slash path ("Panel/YesButton"), active or not.
@@ -48,7 +47,6 @@ class Transform {
   Vec3 position() const;
   void setPosition(Vec3 p);
   float rotation() const;
-  Vec2 lossyScale() const;
   Vec2 TransformPoint(Vec2 local) const { return localToWorld().apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
 

@@ -43,6 +43,7 @@ struct FieldInfo {
   bool namesScene = false;      // String fields only: the text is a scene name, which must have a file
   ChildrenCheck childrenCheck;  // Object fields only; none takes any object
   NumberLimits limits;          // number fields and lists only
+  bool required = false;        // a scene must set it: not null, and a text or list not empty
 };
 
 // One named operation: reachable by messages, delayed calls and scene bindings.
@@ -96,7 +97,6 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {
   using type = T;
 };
-const TypeInfo& componentTypeOf(const Component*);
 }  // namespace detail
 
 // Declares fields and operations of class C once, for loading, validation and dispatch.
@@ -120,6 +120,12 @@ class TypeBuilder {
   // text names none.
   TypeBuilder& namesScene() {
     info_.lastField().namesScene = true;
+    return *this;
+  }
+  // Marks the field declared just before as one its component cannot work without, so that a scene
+  // that leaves it unset, null or empty is refused: `b.field(...).required()`.
+  TypeBuilder& required() {
+    info_.lastField().required = true;
     return *this;
   }
   // Gives the Object field declared just before a check of the named object's children.

@@ -67,7 +67,7 @@ void checkMedia(const fs::path& resourcesDir, std::vector<SceneFault>& faults) {
 }  // namespace
 
 int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream& out,
-                const std::vector<const SceneName*>& scenesInCode) {
+                const std::vector<const SceneName*>& scenesInCode, const MoreAssetChecks& more) {
   const fs::path root(assetsDir);
   const fs::path scenesDir = root / "scenes", prefabsDir = root / "prefabs";
   SceneSource source;
@@ -108,6 +108,7 @@ int checkAssets(const std::string& assetsDir, Resources& resources, std::ostream
     faults.push_back({buildFile.generic_string(), "", "missing: the build order names the game's scenes"});
   }
   checkMedia(resources.root(), faults);
+  if (more) files += more(assetsDir, faults);
   for (const SceneName* name : scenesInCode)
     if (!source.hasScene(*name))
       faults.push_back({"game code", "",

@@ -125,13 +125,17 @@ class Compiler final : public FieldContext {
   }
   void descend(int node, const std::vector<std::string>& segs, size_t i, std::vector<int>& out) const;
   void readFields();
+  // Refuses a component that leaves a required field unset, null or empty.
+  void checkRequired(const TypeInfo* type, const RawComponent& fields, const Where& at);
 
   const SceneSource& source_;
   std::shared_ptr<CompiledTree> tree_;
   std::vector<SceneFault> faults_;
   std::set<std::string> seen_;
   std::vector<Scope> scopes_;
-  std::vector<std::vector<RawComponent>> raw_;  // by node, then component
+  std::vector<std::vector<RawComponent>> raw_;   // by node, then component
+  std::vector<std::vector<Where>> componentAt_;  // by node, then component: where it is declared
+  bool checkRequired_ = false;  // a template alone may leave to its placements what its components need
   std::map<std::string, std::unique_ptr<TemplateDoc>> templates_;
   std::map<std::string, bool> templateExists_;
   std::vector<Expansion> chain_;  // templates being expanded, outermost first
@@ -225,6 +229,7 @@ CompileResult Compiler::run(SceneFileKind kind, const std::string& fileName, con
     scopes_.push_back({});
     if (!selfPath.empty()) chain_.push_back({selfPath, std::nullopt});
     kindName_ = kind == SceneFileKind::Scene ? "scene" : "template";
+    checkRequired_ = kind == SceneFileKind::Scene;
     if (kind == SceneFileKind::Scene) {
       auto objects = doc->find("objects");
       if (objects == doc->end()) fault(top, "missing \"objects\"");
@@ -281,6 +286,7 @@ int Compiler::compileObject(const json& obj, const Where& at, int scope, int par
   const std::string name = entry.name;
   tree_->nodes.push_back(std::move(entry));
   raw_.emplace_back();
+  componentAt_.emplace_back();
   if (parent >= 0) tree_->nodes[static_cast<size_t>(parent)].children.push_back(index);
   else tree_->roots.push_back(index);
   readComponents(index, obj, at, scope, layers);
@@ -446,6 +452,7 @@ void Compiler::readComponents(int node, const json& obj, const Where& at, int sc
         if (f.key() != "type") fields.push_back({f.key(), &*f, cAt.key(f.key()), scope});
       n.components.push_back({info, {}});
       raw.push_back(std::move(fields));
+      componentAt_[static_cast<size_t>(node)].push_back(cAt);
     }
   }
   for (const Layer& l : layers) {
@@ -572,8 +579,21 @@ void Compiler::readFields() {
         FieldSpec value;
         if (readField(*info, *rf.value, rf.scope, rf.at, *this, value)) comp.fields.push_back(std::move(value));
       }
+      if (checkRequired_) checkRequired(comp.type, raw_[n][c], componentAt_[n][c]);
     }
   }
+}
+
+void Compiler::checkRequired(const TypeInfo* type, const RawComponent& fields, const Where& at) {
+  for (const TypeInfo* t = type; t; t = t->base())
+    for (const FieldInfo& f : t->ownFields()) {
+      if (!f.required) continue;
+      auto set = std::find_if(fields.begin(), fields.end(), [&](const RawField& r) { return r.name == f.name; });
+      const json* v = set == fields.end() ? nullptr : set->value;
+      const bool empty = !v || v->is_null() || (v->is_array() && v->empty()) ||
+                         (v->is_string() && v->get_ref<const std::string&>().empty());
+      if (empty) fault(at, "missing " + inQuotes(f.name) + " (" + type->name() + " cannot work without it)");
+    }
 }
 
 }  // namespace

@@ -214,8 +214,6 @@ GameObject* SceneLoader::instantiateCopy(GameObject& original, Transform* parent
   return copy;
 }
 
-bool SceneLoader::builtFromFile(const GameObject& go) const { return recordOf(go) != nullptr; }
-
 const SceneLoader::Record* SceneLoader::recordOf(const GameObject& go) const {
   auto it = records_.find(&go);
   // A dead object's address may be reused: the record must still name this very object.

@@ -159,7 +159,6 @@ class SceneLoader {
   // placement and active flags of the originals; references into the copied subtree point into
   // the copy, others keep their targets. Null when the object was not built from a file.
   GameObject* instantiateCopy(GameObject& original, Transform* parent, bool worldPositionStays);
-  bool builtFromFile(const GameObject& go) const;
 
  private:
   struct Record {

@@ -34,7 +34,6 @@ class Playable {
   Object* target() const { return targetAlive() ? target_ : nullptr; }
   // Still to run: not finished, not killed, and its target (if any) alive.
   bool isActive() const { return !killed_ && !complete_ && targetAlive(); }
-  bool isComplete() const { return complete_; }
 
  protected:
   explicit Playable(TweenManager& manager) : manager_(manager) {}

@@ -87,11 +87,6 @@ Sequence& Sequence::SetLoops(int n) {
   return *this;
 }
 
-Sequence& Sequence::SetTarget(Object* target) {
-  bind(target);
-  return *this;
-}
-
 Sequence& Sequence::OnComplete(std::function<void()> fn) {
   onComplete_ = std::move(fn);
   return *this;

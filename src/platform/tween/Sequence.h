@@ -33,9 +33,6 @@ class Sequence : public Playable {
   Sequence& SetId(std::string id);
   // Plays the timeline n times, each pass from the beginning; n < 0 for ever; 0 plays once.
   Sequence& SetLoops(int n);
-  // Binds the sequence to an object: Kill(target) stops it and it dies with the target. Tweens
-  // inside stay bound to their own targets too.
-  Sequence& SetTarget(Object* target);
   // The one completion callback, after the last pass; a second call replaces the first.
   Sequence& OnComplete(std::function<void()> fn);
   // Runs after every frame the sequence advanced.

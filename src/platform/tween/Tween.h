@@ -71,8 +71,7 @@ class Tween : public Playable {
   // Seconds from creation to completion, delay included; infinity for endless loops.
   double totalDuration() const;
   bool started() const { return started_; }
-  // The values it runs between; valid once started. Single-value kinds use x.
-  Vec3 startValue() const { return start_; }
+  // The value it runs to; valid once started. Single-value kinds use x.
   Vec3 endValue() const { return end_; }
 
  private:

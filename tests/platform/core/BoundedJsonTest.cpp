@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/BoundedJson.h"
-#include "platform/runner/Script.h"
+#include "platform/runner/harness/Script.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {
