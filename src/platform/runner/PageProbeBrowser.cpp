@@ -15,7 +15,8 @@
 namespace {
 
 // One question from the page's test driver, as JSON: {"where": NAME or [x, y]} for the screen
-// pixel a finger would touch (y up) and the object's width there, {"active": NAME} for whether it is shown. Every
+// pixel a finger would touch (y up) and the object's width there, {"active": NAME} for whether it is shown,
+// {"load": SCENE} to load a scene at the end of the frame (as --scene does, for a look at each one). Every
 // answer also carries the scene, the run's clock and the screen's size, so a driver plays by game time.
 std::string answer(const std::string& question) {
   using nlohmann::json;
@@ -43,6 +44,8 @@ std::string answer(const std::string& question) {
   }
   if (const auto active = q.find("active"); active != q.end() && active->is_string())
     out["active"] = finder.findActive(active->get<std::string>(), error) != nullptr;
+  if (const auto load = q.find("load"); load != q.end() && load->is_string())
+    engine.scenes().LoadScene(load->get<std::string>());
   return out.dump();
 }
 
