@@ -14,9 +14,17 @@ file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
 add_custom_command(TARGET sizzle-bin POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory "${SIZZLE_WEB_SITE}"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE_DIR:sizzle-bin>/sizzle.js"
-          "$<TARGET_FILE_DIR:sizzle-bin>/sizzle.wasm" ${WEB_PAGE_FILES}
-          "${SIZZLE_WEB_SITE}"
+          "$<TARGET_FILE_DIR:sizzle-bin>/sizzle.wasm" "${SIZZLE_WEB_SITE}"
   VERBATIM)
+# The page's own files follow their sources without a link of the program.
+set(WEB_PAGE_COPIES "")
+foreach(page_file ${WEB_PAGE_FILES})
+  get_filename_component(page_name "${page_file}" NAME)
+  add_custom_command(OUTPUT "${SIZZLE_WEB_SITE}/${page_name}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${page_file}" "${SIZZLE_WEB_SITE}/${page_name}"
+    DEPENDS "${page_file}" VERBATIM)
+  list(APPEND WEB_PAGE_COPIES "${SIZZLE_WEB_SITE}/${page_name}")
+endforeach()
 
 # What each scene needs comes from the desktop build's own reader of scene files.
 get_filename_component(SIZZLE_DESKTOP_BUILD "${SIZZLE_RESOURCE_DIR}" DIRECTORY)
@@ -36,4 +44,4 @@ add_custom_command(OUTPUT "${SIZZLE_WEB_SITE}/res/files.json"
           "${CMAKE_BINARY_DIR}/scene-files.json" "${SIZZLE_WEB_SITE}" "${WEB_START_SCENES}" "${WEB_SOON_SCENES}"
   DEPENDS sizzle-bin "${CMAKE_BINARY_DIR}/scene-files.json" "${PROJECT_SOURCE_DIR}/tools/web/bundle.py" ${WEB_RESOURCES}
   VERBATIM)
-add_custom_target(web-resources ALL DEPENDS "${SIZZLE_WEB_SITE}/res/files.json")
+add_custom_target(web-resources ALL DEPENDS "${SIZZLE_WEB_SITE}/res/files.json" ${WEB_PAGE_COPIES})

@@ -45,6 +45,7 @@ void LoadingScene::Start() {
   fillTheBar(0);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
   nextSceneLoads = scenes().PreloadScene(sceneToLoad());
+  filesWereComing = scenes().preloadProgress() < 1.f;
   StartCoroutine(ReplaceScene());
 }
 
@@ -73,10 +74,8 @@ eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
   // The coming scene's files still on their way (in the browser) hold the screen until they are
   // here; then it is asked again whether the scene loads, as the first answer could not see them.
-  if (scenes().preloadProgress() < 1.f) {
-    while (scenes().preloadProgress() < 1.f) co_await eng::NextFrame{};
-    nextSceneLoads = scenes().PreloadScene(sceneToLoad());
-  }
+  while (scenes().preloadProgress() < 1.f) co_await eng::NextFrame{};
+  if (filesWereComing) nextSceneLoads = scenes().PreloadScene(sceneToLoad());
   // A tap on the native ad opened the gate on this screen: the grown-up's answer must not vanish
   // with it, so the screen stays until the gate closes.
   while (gateIsUp()) co_await eng::NextFrame{};

@@ -40,6 +40,7 @@ class LoadingScene : public eng::Behaviour {
   // The persistent ads manager, when present: the native ad, then the interstitial when one was asked for.
   eng::Ref<AdsManager> adsManager;
   bool nextSceneLoads = true;                      // its file reads; one that does not gets no interstitial before it
+  bool filesWereComing = false;  // the scene's files were on their way when it was first asked about
   float shownFor = 0;                              // seconds of game time on this screen
   std::optional<std::pair<float, float>> barFrom;  // local x of the fill and the marker at the start
 };
