@@ -248,9 +248,24 @@ test('a first visit over a slow line reaches the menu with the bar counting the 
   assert.ok(bar.every((w, i) => i === 0 || w >= bar[i - 1]), `the bar never goes back: ${bar}`);
   assert.strictEqual(bar[bar.length - 1], 100, 'full as the game starts');
   assert.ok(new Set(bar.filter((w) => w > 0 && w < 100)).size >= 10, `steps on the way: ${[...new Set(bar)]}`);
-  // The loading screen holds the station until its files are here: none missing on arrival.
-  await playByTouch(page, [...TO_THE_STEAK, { wait_scene: 'HammerScene', timeout: 60 }], 60 * FRAMES);
-  assert.ok(await page.evaluate(() => Module.sizzleFiles.progress('HammerScene')) === 1);
+  // A line slower still: the station's files take longer than the loading screen's 4 s, which
+  // holds the station until they are here (none missing on arrival).
+  await page.cdp.send('Network.emulateNetworkConditions', { ...THREE_G, downloadThroughput: 10e3 });
+  await playByTouch(page, TO_THE_STEAK, 60 * FRAMES);
+  // Each frame of the loading screen: the share of the station's bytes come as the game sees it
+  // (its bar goes no further), beside where the bar's time rule alone would have it.
+  const first = await probe(page);
+  const seen = [];
+  for (let a = first; a.scene === 'LoadingScene'; a = await nextFrame(page)) {
+    seen.push({ come: a.preload, rule: Math.min(1, (a.time - first.time) / 4.05) });
+    assert.ok(seen.length < 60 * FRAMES, 'the loading screen ends');
+  }
+  assert.ok(seen.every((f, i) => i === 0 || f.come >= seen[i - 1].come), 'the bytes only ever come');
+  assert.ok(seen.some((f) => f.rule === 1 && f.come < 0.9), `the bytes held the screen: ${JSON.stringify(seen)}`);
+  const station = await probe(page);
+  assert.strictEqual(station.scene, 'HammerScene');
+  assert.ok(station.time - first.time > 4.5, `the loading screen waited ${station.time - first.time} s for the files`);
+  assert.strictEqual(await page.evaluate(() => Module.sizzleFiles.progress('HammerScene')), 1);
   assert.deepStrictEqual(gameErrors(page), []);
   await page.close();
 });

@@ -9,7 +9,8 @@ the scenes shown before the first loading screen is over) needs it, or when no s
 scene and template files, what the code asks for by name); otherwise one bundle for each set of
 scenes sharing files. Each bundle is split by art set: SITE/res/NAME.data for both, res/1x/NAME.data
 for a low-density screen only, res/2x/NAME.data for a high-density one only. SITE/res/files.json
-says which bundles each scene needs on each art set, and where each file lies in its bundle, and
+says which bundles beyond the start ones each scene needs on each art set, where each file lies in
+its bundle, and
 names SOON_SCENES (comma-separated): those that follow a start scene with no loading screen between,
 which the page fetches in the background as soon as the game runs.
 A bundle whose bytes did not change is not written again.
@@ -98,8 +99,10 @@ def main():
     for density in ("1", "2"):
         manifest["start"][density] = sorted(b for b in start_bundles if "/1x/" not in b and "/2x/" not in b
                                             or f"/{density}x/" in b)
+    # The start bundles are there before the game runs: a scene's list (and its share come) leaves them out.
     for scene, by_density in scenes.items():
-        manifest["scenes"][scene] = {d: bundles_for(d, set(files)) for d, files in by_density.items()}
+        manifest["scenes"][scene] = {d: [b for b in bundles_for(d, set(files)) if b not in start_bundles]
+                                     for d, files in by_density.items()}
 
     # Bundles of an earlier build that this one no longer makes.
     made = {os.path.normpath(os.path.join(site, b)) for b in groups}

@@ -17,17 +17,16 @@ namespace {
 // One question from the page's test driver, as JSON: {"where": NAME or [x, y]} for the screen
 // pixel a finger would touch (y up) and the object's width there, {"active": NAME} for whether it is shown,
 // {"load": SCENE} to load a scene at the end of the frame (as --scene does, for a look at each one). Every
-// answer also carries the scene, the run's clock and the screen's size, so a driver plays by game time.
+// answer also carries the scene, the run's clock, the screen's size and how much of the preloading
+// scene's files has come, so a driver plays by game time.
 std::string answer(const std::string& question) {
   using nlohmann::json;
   eng::Engine* running = eng::GameLoop::pageEngine();
   if (!running) return json::object().dump();
   eng::Engine& engine = *running;
-  json out = {{"scene", engine.scenes().activeSceneName()},
-              {"time", engine.time().unscaledTime()},
-              {"frame", engine.time().frameCount()},
-              {"width", engine.renderer().width()},
-              {"height", engine.renderer().height()}};
+  json out = {{"scene", engine.scenes().activeSceneName()}, {"time", engine.time().unscaledTime()},
+              {"frame", engine.time().frameCount()},        {"width", engine.renderer().width()},
+              {"height", engine.renderer().height()},       {"preload", engine.scenes().preloadProgress()}};
   const json q = json::parse(question, nullptr, false);
   if (!q.is_object()) return out.dump();
   eng::TargetFinder finder(engine.world());
