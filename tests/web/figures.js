@@ -77,7 +77,10 @@ async function framesByScene(page) {
     const from = await page.evaluate(() => window.sizzleFrames.length);
     await until(page, {}, (a) => a.time >= arrived.time + SETTLE, 1e5, `${SETTLE} s into ${scene}`);
     const frames = (await page.evaluate((n) => window.sizzleFrames.slice(n + 2), from)).sort((a, b) => a - b);
-    if (frames.length) out.push({ scene, p99: frames[Math.floor(frames.length * 0.99)], worst: frames[frames.length - 1], frames: frames.length });
+    if (frames.length) {
+      out.push({ scene, p99: frames[Math.floor(frames.length * 0.99)], worst: frames[frames.length - 1],
+        mean: frames.reduce((n, f) => n + f, 0) / frames.length, frames: frames.length });
+    }
   }
   return out.sort((a, b) => b.p99 - a.p99);
 }
@@ -101,10 +104,10 @@ async function framesByScene(page) {
       ['navigation to the first drawn frame: laptop / tablet', `${low.first} ms / ${high.first} ms`, ''],
       ['navigation to the main menu: laptop / tablet', `${low.menu} ms / ${high.menu} ms, of which the splash's own ${low.splash.toFixed(1)} s`, 'goal <= 2 s'],
       ['navigation to the main menu over a 3G-like line (1.6 Mbit/s, 150 ms), laptop', `${(slow.menu / 1000).toFixed(1)} s (${mb(slow.bytes)})`, ''],
-      [`main-thread time of a frame in the heaviest scene (${heaviest.scene}), 99th percentile (worst), laptop`, `${heaviest.p99.toFixed(1)} ms (${heaviest.worst.toFixed(1)} ms)`, 'goal <= 4 ms'],
+      [`main-thread time of a frame in the heaviest scene (${heaviest.scene}), 99th percentile (worst; mean), laptop`, `${heaviest.p99.toFixed(1)} ms (${heaviest.worst.toFixed(1)} ms; mean ${heaviest.mean.toFixed(1)} ms)`, 'goal <= 4 ms'],
       ['the same, the lightest scene', `${scenes[scenes.length - 1].p99.toFixed(1)} ms (${scenes[scenes.length - 1].scene})`, ''],
       ['page memory at the main menu: JS heap + wasm memory, laptop', `${mb(low.memory.js)} + ${mb(low.memory.wasm)}`, '']);
-    if (process.env.SIZZLE_FIGURES_SCENES) for (const s of scenes) console.log(`${s.scene}: ${s.p99.toFixed(1)} ms (worst ${s.worst.toFixed(1)}, ${s.frames} frames)`);
+    if (process.env.SIZZLE_FIGURES_SCENES) for (const s of scenes) console.log(`${s.scene}: ${s.p99.toFixed(1)} ms (worst ${s.worst.toFixed(1)}, mean ${s.mean.toFixed(1)}, ${s.frames} frames)`);
   } finally {
     await browser.close();
     server.stop();
