@@ -176,12 +176,16 @@ async function screenshotsOnTheWay(page, device) {
   for (const [scene, what, settle] of [['MainMenuScene', 'menu', 1], ['HammerScene', 'station', 5], ['FinalScene', 'final-table', 0.5]]) {
     const start = await until(page, {}, (a) => a.scene === scene, 6000, scene);
     await until(page, {}, (a) => a.time >= start.time + settle, 6000, `${settle} s into ${scene}`);
-    // The other shapes first, before the table's rating dialog comes up.
-    for (const shape of scene === 'FinalScene' ? [PHONE, TABLET, device] : [device]) {
-      await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: shape.ratio, hasTouch: true, isMobile: true });
+    shots.push(await shoot(page, device, what));
+    if (scene !== 'FinalScene') continue;
+    // The other shapes straight after, before the table's rating dialog comes up; then back.
+    const view = (shape) => page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: shape.ratio, hasTouch: true, isMobile: true });
+    for (const shape of [PHONE, TABLET]) {
+      await view(shape);
       await until(page, {}, (a) => a.width === shape.width * shape.ratio, 60, `the canvas at the ${shape.name}'s size`);
       shots.push(await shoot(page, shape, what));
     }
+    await view(device);
   }
   for (const f of shots) assert.ok(fs.statSync(f).size > 10000, `${f} shows something`);
 }
