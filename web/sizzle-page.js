@@ -202,12 +202,136 @@
     args.push('--size', Math.max(1, innerWidth) + 'x' + Math.max(1, innerHeight));
     loading.style.display = 'none';
     canvas.focus();
+    // The scenes that come with no loading screen before them, fetched while the first ones play.
+    for (const scene of known.soon) sceneFiles.request(scene);
     Module.callMain(args);
   }
 
+  // The page's bar: bytes of the program and of the first scenes' files, as they arrive.
+  const bar = { got: 0, total: 0 };
+  function counted(n) {
+    bar.got += n;
+    if (bar.total > 0) fill.style.width = Math.min(100, Math.round((100 * bar.got) / bar.total)) + '%';
+  }
+
+  // The body of `url`, its bytes counted by `onBytes` as they arrive.
+  async function fetchBytes(url, onBytes) {
+    const answer = await fetch(url);
+    if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+    const reader = answer.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      size += value.length;
+      onBytes(value.length);
+    }
+    const all = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      all.set(part, at);
+      at += part.length;
+    }
+    return all;
+  }
+
+  // The same answer, its bytes counted as the compiler takes them (it compiles while they stream in).
+  function countedWasm(answer) {
+    const reader = answer.body.getReader();
+    const stream = new ReadableStream({
+      async pull(into) {
+        const { done, value } = await reader.read();
+        if (done) {
+          into.close();
+        } else {
+          counted(value.length);
+          into.enqueue(value);
+        }
+      },
+    });
+    return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+  }
+
+  function cannotLoad(file, why) {
+    console.error('sizzle: could not fetch ' + file + ' (' + why + ')');
+    plainPage('Sizzle could not be loaded. Please check the connection and reload.');
+  }
+
+  // The art set as the game picks it (ArtDensity: 2x above 900 pixels of height), so only the set
+  // this screen shows is fetched; the game is told the same.
+  const density = Math.round(innerHeight * (window.devicePixelRatio || 1)) > 900 ? '2' : '1';
+  args.push('--density', density);
+  Module.sizzleDensity = Number(density);  // and the service worker, which keeps that set for offline play
+
+  // The resources come in bundles (res/files.json says which each scene needs): the first scenes'
+  // before the game starts, each further scene's when the game first asks (SceneFiles), written
+  // into /res as they come. A bundle that cannot be fetched logs one line and counts as come: its
+  // files stay missing, as on a desktop without them.
+  let fsReady;
+  const whenFS = new Promise((resolve) => { fsReady = resolve; });
+  const manifest = fetch('res/files.json').then((answer) => {
+    if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+    return answer.json();
+  });
+  const bundles = new Map();  // path -> { got, bytes, done, arrived }
+  function fetchBundle(m, path, first) {
+    let state = bundles.get(path);
+    if (state) return state.arrived;
+    state = { got: 0, bytes: m.bundles[path] ? m.bundles[path].bytes : 0, done: false };
+    bundles.set(path, state);
+    state.arrived = fetchBytes(path, (n) => {
+      state.got += n;
+      if (first) counted(n);
+    }).then((body) => whenFS.then(() => {
+      const FS = Module.FS;
+      for (const [file, at, size] of m.bundles[path].files) {
+        const slash = file.lastIndexOf('/');
+        if (slash > 0) FS.createPath('/res', file.substring(0, slash), true, true);
+        FS.writeFile('/res/' + file, body.subarray(at, at + size));
+      }
+    })).catch((e) => {
+      console.error('sizzle: could not fetch ' + path + ' (' + e.message + '); the game goes on without its files');
+    }).finally(() => { state.done = true; });
+    return state.arrived;
+  }
+  let known = null;  // the manifest, once it has come
+  const sceneBundles = (scene) => (known && known.scenes[scene] && known.scenes[scene][density]) || [];
+  const sceneFiles = {
+    request(scene) {
+      for (const path of sceneBundles(scene)) fetchBundle(known, path, false);
+    },
+    progress(scene) {
+      let got = 0, bytes = 0, done = true;
+      for (const path of sceneBundles(scene)) {
+        const state = bundles.get(path);
+        if (!state || !state.done) done = false;
+        got += state ? Math.min(state.got, state.bytes) : 0;
+        bytes += known.bundles[path].bytes;
+      }
+      return done ? 1 : bytes > 0 ? Math.min(0.99, got / bytes) : 0;
+    },
+  };
+
+  // The first scenes' bundles, fetched as soon as the manifest says which.
+  const startFiles = manifest.then((m) => {
+    known = m;
+    bar.total = m.program['sizzle.wasm'] + m.program['sizzle.js'] +
+      m.start[density].reduce((n, path) => n + m.bundles[path].bytes, 0);
+    counted(0);
+    return Promise.all(m.start[density].map((path) => fetchBundle(m, path, true)));
+  });
+  startFiles.catch((e) => cannotLoad('res/files.json', e.message));
+
   window.Module = {
     canvas,
-    preRun: [prepare],
+    preRun: [prepare, () => {
+      Module.FS.mkdir('/res');
+      fsReady();
+      Module.addRunDependency('sizzle-start');
+      startFiles.then(() => Module.removeRunDependency('sizzle-start'), () => {});
+    }],
     onRuntimeInitialized: start,
     print: (text) => console.log(text),
     // The game's log comes as "[level] text" on its error stream: each level to its console kind.
@@ -216,28 +340,23 @@
       const kind = !level ? 'error' : level[1] === 'warning' || level[1] === 'warn' ? 'warn' : level[1] === 'error' || level[1] === 'critical' ? 'error' : 'log';
       console[kind](text);
     },
-    setStatus: (text) => {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
-    },
     sizzleQuit: () => console.log('sizzle-quit'),
+    sizzleFiles: sceneFiles,
   };
-  // The art set as the game picks it (ArtDensity: 2x above 900 pixels of height), so only the set
-  // this screen shows is fetched; the game is told the same.
-  const density = Math.round(innerHeight * (window.devicePixelRatio || 1)) > 900 ? 2 : 1;
-  args.push('--density', String(density));
-  Module.sizzleDensity = density;  // and the service worker, which keeps that set for offline play
-  const files = ['sizzle-base.js', ...(density === 2 ? ['sizzle-2x.js'] : []), 'sizzle.js'];
-  (function next() {
-    const file = files.shift();
-    if (!file) return;
+
+  // The program, the manifest and the first files fetched side by side; the wasm compiles as it
+  // streams in.
+  const wasm = fetch('sizzle.wasm');
+  Module.instantiateWasm = (imports, receive) => {
+    wasm.then((answer) => {
+      if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+      return WebAssembly.instantiateStreaming(countedWasm(answer), imports);
+    }).then((made) => receive(made.instance, made.module), (e) => cannotLoad('sizzle.wasm', e.message));
+    return {};
+  };
+  fetchBytes('sizzle.js', counted).then((program) => {
     const script = document.createElement('script');
-    script.src = file;
-    script.onload = next;
-    script.onerror = () => {
-      console.error('sizzle: could not fetch ' + file);
-      plainPage('Sizzle could not be loaded. Please check the connection and reload.');
-    };
+    script.text = new TextDecoder().decode(program);
     document.body.appendChild(script);
-  })();
+  }).catch((e) => cannotLoad('sizzle.js', e.message));
 })();

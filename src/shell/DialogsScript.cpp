@@ -47,9 +47,13 @@ void DialogsScript::ShowExitDialog() { open(exitDialog.get()); }
 void DialogsScript::ShowRateDialog() { open(rateDialog.get()); }
 
 void DialogsScript::ShowWatchVideoDialog(std::function<void()> onSuccessEvent) {
-  if (!CheckInternetConnection() && !fallbackAdAvailable()) return;
-  open(watchVideoDialog.get());
-  onVideoSuccessEvent = std::move(onSuccessEvent);
+  // The check answers at once on the desktop, later in the browser: this script may be gone by then.
+  CheckInternetConnection([self = eng::Ref<DialogsScript>(this), onSuccessEvent](bool connected) {
+    DialogsScript* dialogs = self.get();
+    if (!dialogs || (!connected && !dialogs->fallbackAdAvailable())) return;
+    dialogs->open(dialogs->watchVideoDialog.get());
+    dialogs->onVideoSuccessEvent = onSuccessEvent;
+  });
 }
 
 void DialogsScript::HomeClicked() {
@@ -101,24 +105,23 @@ void DialogsScript::close() {
   if (GameObject* shown = visibleDialog.get()) shown->SetActive(false);
 }
 
-bool DialogsScript::CheckInternetConnection() {
+void DialogsScript::CheckInternetConnection(std::function<void(bool connected)> answered) {
   WebClient client;
-  switch (client.OpenRead(config().get("connectivityProbeUrl"))) {
-    case WebClient::Result::Answered:
-      return true;
-    case WebClient::Result::WebError: {
-      GameObject* toastObject = world().Find("Toast");
-      if (ShowToast* toast = toastObject ? toastObject->GetComponent<ShowToast>() : nullptr)
-        toast->showToastOnUiThread("Error! Internet not Connected");
-      else Log::error("no object \"Toast\" with ShowToast for the connection check's toast");
-      return false;
-    }
-    case WebClient::Result::OtherError:
-      break;
-  }
-  // Not a missing connection: the request itself was wrong, so no toast; the dialog stays shut.
-  Log::error("connection check could not be made: " + client.error());
-  return false;
+  client.OpenReadAsync(
+      config().get("connectivityProbeUrl"),
+      [self = eng::Ref<DialogsScript>(this), answered](WebClient::Result result, long, const std::string& error) {
+        DialogsScript* dialogs = self.get();
+        if (result == WebClient::Result::WebError && dialogs) {
+          GameObject* toastObject = dialogs->world().Find("Toast");
+          if (ShowToast* toast = toastObject ? toastObject->GetComponent<ShowToast>() : nullptr)
+            toast->showToastOnUiThread("Error! Internet not Connected");
+          else Log::error("no object \"Toast\" with ShowToast for the connection check's toast");
+        } else if (result == WebClient::Result::OtherError) {
+          // Not a missing connection: the request itself was wrong, so no toast; the dialog stays shut.
+          Log::error("connection check could not be made: " + error);
+        }
+        answered(result == WebClient::Result::Answered);
+      });
 }
 
 // Without the persistent ads manager there is no video to ask about or to show.

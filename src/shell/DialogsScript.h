@@ -40,9 +40,10 @@ class DialogsScript : public eng::Behaviour {
  private:
   void open(eng::GameObject* dialog);
   void close();
-  // A synchronous request to the connectivity probe page; false (with the toast "Error! Internet
-  // not Connected" through the object "Toast") when no answer comes within the web client's time-out.
-  bool CheckInternetConnection();
+  // A request to the connectivity probe page (synchronous on the desktop, the browser's fetch in
+  // the browser); `answered` gets false (after the toast "Error! Internet not Connected" through the
+  // object "Toast") when no answer comes within the web client's time-out.
+  void CheckInternetConnection(std::function<void(bool connected)> answered);
   bool fallbackAdAvailable() const;
   void showFallbackAd();
 

@@ -1,5 +1,6 @@
 #include "shell/LoadingScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/AdsManager.h"
@@ -41,26 +42,40 @@ void LoadingScene::Start() {
   if (AdsManager* manager = adsManager.get()) manager->ShowNativeAd();
   if (eng::Image* image = loading.get(); image && !loadingSprites.empty())
     tweens().PlayFrames(*image, loadingSprites, static_cast<float>(frameRate)).SetLoops(-1);
-  fillTheBar();
+  fillTheBar(0);
   // The 4 s on this screen leave time to decode the next scene's art, so its load is instant.
   nextSceneLoads = scenes().PreloadScene(sceneToLoad());
+  filesWereComing = scenes().preloadProgress() < 1.f;
   StartCoroutine(ReplaceScene());
 }
 
-void LoadingScene::fillTheBar() {
+void LoadingScene::fillTheBar(float dt) {
   eng::GameObject* fill = progressFill.get();
   eng::GameObject* marker = progressMarker.get();
   if (!fill || !marker) return;
-  // Full when the next scene loads.
-  const float seconds = kShowFor + kAfterClearing;
-  tweens().LocalMoveX(fill->transform(), kFillFullX, seconds);
-  tweens().LocalMoveX(marker->transform(), kMarkerFullX, seconds);
+  shownFor += dt;
+  // Full when the next scene loads, and never ahead of its files still on their way.
+  const float done = std::min({shownFor / (kShowFor + kAfterClearing), scenes().preloadProgress(), 1.f});
+  const auto slide = [done](eng::GameObject& object, float from, float to) {
+    eng::Vec3 at = object.transform().localPosition();
+    at.x = from + (to - from) * done;
+    object.transform().setLocalPosition(at);
+  };
+  if (!barFrom) barFrom = {fill->transform().localPosition().x, marker->transform().localPosition().x};
+  slide(*fill, barFrom->first, kFillFullX);
+  slide(*marker, barFrom->second, kMarkerFullX);
 }
+
+void LoadingScene::Update(float dt) { fillTheBar(dt); }
 
 bool LoadingScene::gateIsUp() const { return world().FindObjectOfType<ParentalGate>() != nullptr; }
 
 eng::Routine LoadingScene::ReplaceScene() {
   co_await eng::WaitForSeconds{kShowFor};
+  // The coming scene's files still on their way (in the browser) hold the screen until they are
+  // here; then it is asked again whether the scene loads, as the first answer could not see them.
+  while (scenes().preloadProgress() < 1.f) co_await eng::NextFrame{};
+  if (filesWereComing) nextSceneLoads = scenes().PreloadScene(sceneToLoad());
   // A tap on the native ad opened the gate on this screen: the grown-up's answer must not vanish
   // with it, so the screen stays until the gate closes.
   while (gateIsUp()) co_await eng::NextFrame{};

@@ -98,4 +98,9 @@ WebClient::Result WebClient::OpenRead(const std::string& url) {
   return isWebError(code) ? Result::WebError : Result::OtherError;
 }
 
+void WebClient::OpenReadAsync(const std::string& url, Answer answered) {
+  const Result result = OpenRead(url);
+  answered(result, status_, error_);
+}
+
 }  // namespace eng

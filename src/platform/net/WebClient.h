@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -19,7 +20,13 @@ class WebClient {
 
   explicit WebClient(long timeoutMs = kTimeoutMs) : timeoutMs_(timeoutMs) {}
 
+  // The desktop's only: a page's main thread cannot wait for an answer.
   Result OpenRead(const std::string& url);
+  // The result, the HTTP status (0 when none came) and why it failed (empty after an answer).
+  using Answer = std::function<void(Result result, long status, const std::string& error)>;
+  // The same question where the platform cannot block: on the desktop answered before it returns,
+  // in the browser through its fetch (the same time-out) once the answer or the time-out comes.
+  void OpenReadAsync(const std::string& url, Answer answered);
   // The HTTP status of the last answer (an error status too); 0 when none came.
   long status() const { return status_; }
   // Why the last request failed; empty after an answer.

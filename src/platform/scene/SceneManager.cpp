@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
+#include "platform/files/SceneFiles.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
@@ -56,10 +57,17 @@ bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
 
 bool SceneManager::PreloadScene(const std::string& name) { return preloader_->start(name); }
 
+float SceneManager::preloadProgress() const { return preloader_->progress(); }
+
 void SceneManager::stepPreload() { preloader_->step(); }
 
 void SceneManager::applyPending() {
   if (!hasPending_) return;
+  // A scene with no loading screen before it waits here, its predecessor still running, for its files.
+  if (!SceneFiles::ready(pending_)) {
+    SceneFiles::request(pending_);
+    return;
+  }
   hasPending_ = false;
   const std::string name = std::move(pending_);
   pending_.clear();

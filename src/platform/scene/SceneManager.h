@@ -28,7 +28,8 @@ class SceneManager {
   void ReloadScene();
   // Loads at once (runner start, tests); false, with one error in the log, when it cannot.
   bool LoadSceneNow(const std::string& name);
-  // Engine side: carries out a load asked for during this frame.
+  // Engine side: carries out a load asked for during this frame, or, while the scene's files
+  // are still to come (SceneFiles), at the end of the frame they have come in.
   void applyPending();
 
   const std::string& activeSceneName() const { return active_; }
@@ -46,6 +47,9 @@ class SceneManager {
   // holds any more, so only the running scene's and the coming one's stay in memory. False when
   // the scene cannot be read, so its load will fail.
   bool PreloadScene(const std::string& name);
+  // How much of the preloading scene's files has come, 0 to 1: in the browser they are fetched
+  // (SceneFiles); on the desktop, and with no preload, 1.
+  float preloadProgress() const;
   // Engine side: one step of the preload, once a frame.
   void stepPreload();
 

@@ -1,30 +1,27 @@
 #include "platform/scene/ScenePreloader.h"
 
-#include <set>
-
-#include "platform/scene/SceneLoader.h"
+#include "platform/files/SceneFiles.h"
+#include "platform/scene/SceneReferences.h"
 #include "platform/services/Resources.h"
 
 namespace eng {
 
 bool ScenePreloader::start(const std::string& sceneName) {
-  const std::string file = "Scenes/" + sceneName;
-  const auto text = resources_.json(file);
-  if (!text) return false;
-  // The file's check asks for every resource it names: record them on the way.
-  std::set<std::pair<FieldKind, std::string>> named;
-  SceneSource source = SceneSource::fromResources(resources_);
-  source.hasResource = [&named, has = source.hasResource](FieldKind kind, const std::string& path) {
-    if (kind == FieldKind::Sprite || kind == FieldKind::Clip) named.insert({kind, path});
-    return has(kind, path);
-  };
-  if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return false;
-  queue_.assign(named.begin(), named.end());
+  scene_ = sceneName;
+  SceneFiles::request(sceneName);
+  // Files on their way count as there: the scene's load checks them once they have come.
+  const auto refs = SceneReferences::of(resources_, sceneName, false, !SceneFiles::ready(sceneName));
+  if (!refs) return false;
+  queue_.clear();
+  for (const auto& named : refs->resources)
+    if (named.first == FieldKind::Sprite || named.first == FieldKind::Clip) queue_.push_back(named);
   return true;
 }
 
+float ScenePreloader::progress() const { return scene_.empty() ? 1.f : SceneFiles::progress(scene_); }
+
 void ScenePreloader::step() {
-  if (queue_.empty()) return;
+  if (queue_.empty() || !SceneFiles::ready(scene_)) return;
   const auto [kind, path] = queue_.front();
   queue_.pop_front();
   if (kind == FieldKind::Sprite) {
@@ -44,6 +41,7 @@ void ScenePreloader::finishNow() {
 }
 
 void ScenePreloader::clear() {
+  scene_.clear();
   queue_.clear();
   sprites_.clear();
   clips_.clear();

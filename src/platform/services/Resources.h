@@ -39,6 +39,11 @@ class Resources {
   std::optional<std::string> locate(const std::string& path, std::initializer_list<const char*> exts,
                                     const std::string& folder = "") const;
   bool hasSprite(const std::string& path) const { return locateSprite(path).has_value(); }
+  // The file a sprite is decoded from at this density (the other set's when this one lacks it).
+  std::optional<std::string> spriteFile(const std::string& path) const {
+    auto found = locateSprite(path);
+    return found ? std::optional<std::string>(found->file) : std::nullopt;
+  }
   int artDensity() const { return artSets_.front().density; }
   bool hasClip(const std::string& path) const { return locate(path, {".ogg", ".wav"}).has_value(); }
 

@@ -15,9 +15,11 @@
 namespace {
 
 // One question from the page's test driver, as JSON: {"where": NAME or [x, y]} for the screen
-// pixel a finger would touch (y up) and the object's width there, {"active": NAME} for whether it is shown. Every
+// pixel a finger would touch (y up) and the object's width there, {"active": NAME} for whether it is shown,
+// {"load": SCENE} to load a scene at the end of the frame (as --scene does, for a look at each one). Every
 // answer also carries the scene, the run's clock, the game's clock (which stands still while the game is
-// suspended) and the screen's size, so a driver plays by game time.
+// suspended), the screen's size and how much of the preloading scene's files has come, so a driver plays
+// by game time.
 std::string answer(const std::string& question) {
   using nlohmann::json;
   eng::Engine* running = eng::GameLoop::pageEngine();
@@ -25,7 +27,8 @@ std::string answer(const std::string& question) {
   eng::Engine& engine = *running;
   json out = {{"scene", engine.scenes().activeSceneName()}, {"time", engine.time().unscaledTime()},
               {"gameTime", engine.time().time()},           {"frame", engine.time().frameCount()},
-              {"width", engine.renderer().width()},         {"height", engine.renderer().height()}};
+              {"width", engine.renderer().width()},         {"height", engine.renderer().height()},
+              {"preload", engine.scenes().preloadProgress()}};
   const json q = json::parse(question, nullptr, false);
   if (!q.is_object()) return out.dump();
   eng::TargetFinder finder(engine.world());
@@ -42,6 +45,8 @@ std::string answer(const std::string& question) {
   }
   if (const auto active = q.find("active"); active != q.end() && active->is_string())
     out["active"] = finder.findActive(active->get<std::string>(), error) != nullptr;
+  if (const auto load = q.find("load"); load != q.end() && load->is_string())
+    engine.scenes().LoadScene(load->get<std::string>());
   return out.dump();
 }
 
