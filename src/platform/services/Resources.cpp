@@ -60,7 +60,7 @@ SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullp
 SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   if (auto it = sprites_.find(path); it != sprites_.end()) {
     SDL_FreeSurface(decoded);  // a path asked for twice decodes once
-    return it->second.value;
+    return it->second;
   }
   SpritePtr s;
   if (auto found = locateSprite(path)) {
@@ -77,7 +77,7 @@ SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   } else {
     missing("sprite", path);
   }
-  sprites_[path] = {s, round_};
+  sprites_[path] = s;
   return s;
 }
 
@@ -105,7 +105,7 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
 }
 
 ClipPtr Resources::clip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   ClipPtr c;
   if (auto file = locate(path, {".ogg", ".wav"})) {
     std::string why;
@@ -113,7 +113,7 @@ ClipPtr Resources::clip(const std::string& path) {
   } else {
     missing("sound", path);
   }
-  clips_[path] = {c, round_};
+  clips_[path] = c;
   return c;
 }
 
@@ -126,26 +126,19 @@ FontPtr Resources::font(const std::string& path) {
   return f;
 }
 
-template <class Ptr>
-void Resources::release(std::map<std::string, Cached<Ptr>>& cache, int round) {
-  for (auto it = cache.begin(); it != cache.end();) {
-    Cached<Ptr>& c = it->second;
-    if (!c.value || c.value.use_count() > 1) c.usedAt = round;
-    it = round - c.usedAt >= 2 ? cache.erase(it) : std::next(it);
-  }
-}
-
 size_t Resources::cachedSpriteBytes() const {
   size_t bytes = 0;
   for (const auto& [path, c] : sprites_)
-    if (c.value && c.value->texture()) bytes += c.value->texture()->heldBytes();
+    if (c && c->texture()) bytes += c->texture()->heldBytes();
   return bytes;
 }
 
 void Resources::releaseUnused() {
-  ++round_;
-  release(sprites_, round_);
-  release(clips_, round_);
+  // A scene shown every other load (the loading screen) decodes its art again at each visit, so
+  // that no step holds the art of the step before it.
+  const auto onlyHere = [](const auto& held) { return held.second && held.second.use_count() == 1; };
+  std::erase_if(sprites_, onlyHere);
+  std::erase_if(clips_, onlyHere);
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 

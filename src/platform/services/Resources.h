@@ -42,9 +42,9 @@ class Resources {
   int artDensity() const { return artSets_.front().density; }
   bool hasClip(const std::string& path) const { return locate(path, {".ogg", ".wav"}).has_value(); }
 
-  // Called after each scene load: forgets the sprites and clips that nothing but this cache has
-  // held at this load and the one before, so a long session keeps what the last two scenes use
-  // (the loading screen between two steps keeps its own). Missing paths stay reported.
+  // Called after each scene load: forgets the sprites and clips that nothing but this cache holds,
+  // so memory keeps only what the new scene shows (and what a preload holds for the next one).
+  // Missing paths stay reported.
   void releaseUnused();
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
@@ -68,18 +68,10 @@ class Resources {
   std::string root_;
   ResourceAliases aliases_;
   std::vector<ArtSet> artSets_;  // the asked-for density's first
-  template <class Ptr>
-  struct Cached {
-    Ptr value;       // null for a missing resource
-    int usedAt = 0;  // the last release round at which something else held it
-  };
-  template <class Ptr>
-  static void release(std::map<std::string, Cached<Ptr>>& cache, int round);
-
-  std::map<std::string, Cached<SpritePtr>> sprites_;
+  // Null values are missing resources, kept so that they are looked up once.
+  std::map<std::string, SpritePtr> sprites_;
   std::map<std::string, std::weak_ptr<Texture>> textures_;  // by file: one decode while it is held
-  std::map<std::string, Cached<ClipPtr>> clips_;
-  int round_ = 0;
+  std::map<std::string, ClipPtr> clips_;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
 };
