@@ -2,6 +2,17 @@
 // it renames this main to the one SDL's start-up calls.
 #include <SDL_main.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/runner/Runner.h"
 
-int main(int argc, char** argv) { return eng::runMain(argc, argv); }
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // A fixed threshold: every decoded picture is mapped on its own and goes back to the system when
+  // let go, rather than the allocator raising the threshold and keeping the freed pages.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  return eng::runMain(argc, argv);
+}

@@ -67,6 +67,8 @@ bool playRoute(Engine& engine, RouteFrames& out) {
   size_t camera = 0;
   while (camera < steps->size() && (*steps)[camera].target.object != "Buttons/CameraButton") ++camera;
   if (camera == steps->size()) return false;
+  const auto& order = engine.scenes().buildOrder();
+  if (order.empty() || !engine.scenes().LoadSceneNow(order.front())) return false;
   ScriptRunner script(engine, *steps);
   const bool headless = !engine.renderer().hasWindow();
   Clock::time_point pressedAt;
@@ -109,8 +111,8 @@ void measure(std::vector<Figure>& out, bool window) {
   {
     Engine engine(options);
     if (!playRoute(engine, frames)) {
-      out.push_back({std::string("snapshot frames on the steak's route (") + where + ")", "the route did not reach it",
-                     "", ""});
+      out.push_back(
+          {std::string("snapshot frames on the steak's route (") + where + ")", "the route did not reach it", "", ""});
       return;
     }
     engine.renderer().readPixels(rgba, frames.width, frames.height);
@@ -129,17 +131,17 @@ void measure(std::vector<Figure>& out, bool window) {
     }
     around += (around.empty() ? "" : " ") + fixed(frames.ms[i], 1);
   }
-  out.push_back({std::string("snapshot: every frame from 2 before the press to 12 after (") + where + ")",
-                 fixed(worst, 1) + " ms at most (frame " + std::to_string(worstAt) + " from the press; all: " + around +
-                     ")",
-                 "an ordinary frame of the final table " + fixed(usual, 1) +
-                     " ms; goal at most 4 ms more = " + fixed(usual + 4, 1) + " ms",
-                 verdictAtMost(worst - usual, 4, "ms")});
+  out.push_back(
+      {std::string("snapshot: every frame from 2 before the press to 12 after (") + where + ")",
+       fixed(worst, 1) + " ms at most (frame " + std::to_string(worstAt) + " from the press; all: " + around + ")",
+       "an ordinary frame of the final table " + fixed(usual, 1) +
+           " ms; goal at most 4 ms more = " + fixed(usual + 4, 1) + " ms",
+       verdictAtMost(worst - usual, 4, "ms")});
   out.push_back({std::string("snapshot: press to file written (") + where + ", off the main thread)",
                  fixed(frames.saved, 1) + " ms",
                  "bare TurboJPEG encode of the same " + std::to_string(frames.width) + "x" +
-                     std::to_string(frames.height) + " pixels " + fixed(bareEncodeMs(rgba, frames.width, frames.height), 1) +
-                     " ms",
+                     std::to_string(frames.height) + " pixels " +
+                     fixed(bareEncodeMs(rgba, frames.width, frames.height), 1) + " ms",
                  ""});
 }
 

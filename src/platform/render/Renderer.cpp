@@ -166,7 +166,11 @@ void Renderer::present() {
   drawnUnshown_ = false;
 }
 
-void Renderer::drawList(SDL_Renderer* r, const DrawList& list, float x, float y, const Upload& upload) {
+void Renderer::drawList(SDL_Renderer* r, const DrawList& list, float x, float y, const Upload& upload,
+                        const std::function<void(Texture&)>& drawn, const std::function<bool(const Quad&)>& direct) {
+  std::map<const Texture*, size_t> lastUse;
+  if (drawn)
+    for (size_t i = 0; i < list.quads.size(); ++i) lastUse[list.quads[i].texture.get()] = i;
   const SDL_Color bg = toSdl(list.clear);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
@@ -176,14 +180,23 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list, float x, float y,
   std::vector<int> idx;
   Texture* batchTex = nullptr;
   const Quad* batchClip = nullptr;  // a quad whose clip the batch uses; none while unclipped
+  size_t at = 0;                    // the quad after the batch
   auto flush = [&] {
     if (verts.empty()) return;
     SDL_Texture* t = batchTex ? upload(*batchTex) : nullptr;
     SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
     verts.clear();
     idx.clear();
+    if (drawn && batchTex && lastUse[batchTex] < at) drawn(*batchTex);
   };
-  for (const Quad& q : list.quads) {
+  for (; at < list.quads.size(); ++at) {
+    const Quad& q = list.quads[at];
+    if (direct) {
+      flush();
+      batchTex = nullptr;
+      SDL_RenderFlush(r);  // what came before lands first
+      if (direct(q)) continue;
+    }
     if (q.texture.get() != batchTex || !sameClip(batchClip, q)) {
       flush();
       batchTex = q.texture.get();
@@ -217,19 +230,54 @@ bool Renderer::drawOffscreen(const DrawList& list, int x, int y, int width, int 
   SDL_Renderer* offscreen = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (offscreen) {
     std::map<const Texture*, SDL_Texture*> uploads;
-    drawList(offscreen, list, static_cast<float>(x), static_cast<float>(y), [&](Texture& t) -> SDL_Texture* {
-      auto [it, fresh] = uploads.try_emplace(&t, nullptr);
-      if (!fresh) return it->second;
-      // A window's picture has let go of its pixels: they are read again from the file.
-      SDL_Surface* decoded = t.surface() || t.file().empty() ? nullptr : ImageFile::decode(t.file());
-      SDL_Surface* pixels = t.surface() ? t.surface() : decoded;
-      if (pixels && (it->second = SDL_CreateTextureFromSurface(offscreen, pixels))) {
-        SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(it->second, SDL_ScaleModeLinear);
+    // Each copy goes once the list is done with it, so a capture holds one picture's copy at a time.
+    const auto drawn = [&](Texture& t) {
+      if (auto it = uploads.find(&t); it != uploads.end() && it->second) {
+        SDL_DestroyTexture(it->second);
+        it->second = nullptr;
       }
-      SDL_FreeSurface(decoded);
-      return it->second;
-    });
+    };
+    // A picture drawn one texel a pixel, upright and untinted (the backgrounds) is copied straight
+    // from its own pixels: no copy of it is made for the renderer.
+    const auto blit = [&](const Quad& q) {
+      SDL_Surface* pixels = q.texture ? q.texture->surface() : nullptr;
+      const Vec2* c = q.corners;
+      const auto whole = [](float v) { return std::abs(v - std::round(v)) < 0.01f; };
+      const Rect& s = q.source;
+      if (!pixels || q.color.r != 1 || q.color.g != 1 || q.color.b != 1 || q.color.a != 1 || c[0].y != c[1].y ||
+          c[0].x != c[3].x || std::abs(c[1].x - c[0].x - s.w) > 0.01f || std::abs(c[3].y - c[0].y - s.h) > 0.01f ||
+          !whole(c[0].x) || !whole(c[0].y) || !whole(s.x) || !whole(s.y) || !whole(s.w) || !whole(s.h))
+        return false;
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                             SDL_PIXELFORMAT_RGBA32);
+      if (!view) return false;
+      SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+      SDL_Rect from{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                    static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+      SDL_Rect to{static_cast<int>(std::lround(c[0].x)) - x, static_cast<int>(std::lround(c[0].y)) - y, from.w, from.h};
+      const SDL_Rect box = pixelBox({q.clip.x - x, q.clip.y - y, q.clip.w, q.clip.h});
+      SDL_SetClipRect(target, q.clipped ? &box : nullptr);
+      SDL_BlitSurface(view, &from, target, &to);
+      SDL_SetClipRect(target, nullptr);
+      SDL_FreeSurface(view);
+      return true;
+    };
+    drawList(
+        offscreen, list, static_cast<float>(x), static_cast<float>(y),
+        [&](Texture& t) -> SDL_Texture* {
+          auto [it, fresh] = uploads.try_emplace(&t, nullptr);
+          if (!fresh) return it->second;
+          // A window's picture has let go of its pixels: they are read again from the file.
+          SDL_Surface* decoded = t.surface() || t.file().empty() ? nullptr : ImageFile::decode(t.file());
+          SDL_Surface* pixels = t.surface() ? t.surface() : decoded;
+          if (pixels && (it->second = SDL_CreateTextureFromSurface(offscreen, pixels))) {
+            SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(it->second, SDL_ScaleModeLinear);
+          }
+          SDL_FreeSurface(decoded);
+          return it->second;
+        },
+        drawn, blit);
     SDL_RenderFlush(offscreen);
     SDL_DestroyRenderer(offscreen);  // and the copies with it
   }

@@ -62,8 +62,11 @@ class Renderer {
 
  private:
   using Upload = std::function<SDL_Texture*(Texture&)>;
-  // The list shifted by (-x, -y), each texture through `upload`.
-  static void drawList(SDL_Renderer* r, const DrawList& list, float x, float y, const Upload& upload);
+  // The list shifted by (-x, -y), each texture through `upload`; `drawn`, when given, hears of each
+  // texture once the list uses it no more, and `direct` may draw a quad itself (true when it did).
+  static void drawList(SDL_Renderer* r, const DrawList& list, float x, float y, const Upload& upload,
+                       const std::function<void(Texture&)>& drawn = {},
+                       const std::function<bool(const Quad&)>& direct = {});
   void drawAgain();
 
   int width_, height_;

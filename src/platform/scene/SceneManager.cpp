@@ -91,6 +91,8 @@ bool SceneManager::load(const std::string& name) {
     preloader_->finishNow();
   }
   engine_.world().clearScene();
+  // What only the old scene showed goes before the new one decodes its own; a reload shows the same.
+  if (name != active_) engine_.resources().releaseUnused();
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();

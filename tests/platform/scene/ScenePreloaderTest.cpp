@@ -65,6 +65,9 @@ TEST_F(ScenePreloaderTest, ALoadLetsGoOfEveryPictureTheNewSceneDoesNotShow) {
   EXPECT_TRUE(steak.expired());
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
   EXPECT_TRUE(porchGlow.expired());
+  const std::weak_ptr<Sprite> yardBoard = spriteOf("Canvas/Board");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));  // a reload shows the same: nothing decodes again
+  EXPECT_EQ(spriteOf("Canvas/Board"), yardBoard.lock());
 }
 
 TEST_F(ScenePreloaderTest, AMissingOrBrokenSceneQueuesNothingAndLeavesTheErrorToItsLoad) {
