@@ -23,7 +23,8 @@ using namespace eng;
 namespace {
 
 constexpr float kDt = 1.f / 60;
-constexpr int kBefore = 2, kAfter = 12;  // frames around the press that count as the snapshot's
+constexpr int kBefore = 2, kAfter = 12;         // frames around the press that count as the snapshot's
+constexpr int kShownFrom = 40, kShownTo = 100;  // frames after the press that show the panel at rest
 constexpr int kLongestRoute = 60 * 60 * 5;
 using Clock = std::chrono::steady_clock;
 
@@ -92,12 +93,12 @@ bool playRoute(Engine& engine, RouteFrames& out) {
       out.press = static_cast<int>(out.ms.size()) - 1;
       pressedAt = start;
     }
-    if (out.press >= 0 && static_cast<int>(out.ms.size()) > out.press + 3 * kAfter && out.saved > 0) break;
+    if (out.press >= 0 && static_cast<int>(out.ms.size()) > out.press + kShownTo && out.saved > 0) break;
   }
   engine.jobs().waitIdle(std::chrono::seconds(30));
   out.width = engine.renderer().width();
   out.height = engine.renderer().height();
-  return out.press >= kBefore + 30;
+  return out.press >= kBefore + 30 && static_cast<int>(out.ms.size()) > out.press + kShownTo;
 }
 
 void measure(std::vector<Figure>& out, bool window) {
@@ -117,26 +118,30 @@ void measure(std::vector<Figure>& out, bool window) {
     }
     engine.renderer().readPixels(rgba, frames.width, frames.height);
   }
-  // An ordinary frame: the final table's frames before the press, past the first second's uploads.
-  const std::vector<double> ordinary(frames.ms.begin() + std::min(60, frames.press - kBefore),
-                                     frames.ms.begin() + frames.press - kBefore);
-  const double usual = median(ordinary);
-  double worst = 0;
+  // Ordinary frames: the final table's before the press (past the first second's uploads), and the
+  // panel's once it is at rest, which draws more than the table alone.
+  const auto medianOf = [&](int from, int to) {
+    return median(std::vector<double>(frames.ms.begin() + from, frames.ms.begin() + to));
+  };
+  const double table = medianOf(std::min(60, frames.press - kBefore), frames.press - kBefore);
+  const double panel = medianOf(frames.press + kShownFrom, frames.press + kShownTo);
+  double worst = -1e9;  // the most a frame costs above its ordinary one
   int worstAt = 0;
   std::string around;
-  for (int i = frames.press - kBefore; i <= frames.press + kAfter && i < static_cast<int>(frames.ms.size()); ++i) {
-    if (frames.ms[i] > worst) {
-      worst = frames.ms[i];
+  for (int i = frames.press - kBefore; i <= frames.press + kAfter; ++i) {
+    const double extra = frames.ms[i] - (i <= frames.press ? table : std::max(table, panel));
+    if (extra > worst) {
+      worst = extra;
       worstAt = i - frames.press;
     }
     around += (around.empty() ? "" : " ") + fixed(frames.ms[i], 1);
   }
-  out.push_back(
-      {std::string("snapshot: every frame from 2 before the press to 12 after (") + where + ")",
-       fixed(worst, 1) + " ms at most (frame " + std::to_string(worstAt) + " from the press; all: " + around + ")",
-       "an ordinary frame of the final table " + fixed(usual, 1) +
-           " ms; goal at most 4 ms more = " + fixed(usual + 4, 1) + " ms",
-       verdictAtMost(worst - usual, 4, "ms")});
+  out.push_back({std::string("snapshot: every frame from 2 before the press to 12 after (") + where + ")",
+                 "at most " + fixed(worst, 1) + " ms over its ordinary frame (frame " + std::to_string(worstAt) +
+                     " from the press; all, ms: " + around + ")",
+                 "ordinary frames: the final table " + fixed(table, 1) + " ms, the panel on show " + fixed(panel, 1) +
+                     " ms; goal at most 4 ms more",
+                 verdictAtMost(worst, 4, "ms")});
   out.push_back({std::string("snapshot: press to file written (") + where + ", off the main thread)",
                  fixed(frames.saved, 1) + " ms",
                  "bare TurboJPEG encode of the same " + std::to_string(frames.width) + "x" +

@@ -22,6 +22,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WindowMode.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
@@ -143,6 +144,10 @@ void Engine::step(float dt) {
   if (drawing_ && !suspended()) renderer_->render(*world_);
   routines_->endOfFrame();
   if (drawing_) renderer_->present();
+  // One picture a frame goes to the window ahead of its first draw (an inactive panel's), and lets
+  // go of its decoded pixels.
+  if (drawing_ && !suspended() && renderer_->hasWindow())
+    if (const std::shared_ptr<Texture> waiting = resources_->decodedTexture()) renderer_->upload(*waiting);
   world_->flushDestroyed();
   scenes_->applyPending();
   scenes_->stepPreload();

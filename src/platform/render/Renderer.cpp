@@ -156,6 +156,10 @@ void Renderer::render(World& world) {
   drawnUnshown_ = true;
 }
 
+void Renderer::upload(Texture& texture) {
+  if (renderer_) texture.uploaded(renderer_);
+}
+
 void Renderer::drawAgain() {
   drawList(renderer_, list_, 0, 0, [this](Texture& t) { return t.uploaded(renderer_); });
 }

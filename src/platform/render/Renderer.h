@@ -45,6 +45,9 @@ class Renderer {
   void render(World& world);
   // Shows what render() drew.
   void present();
+  // Hands a picture to the window ahead of its first draw (none headless), so a panel that opens
+  // later finds it there rather than uploading it in its first frame.
+  void upload(Texture& texture);
   const DrawList& lastFrame() const { return list_; }
   // Pixels of the last drawn frame, RGBA, top row first. Between render() and present() the
   // window's back buffer is read as it stands; after present() the list is drawn again first.

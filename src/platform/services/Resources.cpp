@@ -133,6 +133,12 @@ size_t Resources::cachedSpriteBytes() const {
   return bytes;
 }
 
+std::shared_ptr<Texture> Resources::decodedTexture() const {
+  for (const auto& [path, c] : sprites_)
+    if (c && c->texture() && !c->texture()->file().empty() && c->texture()->heldBytes() > 0) return c->texture();
+  return nullptr;
+}
+
 void Resources::releaseUnused() {
   // A scene shown every other load (the loading screen) decodes its art again at each visit, so
   // that no step holds the art of the step before it.

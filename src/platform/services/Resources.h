@@ -49,6 +49,9 @@ class Resources {
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
+  // A cached picture from a file whose pixels are still in memory (not yet in a window's hands);
+  // null when there is none.
+  std::shared_ptr<Texture> decodedTexture() const;
 
  private:
   struct ArtSet {
