@@ -46,6 +46,10 @@ struct EngineOptions {
   std::uint64_t seed = 0;    // 0 picks a seed from the clock
   std::string platformName;  // empty for the real platform's
   bool fullscreen = false;   // open filling the screen; else as the stored window mode says
+  // The run loads this scene first (empty: the build order's first): its pictures decode while the
+  // window opens. Off, nothing is decoded ahead.
+  bool decodeFirstScene = false;
+  std::string firstScene;
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through

@@ -43,6 +43,14 @@ void ScenePreloader::finishNow() {
     if (s) sprites_.push_back(std::move(s));
 }
 
+void ScenePreloader::decodeAhead() {
+  std::vector<std::string> paths;
+  for (const auto& [kind, path] : queue_)
+    if (kind == FieldKind::Sprite) paths.push_back(path);
+  queue_.clear();
+  resources_.decodeAhead(paths);
+}
+
 void ScenePreloader::clear() {
   queue_.clear();
   sprites_.clear();

@@ -22,6 +22,23 @@ Resources::Resources(std::string root, int artDensity)
   artSets_ = artDensity == ArtDensity::kHigh ? std::vector{high, low} : std::vector{low, high};
 }
 
+Resources::~Resources() {
+  for (auto& [path, decoding] : ahead_) SDL_FreeSurface(decoding.get());
+}
+
+void Resources::decodeAhead(const std::vector<std::string>& paths) {
+#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads to decode on
+  for (const std::string& path : paths) {
+    if (sprites_.count(path) || ahead_.count(path)) continue;
+    const auto found = locateSprite(path);
+    if (!found || !textures_[found->file].expired()) continue;
+    ahead_.emplace(path, std::async(std::launch::async, [file = found->file] { return ImageFile::decode(file); }));
+  }
+#else
+  (void)paths;
+#endif
+}
+
 std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts,
                                              const std::string& folder) const {
   const auto find = [&](const std::string& name) -> std::optional<std::string> {
@@ -57,7 +74,16 @@ void Resources::missing(const char* kind, const std::string& path) {
 
 SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullptr); }
 
+SDL_Surface* Resources::takeAhead(const std::string& path) {
+  const auto it = ahead_.find(path);
+  if (it == ahead_.end()) return nullptr;
+  SDL_Surface* decoded = it->second.get();
+  ahead_.erase(it);
+  return decoded;
+}
+
 SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
+  if (!decoded) decoded = takeAhead(path);
   if (auto it = sprites_.find(path); it != sprites_.end()) {
     SDL_FreeSurface(decoded);  // a path asked for twice decodes once
     return it->second;
@@ -85,7 +111,7 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
   // Each picture not yet held decodes on a thread of its own; the cache is filled here, in order.
   std::vector<std::future<SDL_Surface*>> decoding;
   for (const std::string& path : paths) {
-    auto found = sprites_.count(path) ? std::nullopt : locateSprite(path);
+    auto found = sprites_.count(path) || ahead_.count(path) ? std::nullopt : locateSprite(path);
     if (found && !textures_[found->file].expired()) found.reset();
     // A path asked for twice decodes once.
     const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==

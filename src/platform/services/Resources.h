@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,12 +25,19 @@ class Texture;
 class Resources {
  public:
   explicit Resources(std::string root, int artDensity = ArtDensity::kLow);
+  // Waits for pictures still decoding ahead, and frees them.
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
   // The sprites of all the paths, in order, the pictures not yet held decoded side by side (a scene
   // load with nothing decoded ahead waits for the largest picture rather than for all of them).
   std::vector<SpritePtr> sprites(const std::vector<std::string>& paths);
+  // Starts decoding the pictures not yet held, each on a thread of its own; sprite() and sprites()
+  // then take the decoded pixels (waiting for them if need be) rather than decoding again.
+  void decodeAhead(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
   FontPtr font(const std::string& path);
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
@@ -65,6 +73,8 @@ class Resources {
   std::optional<SpriteFile> locateSprite(const std::string& path) const;
   // `decoded`: the file's pixels already decoded (taken over), or null to decode them here.
   SpritePtr sprite(const std::string& path, SDL_Surface* decoded);
+  // The pixels decoding ahead for the path, waited for and handed over; null for none.
+  SDL_Surface* takeAhead(const std::string& path);
   void missing(const char* kind, const std::string& path);
   void damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why);
 
@@ -74,6 +84,7 @@ class Resources {
   // Null values are missing resources, kept so that they are looked up once.
   std::map<std::string, SpritePtr> sprites_;
   std::map<std::string, std::weak_ptr<Texture>> textures_;  // by file: one decode while it is held
+  std::map<std::string, std::future<SDL_Surface*>> ahead_;  // by path: pictures decoding ahead
   std::map<std::string, ClipPtr> clips_;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
