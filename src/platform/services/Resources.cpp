@@ -23,7 +23,7 @@ Resources::Resources(std::string root, int artDensity)
 }
 
 Resources::~Resources() {
-  for (auto& [path, decoding] : ahead_) SDL_FreeSurface(decoding.get());
+  for (auto& [path, decoding] : ahead_) SDL_FreeSurface(decoding.pixels.get());
 }
 
 void Resources::decodeAhead(const std::vector<std::string>& paths) {
@@ -32,7 +32,8 @@ void Resources::decodeAhead(const std::vector<std::string>& paths) {
     if (sprites_.count(path) || ahead_.count(path)) continue;
     const auto found = locateSprite(path);
     if (!found || !textures_[found->file].expired()) continue;
-    ahead_.emplace(path, std::async(std::launch::async, [file = found->file] { return ImageFile::decode(file); }));
+    ahead_.emplace(
+        path, Ahead{*found, std::async(std::launch::async, [file = found->file] { return ImageFile::decode(file); })});
   }
 #else
   (void)paths;
@@ -74,22 +75,23 @@ void Resources::missing(const char* kind, const std::string& path) {
 
 SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullptr); }
 
-SDL_Surface* Resources::takeAhead(const std::string& path) {
-  const auto it = ahead_.find(path);
-  if (it == ahead_.end()) return nullptr;
-  SDL_Surface* decoded = it->second.get();
-  ahead_.erase(it);
-  return decoded;
-}
-
 SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
-  if (!decoded) decoded = takeAhead(path);
   if (auto it = sprites_.find(path); it != sprites_.end()) {
     SDL_FreeSurface(decoded);  // a path asked for twice decodes once
     return it->second;
   }
+  std::optional<SpriteFile> found;
+  if (auto it = ahead_.find(path); it != ahead_.end()) {  // decoded ahead: no second decode, nor look-up
+    found = it->second.file;
+    SDL_Surface* ahead = it->second.pixels.get();
+    if (decoded) SDL_FreeSurface(ahead);
+    else decoded = ahead;
+    ahead_.erase(it);
+  } else {
+    found = locateSprite(path);
+  }
   SpritePtr s;
-  if (auto found = locateSprite(path)) {
+  if (found) {
     // A file already held under another path (an alias) is not decoded again.
     TexturePtr t = textures_[found->file].lock();
     if (t) SDL_FreeSurface(decoded);

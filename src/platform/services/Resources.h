@@ -73,8 +73,6 @@ class Resources {
   std::optional<SpriteFile> locateSprite(const std::string& path) const;
   // `decoded`: the file's pixels already decoded (taken over), or null to decode them here.
   SpritePtr sprite(const std::string& path, SDL_Surface* decoded);
-  // The pixels decoding ahead for the path, waited for and handed over; null for none.
-  SDL_Surface* takeAhead(const std::string& path);
   void missing(const char* kind, const std::string& path);
   void damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why);
 
@@ -84,7 +82,11 @@ class Resources {
   // Null values are missing resources, kept so that they are looked up once.
   std::map<std::string, SpritePtr> sprites_;
   std::map<std::string, std::weak_ptr<Texture>> textures_;  // by file: one decode while it is held
-  std::map<std::string, std::future<SDL_Surface*>> ahead_;  // by path: pictures decoding ahead
+  struct Ahead {
+    SpriteFile file;
+    std::future<SDL_Surface*> pixels;
+  };
+  std::map<std::string, Ahead> ahead_;  // by path: pictures decoding ahead
   std::map<std::string, ClipPtr> clips_;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
