@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "../BenchEngine.h"
 #include "Figures.h"
@@ -26,10 +27,17 @@ constexpr float kDt = 1.f / 60;
 constexpr int kBefore = 2, kAfter = 12;         // frames around the press that count as the snapshot's
 constexpr int kShownFrom = 40, kShownTo = 100;  // frames after the press that show the panel at rest
 constexpr int kLongestRoute = 60 * 60 * 5;
+constexpr int kRoutes = 3;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -51,9 +59,11 @@ double bareEncodeMs(const std::vector<std::uint8_t>& rgba, int width, int height
 }
 
 struct RouteFrames {
-  std::vector<double> ms;  // every frame of the final table, in order
-  int press = -1;          // index of the frame the camera button was pressed in
-  double saved = 0;        // press to file written
+  std::vector<double> ms;   // every frame of the final table, in order: wall time
+  std::vector<double> cpu;  // and the main thread's own CPU time
+
+  int press = -1;    // index of the frame the camera button was pressed in
+  double saved = 0;  // press to file written
   int width = 0, height = 0;
 };
 
@@ -84,11 +94,13 @@ bool playRoute(Engine& engine, RouteFrames& out) {
     const size_t before = script.stepIndex();
     script.beforeFrame();
     const auto start = Clock::now();
+    const double cpuStart = threadCpuMs();
     engine.step(kDt);
-    const double ms = msSince(start);
+    const double ms = msSince(start), cpu = threadCpuMs() - cpuStart;
     script.afterFrame();
     if (!final) continue;
     out.ms.push_back(ms);
+    out.cpu.push_back(cpu);
     if (out.press < 0 && before <= camera && script.stepIndex() > camera) {
       out.press = static_cast<int>(out.ms.size()) - 1;
       pressedAt = start;
@@ -101,52 +113,90 @@ bool playRoute(Engine& engine, RouteFrames& out) {
   return out.press >= kBefore + 30 && static_cast<int>(out.ms.size()) > out.press + kShownTo;
 }
 
+// What the frames around the press cost above their ordinary frames: the final table's before the
+// press (past the first second's uploads), and the panel's at rest after it, which draws more.
+struct AroundPress {
+  std::vector<double> frames;  // from kBefore before the press to kAfter after it
+  double table = 0, panel = 0;
+};
+
+AroundPress around(const std::vector<double>& ms, int press) {
+  const auto medianOf = [&](int from, int to) {
+    return median(std::vector<double>(ms.begin() + from, ms.begin() + to));
+  };
+  AroundPress a;
+  a.table = medianOf(std::min(60, press - kBefore), press - kBefore);
+  a.panel = medianOf(press + kShownFrom, press + kShownTo);
+  a.frames.assign(ms.begin() + press - kBefore, ms.begin() + press + kAfter + 1);
+  return a;
+}
+
+// Each frame's and each ordinary frame's median over the runs.
+AroundPress medianOver(const std::vector<AroundPress>& runs) {
+  AroundPress m;
+  const auto over = [&](auto pick) {
+    std::vector<double> v;
+    for (const AroundPress& r : runs) v.push_back(pick(r));
+    return median(v);
+  };
+  m.table = over([](const AroundPress& r) { return r.table; });
+  m.panel = over([](const AroundPress& r) { return r.panel; });
+  for (size_t i = 0; i < runs.front().frames.size(); ++i)
+    m.frames.push_back(over([i](const AroundPress& r) { return r.frames[i]; }));
+  return m;
+}
+
+Figure aroundFigure(const AroundPress& a, const std::string& what) {
+  double worst = -1e9;  // the most a frame costs above its ordinary one
+  int worstAt = 0;
+  std::string all;
+  for (size_t i = 0; i < a.frames.size(); ++i) {
+    const int offset = static_cast<int>(i) - kBefore;
+    const double extra = a.frames[i] - (offset <= 0 ? a.table : std::max(a.table, a.panel));
+    if (extra > worst) {
+      worst = extra;
+      worstAt = offset;
+    }
+    all += (all.empty() ? "" : " ") + fixed(a.frames[i], 1);
+  }
+  return {what,
+          "at most " + fixed(worst, 1) + " ms over its ordinary frame (frame " + std::to_string(worstAt) +
+              " from the press; all, ms: " + all + ")",
+          "ordinary frames: the final table " + fixed(a.table, 1) + " ms, the panel on show " + fixed(a.panel, 1) +
+              " ms; goal at most 4 ms more",
+          verdictAtMost(worst, 4, "ms")};
+}
+
 void measure(std::vector<Figure>& out, bool window) {
   BenchDir dir(window ? "figures-snapshot-window" : "figures-snapshot");
   EngineOptions options = benchOptions(dir);
   options.headless = !window;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // every frame as it costs, not as the display paces it
-  const char* where = window ? "window, vsync off" : "headless";
-  RouteFrames frames;
+  const std::string where = window ? "window, vsync off" : "headless";
+  std::vector<AroundPress> wall, cpu;
+  std::vector<double> saved;
   std::vector<std::uint8_t> rgba;
-  {
+  int width = 0, height = 0;
+  for (int run = 0; run < kRoutes; ++run) {
+    RouteFrames frames;
     Engine engine(options);
     if (!playRoute(engine, frames)) {
-      out.push_back(
-          {std::string("snapshot frames on the steak's route (") + where + ")", "the route did not reach it", "", ""});
+      out.push_back({"snapshot frames on the steak's route (" + where + ")", "the route did not reach it", "", ""});
       return;
     }
-    engine.renderer().readPixels(rgba, frames.width, frames.height);
+    wall.push_back(around(frames.ms, frames.press));
+    cpu.push_back(around(frames.cpu, frames.press));
+    saved.push_back(frames.saved);
+    engine.renderer().readPixels(rgba, width, height);
   }
-  // Ordinary frames: the final table's before the press (past the first second's uploads), and the
-  // panel's once it is at rest, which draws more than the table alone.
-  const auto medianOf = [&](int from, int to) {
-    return median(std::vector<double>(frames.ms.begin() + from, frames.ms.begin() + to));
-  };
-  const double table = medianOf(std::min(60, frames.press - kBefore), frames.press - kBefore);
-  const double panel = medianOf(frames.press + kShownFrom, frames.press + kShownTo);
-  double worst = -1e9;  // the most a frame costs above its ordinary one
-  int worstAt = 0;
-  std::string around;
-  for (int i = frames.press - kBefore; i <= frames.press + kAfter; ++i) {
-    const double extra = frames.ms[i] - (i <= frames.press ? table : std::max(table, panel));
-    if (extra > worst) {
-      worst = extra;
-      worstAt = i - frames.press;
-    }
-    around += (around.empty() ? "" : " ") + fixed(frames.ms[i], 1);
-  }
-  out.push_back({std::string("snapshot: every frame from 2 before the press to 12 after (") + where + ")",
-                 "at most " + fixed(worst, 1) + " ms over its ordinary frame (frame " + std::to_string(worstAt) +
-                     " from the press; all, ms: " + around + ")",
-                 "ordinary frames: the final table " + fixed(table, 1) + " ms, the panel on show " + fixed(panel, 1) +
-                     " ms; goal at most 4 ms more",
-                 verdictAtMost(worst, 4, "ms")});
-  out.push_back({std::string("snapshot: press to file written (") + where + ", off the main thread)",
-                 fixed(frames.saved, 1) + " ms",
-                 "bare TurboJPEG encode of the same " + std::to_string(frames.width) + "x" +
-                     std::to_string(frames.height) + " pixels " +
-                     fixed(bareEncodeMs(rgba, frames.width, frames.height), 1) + " ms",
+  const std::string span =
+      "every frame from 2 before the press to 12 after, median of " + std::to_string(kRoutes) + " routes (" + where;
+  out.push_back(aroundFigure(medianOver(wall), "snapshot: " + span + ")"));
+  if (window) out.push_back(aroundFigure(medianOver(cpu), "snapshot: " + span + ", the main thread's CPU time)"));
+  out.push_back({"snapshot: press to file written (" + where + ", off the main thread)",
+                 fixed(median(saved), 1) + " ms",
+                 "bare TurboJPEG encode of the same " + std::to_string(width) + "x" + std::to_string(height) +
+                     " pixels " + fixed(bareEncodeMs(rgba, width, height), 1) + " ms",
                  ""});
 }
 
