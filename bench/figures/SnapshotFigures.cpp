@@ -17,7 +17,7 @@
 #include "platform/runner/ScriptRunner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/BackgroundJobs.h"
-#include "presentation/ScreenShotScript.h"
+#include "shell/ScreenShotScript.h"
 
 using namespace eng;
 
