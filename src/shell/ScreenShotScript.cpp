@@ -74,8 +74,10 @@ eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
       return eng::Renderer::drawOffscreen(list, left, top, w, h, pixels->data());
     };
   } else if (auto readback = renderer().startReadback(left, top, w, h)) {
-    // The copy runs on the GPU's time: the frames meanwhile draw on without waiting for it.
-    while (!readback->take(pixels->data())) co_await eng::NextFrame{};
+    // The copy runs on the GPU's time: the frames meanwhile draw on without waiting for it (a frame's
+    // end comes whatever the time scale).
+    do co_await eng::WaitForEndOfFrame{};
+    while (!readback->take(pixels->data()));
   } else if (!renderer().readPixels(left, top, w, h, pixels->data())) {
     eng::Log::error("ScreenShotScript: the screen could not be read");
   }

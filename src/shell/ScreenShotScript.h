@@ -49,7 +49,7 @@ class ScreenShotScript : public eng::Behaviour {
 
   // The routine a press starts: at the end of the frame, the capture of the game's frame (width x
   // height pixels) into the texture, the panel shown, and the pixels handed to the background
-  // writer. In a window the read-back lands a frame or more later where the GL can; headless the
+  // writer. In a window the read-back is taken at the end of a later frame where the GL can; headless the
   // worker draws the frame's list into the pixels before it encodes them, and the panel shows
   // them from the next frame on, whose start waits for the worker.
   eng::Routine TakeScreenshot(int width, int height);
