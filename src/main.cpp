@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   // A fixed threshold: every decoded picture is mapped on its own and goes back to the system when
   // let go, rather than the allocator raising the threshold and keeping the freed pages.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // The decoding threads share two arenas rather than keeping one each with its freed pages.
+  mallopt(M_ARENA_MAX, 2);
 #endif
   return eng::runMain(argc, argv);
 }

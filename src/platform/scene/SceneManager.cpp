@@ -56,7 +56,11 @@ bool SceneManager::LoadSceneNow(const std::string& name) { return load(name); }
 
 bool SceneManager::PreloadScene(const std::string& name) { return preloader_->start(name); }
 
-void SceneManager::stepPreload() { preloader_->step(); }
+void SceneManager::stepPreload() {
+  preloader_->step();
+  // The new scene's first frame has started any preload it wants: the rest of what the load let go goes.
+  engine_.resources().dropLetGo();
+}
 
 void SceneManager::applyPending() {
   if (!hasPending_) return;
@@ -91,8 +95,6 @@ bool SceneManager::load(const std::string& name) {
     preloader_->finishNow();
   }
   engine_.world().clearScene();
-  // What only the old scene showed goes before the new one decodes its own; a reload shows the same.
-  if (name != active_) engine_.resources().releaseUnused();
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();

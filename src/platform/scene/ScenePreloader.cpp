@@ -19,7 +19,21 @@ bool ScenePreloader::start(const std::string& sceneName) {
     return has(kind, path);
   };
   if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return false;
-  queue_.assign(named.begin(), named.end());
+  // What is in memory already (the step before showed it too) is held at once, before the end of
+  // the frame lets go of it; the rest decodes one a frame.
+  queue_.clear();
+  for (const auto& [kind, path] : named) {
+    if (kind == FieldKind::Sprite) {
+      if (SpritePtr s = resources_.spriteIfDecoded(path)) {
+        sprites_.push_back(std::move(s));
+        continue;
+      }
+    } else if (ClipPtr c = resources_.clipIfDecoded(path)) {
+      clips_.push_back(std::move(c));
+      continue;
+    }
+    queue_.emplace_back(kind, path);
+  }
   return true;
 }
 

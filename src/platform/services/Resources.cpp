@@ -80,6 +80,12 @@ SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
     SDL_FreeSurface(decoded);  // a path asked for twice decodes once
     return it->second;
   }
+  if (auto it = letGoSprites_.find(path); it != letGoSprites_.end()) {  // let go this frame: taken back
+    SDL_FreeSurface(decoded);
+    SpritePtr back = std::move(it->second);
+    letGoSprites_.erase(it);
+    return sprites_[path] = back;
+  }
   std::optional<SpriteFile> found;
   if (auto it = ahead_.find(path); it != ahead_.end()) {  // decoded ahead: no second decode, nor look-up
     found = it->second.file;
@@ -113,7 +119,8 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
   // Each picture not yet held decodes on a thread of its own; the cache is filled here, in order.
   std::vector<std::future<SDL_Surface*>> decoding;
   for (const std::string& path : paths) {
-    auto found = sprites_.count(path) || ahead_.count(path) ? std::nullopt : locateSprite(path);
+    auto found =
+        sprites_.count(path) || letGoSprites_.count(path) || ahead_.count(path) ? std::nullopt : locateSprite(path);
     if (found && !textures_[found->file].expired()) found.reset();
     // A path asked for twice decodes once.
     const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==
@@ -134,6 +141,11 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
 
 ClipPtr Resources::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = letGoClips_.find(path); it != letGoClips_.end()) {
+    ClipPtr back = std::move(it->second);
+    letGoClips_.erase(it);
+    return clips_[path] = back;
+  }
   ClipPtr c;
   if (auto file = locate(path, {".ogg", ".wav"})) {
     std::string why;
@@ -167,12 +179,34 @@ std::shared_ptr<Texture> Resources::decodedTexture() const {
   return nullptr;
 }
 
+SpritePtr Resources::spriteIfDecoded(const std::string& path) {
+  return sprites_.count(path) || letGoSprites_.count(path) ? sprite(path) : nullptr;
+}
+
+ClipPtr Resources::clipIfDecoded(const std::string& path) {
+  return clips_.count(path) || letGoClips_.count(path) ? clip(path) : nullptr;
+}
+
 void Resources::releaseUnused() {
   // A scene shown every other load (the loading screen) decodes its art again at each visit, so
   // that no step holds the art of the step before it.
-  const auto onlyHere = [](const auto& held) { return held.second && held.second.use_count() == 1; };
-  std::erase_if(sprites_, onlyHere);
-  std::erase_if(clips_, onlyHere);
+  const auto letGo = [](auto& cache, auto& gone) {
+    for (auto it = cache.begin(); it != cache.end();)
+      if (it->second && it->second.use_count() == 1) {
+        gone[it->first] = std::move(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+  };
+  letGo(sprites_, letGoSprites_);
+  letGo(clips_, letGoClips_);
+}
+
+void Resources::dropLetGo() {
+  if (letGoSprites_.empty() && letGoClips_.empty()) return;
+  letGoSprites_.clear();
+  letGoClips_.clear();
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 

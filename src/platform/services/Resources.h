@@ -39,6 +39,10 @@ class Resources {
   // then take the decoded pixels (waiting for them if need be) rather than decoding again.
   void decodeAhead(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
+  // The sprite or clip if it is decoded already (cached, or let go this frame: taken back); never
+  // decodes, null otherwise.
+  SpritePtr spriteIfDecoded(const std::string& path);
+  ClipPtr clipIfDecoded(const std::string& path);
   FontPtr font(const std::string& path);
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
   std::optional<std::string> json(const std::string& path);
@@ -52,8 +56,12 @@ class Resources {
 
   // Called after each scene load: forgets the sprites and clips that nothing but this cache holds,
   // so memory keeps only what the new scene shows (and what a preload holds for the next one).
-  // Missing paths stay reported.
+  // They stay at hand until dropLetGo(), so a preload the new scene starts in its first frame takes
+  // back what the scene after it shows too (a station's chef, across the loading screen) instead of
+  // decoding it again. Missing paths stay reported.
   void releaseUnused();
+  // Frees what releaseUnused() let go and nothing has asked for since (at the end of each frame).
+  void dropLetGo();
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
@@ -88,6 +96,8 @@ class Resources {
   };
   std::map<std::string, Ahead> ahead_;  // by path: pictures decoding ahead
   std::map<std::string, ClipPtr> clips_;
+  std::map<std::string, SpritePtr> letGoSprites_;  // released, freed at the frame's end unless asked for
+  std::map<std::string, ClipPtr> letGoClips_;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
 };

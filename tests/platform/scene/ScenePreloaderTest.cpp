@@ -42,15 +42,17 @@ TEST_F(ScenePreloaderTest, DecodesTheComingScenesPicturesOneAFrameAndItsLoadUses
   EXPECT_TRUE(logged(Log::Level::Error).empty());
 }
 
-// A load lets go of every picture the new scene does not show: a loading screen holds its own art
-// and the coming scene's, never the art of the step before it, and the step that follows holds
-// none of the loading screen's.
+// A load lets go of every picture the new scene does not show, by the end of its first frame: a
+// loading screen holds its own art and the coming scene's, never the rest of the step before it,
+// and the step that follows holds none of the loading screen's. What the coming scene shows too,
+// its preload (started in the loading screen's first frame) takes back instead of decoding again.
 TEST_F(ScenePreloaderTest, ALoadLetsGoOfEveryPictureTheNewSceneDoesNotShow) {
   write("Scenes/Porch.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
       {"name": "Glow", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Glow"}]}]}]})");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
   const std::weak_ptr<Sprite> board = spriteOf("Canvas/Board");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  step();
   EXPECT_TRUE(board.expired());  // the step before the loading screen
   const std::weak_ptr<Sprite> porchGlow = spriteOf("Canvas/Glow");
   engine->scenes().PreloadScene("Kitchen");
@@ -59,14 +61,22 @@ TEST_F(ScenePreloaderTest, ALoadLetsGoOfEveryPictureTheNewSceneDoesNotShow) {
   ASSERT_FALSE(steak.expired());  // the preload holds the coming scene's
 
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  step();
   EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());  // not decoded again
   EXPECT_FALSE(porchGlow.expired());                  // the kitchen shows the same picture
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  engine->scenes().PreloadScene("Kitchen");  // in the loading screen's first frame
+  step();
+  EXPECT_EQ(engine->resources().sprite("Sandbox/Steak"), steak.lock());  // taken back, not decoded again
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  step();
   EXPECT_TRUE(steak.expired());
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
+  step();
   EXPECT_TRUE(porchGlow.expired());
   const std::weak_ptr<Sprite> yardBoard = spriteOf("Canvas/Board");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));  // a reload shows the same: nothing decodes again
+  step();
   EXPECT_EQ(spriteOf("Canvas/Board"), yardBoard.lock());
 }
 
@@ -95,7 +105,8 @@ TEST_F(ScenePreloaderTest, AScreenshotAfterALoadStillDrawsTheLastFramesPictures)
   const std::weak_ptr<Sprite> board = engine->resources().sprite("Art/Board");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
-  EXPECT_TRUE(board.expired());  // the cache let go; the last frame still holds the texture
+  engine->scenes().stepPreload();  // the end of a frame, without drawing another
+  EXPECT_TRUE(board.expired());    // the cache let go; the last frame still holds the texture
 
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;
