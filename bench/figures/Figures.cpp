@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -25,6 +26,12 @@ int main() {
   eng::Log::setPrintLevel(eng::Log::Level::Error);
   const char* display = std::getenv("DISPLAY");
   const bool window = display && *display;
+  // The machine may be shared: its load beside the table says how far to trust the timings.
+  const auto load = [] {
+    double avg[1] = {0};
+    return getloadavg(avg, 1) == 1 ? fixed(avg[0], 1) : std::string("unknown");
+  };
+  const std::string loadBefore = load();
   std::vector<Figure> figures;
   processFigures(figures, window);
   frameFigures(figures);
@@ -32,6 +39,8 @@ int main() {
   std::cout << "| figure | measured | floor or goal | verdict |\n|---|---|---|---|\n";
   for (const Figure& f : figures)
     std::cout << "| " << f.what << " | " << f.measured << " | " << f.floor << " | " << f.verdict << " |\n";
+  std::cout << "(load average " << loadBefore << " before, " << load() << " after, on "
+            << std::thread::hardware_concurrency() << " cores)\n";
   if (!window) std::cout << "(no display: the window figures were left out; run under xvfb-run for them)\n";
   return 0;
 }

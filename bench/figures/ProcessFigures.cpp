@@ -50,24 +50,34 @@ std::vector<std::string> gameArgs(const BenchDir& dir, std::vector<std::string> 
   return args;
 }
 
+// The game to its first frame (the splash), the game started on the main menu (the splash's own
+// seconds of game time left out) to the menu's first frame, and the bare window, interleaved so
+// that a busy moment of the machine hits all three alike.
 void startupFigures(std::vector<Figure>& out, const BenchDir& dir) {
   const std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
-  std::vector<double> game, bare;
-  for (int i = 0; i < kStartRuns; ++i) {  // interleaved, so a busy moment hits both alike
+  std::vector<double> game, menu, bare;
+  for (int i = 0; i < kStartRuns; ++i) {
     const auto g = runChild(gameArgs(dir, {"run", "--until", "0.000002"}), env);
     const auto b = runChild({kBare}, env);
-    if (!g || !b || g->exitCode != 0 || b->exitCode != 0) {
+    const auto m = runChild(gameArgs(dir, {"run", "--scene", "MainMenuScene", "--until", "0.000002"}), env);
+    if (!g || !b || !m || g->exitCode != 0 || b->exitCode != 0 || m->exitCode != 0) {
       out.push_back({"start-up to the first drawn frame (window)", "failed to run", "", ""});
       return;
     }
     game.push_back(g->seconds * 1000);
     bare.push_back(b->seconds * 1000);
+    menu.push_back(m->seconds * 1000);
   }
-  const double g = median(game), b = median(bare);
-  out.push_back(
-      {"start-up to the first drawn frame, whole process to exit (window, median of 7)", fixed(g, 0) + " ms",
-       "bare window " + fixed(b, 0) + " ms (" + fixed(g / b, 2) + " x); goal 1.2 x = " + fixed(1.2 * b, 0) + " ms",
-       verdictAtMost(g, 1.2 * b, "ms")});
+  const double g = median(game), b = median(bare), m = median(menu);
+  const auto row = [&](const std::string& what, double ms, double goal) {
+    out.push_back({what, fixed(ms, 0) + " ms",
+                   "bare window " + fixed(b, 0) + " ms (" + fixed(ms / b, 2) + " x); goal " + fixed(goal, 1) +
+                       " x = " + fixed(goal * b, 0) + " ms",
+                   verdictAtMost(ms, goal * b, "ms")});
+  };
+  row("start-up to the first drawn frame, whole process to exit (window, median of 7)", g, 1.2);
+  row("start-up to the main menu's first frame, whole process to exit (window, started on the menu, median of 7)", m,
+      1.6);
 }
 
 void windowMemoryFigures(std::vector<Figure>& out, const BenchDir& dir) {

@@ -24,8 +24,11 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WindowMode.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/ScenePreloader.h"
 #include "platform/services/App.h"
 #include "platform/services/ArtDensity.h"
 #include "platform/services/BackgroundJobs.h"
@@ -45,6 +48,20 @@ namespace eng {
 namespace {
 Engine* g_current = nullptr;
 constexpr std::chrono::seconds kLongestJob{30};
+
+// Starts decoding the pictures of the scene a run starts on (or the build order's first).
+void decodeAhead(Resources& resources, std::string scene) {
+  if (scene.empty()) {
+    const char* const order = "Scenes/build";
+    const auto text = resources.json(order);
+    std::vector<SceneFault> faults;
+    const auto names = text ? parseBuildOrder(std::string(order) + ".json", *text, faults) : std::vector<std::string>{};
+    if (names.empty() || !faults.empty()) return;  // the run's own load says why
+    scene = names.front();
+  }
+  ScenePreloader ahead(resources);
+  if (ahead.start(scene)) ahead.decodeAhead();
+}
 
 std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -70,16 +87,23 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   random_ = std::make_unique<Random>(options_.seed ? options_.seed : clockSeed());
   prefs_ =
       std::make_unique<Prefs>(options_.prefsPath.empty() ? PrefsFolder::settingsFile() : options_.prefsPath, *trace_);
+  const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
+  Log::debug("resources from " + resourceDir);
+  const auto density = [this](int pixelHeight) {
+    return ArtDensity::known(options_.artDensity) ? options_.artDensity : ArtDensity::forScreen(pixelHeight);
+  };
+  // The first scene's pictures decode while the window opens, from the set its asked size takes.
+  const int expected = density(options_.height);
+  resources_ = std::make_unique<Resources>(resourceDir, expected);
+  if (options_.decodeFirstScene) decodeAhead(*resources_, options_.firstScene);
   // The window opens in its mode, so the art chosen for it sees its real size.
   const bool fullscreen = options_.fullscreen || prefs_->GetInt(WindowMode::kFullscreenKey) == 1;
   renderer_ = std::make_unique<Renderer>(options_.headless, options_.width, options_.height, "Sizzle", fullscreen);
-  // Chosen once, from the window's real pixels (a high-density display has more than its size says).
-  const std::string resourceDir = options_.resourceDir.empty() ? defaultResourceDir() : options_.resourceDir;
-  Log::debug("resources from " + resourceDir);
   renderer_->setIcon(resourceDir + "/Icon.png");
-  resources_ = std::make_unique<Resources>(resourceDir, ArtDensity::known(options_.artDensity)
-                                                            ? options_.artDensity
-                                                            : ArtDensity::forScreen(renderer_->height()));
+  // Chosen once, from the window's real pixels (a high-density display has more than its size says);
+  // a set other than the expected one starts afresh.
+  if (density(renderer_->height()) != expected)
+    resources_ = std::make_unique<Resources>(resourceDir, density(renderer_->height()));
   config_ = std::make_unique<Config>(*resources_);
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
@@ -151,6 +175,10 @@ void Engine::step(float dt) {
   if (drawing_ && !suspended()) renderer_->render(*world_);
   routines_->endOfFrame();
   if (drawing_) renderer_->present();
+  // One picture a frame goes to the window ahead of its first draw (an inactive panel's), and lets
+  // go of its decoded pixels.
+  if (drawing_ && !suspended() && renderer_->hasWindow())
+    if (const std::shared_ptr<Texture> waiting = resources_->decodedTexture()) renderer_->upload(*waiting);
   world_->flushDestroyed();
   scenes_->applyPending();
   scenes_->stepPreload();

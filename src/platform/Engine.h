@@ -56,6 +56,10 @@ struct EngineOptions {
 
   // The game's ad network; none for one that fails every load (NoAdNetwork).
   AdNetworkFactory adNetwork = nullptr;
+  // The run loads this scene first (empty: the build order's first): its pictures decode while the
+  // window opens. Off, nothing is decoded ahead.
+  bool decodeFirstScene = false;
+  std::string firstScene;
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through

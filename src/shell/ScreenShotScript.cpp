@@ -18,6 +18,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameReadback.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/App.h"
 #include "platform/services/BackgroundJobs.h"
@@ -52,7 +53,6 @@ void ScreenShotScript::ScreenshotButtonClicked() {
   gameObject().SetActive(true);
   const eng::Rect frame = eng::View::current(world()).frame;
   StartCoroutine(TakeScreenshot(static_cast<int>(frame.w), static_cast<int>(frame.h)));
-  StartCoroutine(SaveToGallery());
   Invoke("Pause", kPauseAfter);
 }
 
@@ -61,29 +61,33 @@ void ScreenShotScript::Pause() { time().setTimeScale(0); }
 eng::Routine ScreenShotScript::TakeScreenshot(int width, int height) {
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(false);
   co_await eng::WaitForEndOfFrame{};
-  std::vector<std::uint8_t> screen;
-  int screenWidth = 0, screenHeight = 0;
-  if (!renderer().readPixels(screen, screenWidth, screenHeight)) {
-    eng::Log::error("ScreenShotScript: the screen could not be read");
-    screen.clear();
-  }
   // The game's frame only: the bars beside it are no part of the picture.
   const eng::Rect frame = eng::View::current(world()).frame;
   const int left = static_cast<int>(frame.x), top = static_cast<int>(frame.y);
   const int w = std::max(width, 0), h = std::max(height, 0);
-  // What lies outside the screen stays black.
-  captured_.assign(static_cast<size_t>(w) * h * 4, 0);
-  const int rows = std::clamp(screenHeight - top, 0, h), columns = std::clamp(screenWidth - left, 0, w);
-  for (int y = 0; y < rows && !screen.empty(); ++y)
-    std::memcpy(captured_.data() + static_cast<size_t>(y) * w * 4,
-                screen.data() + (static_cast<size_t>(y + top) * screenWidth + left) * 4,
-                static_cast<size_t>(columns) * 4);
+  // The capture's one copy: the panel shows it and the worker saves it. What lies outside the
+  // screen stays black.
+  auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(w) * h * 4, 0);
+  std::function<bool()> draw;  // headless, the worker draws the frame into the pixels first
+  if (!renderer().hasWindow()) {
+    draw = [list = renderer().lastFrame(), left, top, w, h, pixels] {
+      return eng::Renderer::drawOffscreen(list, left, top, w, h, pixels->data());
+    };
+  } else if (auto readback = renderer().startReadback(left, top, w, h)) {
+    // The copy runs on the GPU's time: the frames meanwhile draw on without waiting for it (a frame's
+    // end comes whatever the time scale).
+    do co_await eng::WaitForEndOfFrame{};
+    while (!readback->take(pixels->data()));
+  } else if (!renderer().readPixels(left, top, w, h, pixels->data())) {
+    eng::Log::error("ScreenShotScript: the screen could not be read");
+  }
   // The image lets go of the old sprite first, so the texture it replaces is freed here.
   if (eng::Image* image = snapShot.get()) image->setSprite(nullptr);
-  _screenShot = eng::PixelSprite::texture(captured_, width, height);
+  _screenShot = w > 0 && h > 0 ? eng::Texture::sharing(w, h, pixels) : nullptr;
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(true);
   if (eng::Image* image = snapShot.get()) image->setSprite(eng::PixelSprite::whole(_screenShot));
   if (w > 0 && h > 0) fitBoard(static_cast<float>(w) / static_cast<float>(h));
+  SaveToGallery(std::move(pixels), std::move(draw));
 }
 
 void ScreenShotScript::fitBoard(float aspect) {
@@ -109,25 +113,27 @@ void announceSaved(eng::Engine& engine, const std::string& path, size_t bytes, c
 }
 }  // namespace
 
-eng::Routine ScreenShotScript::SaveToGallery() {
-  co_await eng::WaitForEndOfFrame{};
-  std::vector<std::uint8_t> pixels = std::move(captured_);
-  captured_.clear();
+void ScreenShotScript::SaveToGallery(std::shared_ptr<std::vector<std::uint8_t>> pixels, std::function<bool()> draw) {
   const std::string folder = eng::SnapshotFolder::current(world().engine());
-  if (!eng::FileSystem::createDirectories(folder)) co_return;
+  if (!eng::FileSystem::createDirectories(folder)) return;
   const std::string stem = FileStem(clock());
-  if (!_screenShot || pixels.empty()) {
+  if (!_screenShot) {
     eng::Log::error("ScreenShotScript: no capture to save to " + folder + stem + kExtension);
-    co_return;
+    return;
   }
   eng::Engine& engine = world().engine();
-  engine.jobs().Run([&engine, folder, stem, pixels = std::move(pixels), width = _screenShot->width(),
-                     height = _screenShot->height()]() -> std::function<void()> {
+  engine.jobs().Run([&engine, folder, stem, pixels = std::move(pixels), draw = std::move(draw),
+                     width = _screenShot->width(), height = _screenShot->height()]() mutable -> std::function<void()> {
     std::string error, path;
-    const std::vector<std::uint8_t> jpeg = eng::JpegEncoder::encode(pixels, width, height, kJpegQuality, error);
+    if (draw && !draw()) error = "ScreenShotScript: the screen could not be drawn";
+    std::vector<std::uint8_t> jpeg;
+    if (error.empty()) jpeg = eng::JpegEncoder::encode(*pixels, width, height, kJpegQuality, error);
     // A name already taken (two saves in one second) gets a suffix instead of losing a picture.
     if (error.empty()) error = eng::FileSystem::writeNew(folder, stem, kExtension, jpeg, path);
-    return [&engine, path, bytes = jpeg.size(), error] { announceSaved(engine, path, bytes, error); };
+    // The drawn frame's pictures go back to be let go on the main thread, where they were made.
+    return [&engine, path, bytes = jpeg.size(), error, drawn = std::move(draw)] {
+      announceSaved(engine, path, bytes, error);
+    };
   });
 }
 
@@ -139,7 +145,6 @@ void ScreenShotScript::CrossClicked() {
   if (eng::GameObject* panel = stuff.get()) panel->SetActive(false);
   if (eng::Image* image = snapShot.get()) image->setSprite(nullptr);
   _screenShot.reset();
-  captured_.clear();
   OnCrossClicked->Invoke();
 }
 

@@ -47,10 +47,12 @@ class ScreenShotScript : public eng::Behaviour {
   // Sets the time scale to 0 (the delayed call one second after a press).
   void Pause();
 
-  // The routines a press starts, in this order: capture into the texture and show the panel;
-  // then hand the captured pixels to the background writer. Sizes are pixels of the game's frame.
+  // The routine a press starts: at the end of the frame, the capture of the game's frame (width x
+  // height pixels) into the texture, the panel shown, and the pixels handed to the background
+  // writer. In a window the read-back is taken at the end of a later frame where the GL can; headless the
+  // worker draws the frame's list into the pixels before it encodes them, and the panel shows
+  // them from the next frame on, whose start waits for the worker.
   eng::Routine TakeScreenshot(int width, int height);
-  eng::Routine SaveToGallery();
 
   // "BBQ" + MMddyyyyHHmmss of `when`, and that + ".png" (the name of the first save in a second).
   static std::string FileStem(const std::tm& when);
@@ -62,8 +64,9 @@ class ScreenShotScript : public eng::Behaviour {
 
  private:
   void fitBoard(float aspect);
+  // Hands the capture to the worker: `draw` (if any) fills the pixels, then they are encoded and written.
+  void SaveToGallery(std::shared_ptr<std::vector<std::uint8_t>> pixels, std::function<bool()> draw);
 
   eng::TexturePtr _screenShot;
-  std::vector<std::uint8_t> captured_;  // the capture's pixels, until the save routine takes them
   Sfx* sfx = nullptr;
 };

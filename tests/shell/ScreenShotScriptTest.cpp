@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/image/PixelSprite.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/BackgroundJobs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -154,6 +155,7 @@ TEST_F(ScreenShotScriptTest, TheCaptureHoldsTheDrawnFrameWithoutThePanel) {
     shot->ScreenshotButtonClicked();
     step();
     ASSERT_NE(shot->screenShot(), nullptr);
+    ASSERT_TRUE(engine->jobs().waitIdle(std::chrono::seconds(30)));  // headless, the worker draws it
     const std::vector<std::uint8_t> px = PixelSprite::pixels(*shot->screenShot());
     for (size_t at : {size_t{0}, px.size() / 2, px.size() - 4})
       EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2]}), (std::vector<int>{255, 0, 0}));
@@ -176,6 +178,7 @@ TEST_F(ScreenShotScriptTest, AtEveryShapeTheCaptureIsTheGameFrameWithoutTheBars)
     ASSERT_NE(shot->screenShot(), nullptr);
     EXPECT_EQ(shot->screenShot()->width(), c.frameWidth);
     EXPECT_EQ(shot->screenShot()->height(), c.frameHeight);
+    ASSERT_TRUE(engine->jobs().waitIdle(std::chrono::seconds(30)));
     const std::vector<std::uint8_t> px = PixelSprite::pixels(*shot->screenShot());
     for (size_t at : {size_t{0}, px.size() / 2, px.size() - 4, static_cast<size_t>(c.frameWidth - 1) * 4})
       EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2]}), (std::vector<int>{255, 0, 0})) << at;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/image/ImageFile.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameReadback.h"
 #include "platform/render/GraphicWalk.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Texture.h"
@@ -151,8 +153,16 @@ void Renderer::render(World& world) {
   if (!barred) addFrameBars(list_, view, barColour(view.background));
   if (overlay) overlay(list_, view);
   if (!renderer_) return;
-  drawList(renderer_, list_, true);
+  drawAgain();
   drawnUnshown_ = true;
+}
+
+void Renderer::upload(Texture& texture) {
+  if (renderer_) texture.uploaded(renderer_);
+}
+
+void Renderer::drawAgain() {
+  drawList(renderer_, list_, 0, 0, [this](Texture& t) { return t.uploaded(renderer_); });
 }
 
 void Renderer::present() {
@@ -161,7 +171,11 @@ void Renderer::present() {
   drawnUnshown_ = false;
 }
 
-void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
+void Renderer::drawList(SDL_Renderer* r, const DrawList& list, float x, float y, const Upload& upload,
+                        const std::function<void(Texture&)>& drawn, const std::function<bool(const Quad&)>& direct) {
+  std::map<const Texture*, size_t> lastUse;
+  if (drawn)
+    for (size_t i = 0; i < list.quads.size(); ++i) lastUse[list.quads[i].texture.get()] = i;
   const SDL_Color bg = toSdl(list.clear);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
@@ -171,21 +185,30 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
   std::vector<int> idx;
   Texture* batchTex = nullptr;
   const Quad* batchClip = nullptr;  // a quad whose clip the batch uses; none while unclipped
+  size_t at = 0;                    // the quad after the batch
   auto flush = [&] {
     if (verts.empty()) return;
-    SDL_Texture* t = batchTex ? batchTex->uploaded(r, lasting) : nullptr;
+    SDL_Texture* t = batchTex ? upload(*batchTex) : nullptr;
     SDL_RenderGeometry(r, t, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
     verts.clear();
     idx.clear();
+    if (drawn && batchTex && lastUse[batchTex] < at) drawn(*batchTex);
   };
-  for (const Quad& q : list.quads) {
+  for (; at < list.quads.size(); ++at) {
+    const Quad& q = list.quads[at];
+    if (direct) {
+      flush();
+      batchTex = nullptr;
+      SDL_RenderFlush(r);  // what came before lands first
+      if (direct(q)) continue;
+    }
     if (q.texture.get() != batchTex || !sameClip(batchClip, q)) {
       flush();
       batchTex = q.texture.get();
     }
     if (!sameClip(batchClip, q)) {
       batchClip = q.clipped ? &q : nullptr;
-      const SDL_Rect box = pixelBox(q.clip);
+      const SDL_Rect box = pixelBox({q.clip.x - x, q.clip.y - y, q.clip.w, q.clip.h});
       SDL_RenderSetClipRect(r, q.clipped ? &box : nullptr);
     }
     const SDL_Color c = toSdl(q.color);
@@ -196,23 +219,72 @@ void Renderer::drawList(SDL_Renderer* r, const DrawList& list, bool lasting) {
       u1 = (q.source.x + q.source.w) / q.texture->width();
       v1 = (q.source.y + q.source.h) / q.texture->height();
     }
-    pushQuad(verts, idx, q, c, {u0, v0}, {u1, v1}, piecesASide(q, software));
+    Quad shifted = q;
+    for (Vec2& corner : shifted.corners) corner = {corner.x - x, corner.y - y};
+    pushQuad(verts, idx, shifted, c, {u0, v0}, {u1, v1}, piecesASide(q, software));
   }
   flush();
   SDL_RenderSetClipRect(r, nullptr);
 }
 
-bool Renderer::readOffscreen(std::vector<std::uint8_t>& rgba) {
-  // The software renderer draws straight into the caller's pixels, and goes with its copies of the
-  // pictures as soon as they are drawn: a capture holds one screen of pixels, not three.
-  SDL_Surface* target =
-      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+bool Renderer::drawOffscreen(const DrawList& list, int x, int y, int width, int height, std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0) return false;
+  // The software renderer draws straight into the caller's pixels; its copies of the pictures are
+  // its own, made here and gone with it, so the pictures themselves are only read.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* offscreen = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (offscreen) {
-    drawList(offscreen, list_, false);  // the pictures keep their pixels: the window's may need them
+    std::map<const Texture*, SDL_Texture*> uploads;
+    // Each copy goes once the list is done with it, so a capture holds one picture's copy at a time.
+    const auto drawn = [&](Texture& t) {
+      if (auto it = uploads.find(&t); it != uploads.end() && it->second) {
+        SDL_DestroyTexture(it->second);
+        it->second = nullptr;
+      }
+    };
+    // A picture drawn one texel a pixel, upright and untinted (the backgrounds) is copied straight
+    // from its own pixels: no copy of it is made for the renderer.
+    const auto blit = [&](const Quad& q) {
+      SDL_Surface* pixels = q.texture ? q.texture->surface() : nullptr;
+      const Vec2* c = q.corners;
+      const auto whole = [](float v) { return std::abs(v - std::round(v)) < 0.01f; };
+      const Rect& s = q.source;
+      if (!pixels || q.color.r != 1 || q.color.g != 1 || q.color.b != 1 || q.color.a != 1 || c[0].y != c[1].y ||
+          c[0].x != c[3].x || std::abs(c[1].x - c[0].x - s.w) > 0.01f || std::abs(c[3].y - c[0].y - s.h) > 0.01f ||
+          !whole(c[0].x) || !whole(c[0].y) || !whole(s.x) || !whole(s.y) || !whole(s.w) || !whole(s.h))
+        return false;
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                             SDL_PIXELFORMAT_RGBA32);
+      if (!view) return false;
+      SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+      SDL_Rect from{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                    static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+      SDL_Rect to{static_cast<int>(std::lround(c[0].x)) - x, static_cast<int>(std::lround(c[0].y)) - y, from.w, from.h};
+      const SDL_Rect box = pixelBox({q.clip.x - x, q.clip.y - y, q.clip.w, q.clip.h});
+      SDL_SetClipRect(target, q.clipped ? &box : nullptr);
+      SDL_BlitSurface(view, &from, target, &to);
+      SDL_SetClipRect(target, nullptr);
+      SDL_FreeSurface(view);
+      return true;
+    };
+    drawList(
+        offscreen, list, static_cast<float>(x), static_cast<float>(y),
+        [&](Texture& t) -> SDL_Texture* {
+          auto [it, fresh] = uploads.try_emplace(&t, nullptr);
+          if (!fresh) return it->second;
+          // A window's picture has let go of its pixels: they are read again from the file.
+          SDL_Surface* decoded = t.surface() || t.file().empty() ? nullptr : ImageFile::decode(t.file());
+          SDL_Surface* pixels = t.surface() ? t.surface() : decoded;
+          if (pixels && (it->second = SDL_CreateTextureFromSurface(offscreen, pixels))) {
+            SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(it->second, SDL_ScaleModeLinear);
+          }
+          SDL_FreeSurface(decoded);
+          return it->second;
+        },
+        drawn, blit);
     SDL_RenderFlush(offscreen);
-    Texture::forgetUploads();  // the textures uploaded to it die with it
-    SDL_DestroyRenderer(offscreen);
+    SDL_DestroyRenderer(offscreen);  // and the copies with it
   }
   SDL_FreeSurface(target);
   return offscreen != nullptr;
@@ -222,10 +294,24 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   width = width_;
   height = height_;
   rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-  if (!renderer_) return readOffscreen(rgba);
+  return readPixels(0, 0, width_, height_, rgba.data());
+}
+
+bool Renderer::readPixels(int x, int y, int width, int height, std::uint8_t* rgba) {
+  if (!renderer_) return drawOffscreen(list_, x, y, width, height, rgba);
   // After a present the back buffer's content is undefined, so the frame is drawn again.
-  if (!drawnUnshown_) drawList(renderer_, list_, true);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
+  if (!drawnUnshown_) drawAgain();
+  // Only the part inside the screen is read; the rest is left as the caller had it.
+  const SDL_Rect inside{std::max(x, 0), std::max(y, 0), std::min(x + width, width_) - std::max(x, 0),
+                        std::min(y + height, height_) - std::max(y, 0)};
+  if (inside.w <= 0 || inside.h <= 0) return true;
+  std::uint8_t* at = rgba + (static_cast<size_t>(inside.y - y) * width + (inside.x - x)) * 4;
+  return SDL_RenderReadPixels(renderer_, &inside, SDL_PIXELFORMAT_RGBA32, at, width * 4) == 0;
+}
+
+std::unique_ptr<FrameReadback> Renderer::startReadback(int x, int y, int width, int height) {
+  if (!renderer_ || !drawnUnshown_) return nullptr;
+  return FrameReadback::start(renderer_, x, y, width, height);
 }
 
 }  // namespace eng

@@ -49,7 +49,16 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::v
   return fromSurface(s);
 }
 
-SDL_Texture* Texture::uploaded(SDL_Renderer* renderer, bool lasting) {
+std::shared_ptr<Texture> Texture::sharing(int width, int height, std::shared_ptr<std::vector<std::uint8_t>> rgba) {
+  if (!rgba || width <= 0 || height <= 0 || rgba->size() != static_cast<size_t>(width) * height * 4) return nullptr;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba->data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  std::shared_ptr<Texture> t = fromSurface(s);
+  if (t) t->shared_ = std::move(rgba);
+  return t;
+}
+
+SDL_Texture* Texture::uploaded(SDL_Renderer* renderer) {
   if (uploaded_ && uploadedEpoch_ == epoch_ && uploadedFor_ == renderer) return uploaded_;
   if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
   if (!surface_ && !file_.empty()) surface_ = toRgba(ImageFile::decode(file_));
@@ -59,7 +68,7 @@ SDL_Texture* Texture::uploaded(SDL_Renderer* renderer, bool lasting) {
   if (uploaded_) {
     SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-    if (lasting && !file_.empty()) {
+    if (!file_.empty()) {
       SDL_FreeSurface(surface_);
       surface_ = nullptr;
     }

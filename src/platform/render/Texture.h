@@ -27,17 +27,21 @@ class Texture {
   // Takes ownership of an RGBA surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
+  // Over pixels held elsewhere (width x height x 4, RGBA, top row first), without a copy: the
+  // texture keeps them alive, and whoever else holds them may read them on any thread.
+  static std::shared_ptr<Texture> sharing(int width, int height, std::shared_ptr<std::vector<std::uint8_t>> rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }
   // The pixels in memory; null once a window holds those of a picture loaded from a file.
   SDL_Surface* surface() const { return surface_; }
+  // The file a loaded picture's pixels can be read again from; empty for pixels made in memory.
+  const std::string& file() const { return file_; }
   // Bytes of pixels held in memory (4 a pixel), 0 once let go.
   size_t heldBytes() const;
-  // The renderer's copy of the pixels, made on first use for that renderer. `lasting`: the
-  // renderer keeps its copy (a window's), so a file's pixels may go; a throwaway software
-  // renderer's copy (a headless screenshot) dies with it, so they stay.
-  SDL_Texture* uploaded(SDL_Renderer* renderer, bool lasting);
+  // The window renderer's copy of the pixels, made on first use for that renderer; it lasts, so
+  // a file's pixels go once it is made.
+  SDL_Texture* uploaded(SDL_Renderer* renderer);
   // Call before destroying a renderer: its textures die with it, so every copy is dropped.
   static void forgetUploads() { ++epoch_; }
 
@@ -46,6 +50,7 @@ class Texture {
   // The surface in RGBA32, freeing it when converted; null for null.
   static SDL_Surface* toRgba(SDL_Surface* surface);
   SDL_Surface* surface_ = nullptr;
+  std::shared_ptr<std::vector<std::uint8_t>> shared_;  // the surface's pixels, when held elsewhere too
   std::string file_;  // where a loaded picture's pixels can be read again; empty for pixels made here
   int width_ = 0, height_ = 0;
   SDL_Renderer* uploadedFor_ = nullptr;

@@ -59,7 +59,11 @@ bool SceneManager::PreloadScene(const std::string& name) { return preloader_->st
 
 float SceneManager::preloadProgress() const { return preloader_->progress(); }
 
-void SceneManager::stepPreload() { preloader_->step(); }
+void SceneManager::stepPreload() {
+  preloader_->step();
+  // The new scene's first frame has started any preload it wants: the rest of what the load let go goes.
+  engine_.resources().dropLetGo();
+}
 
 void SceneManager::applyPending() {
   if (!hasPending_) return;

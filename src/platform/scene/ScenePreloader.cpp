@@ -12,9 +12,23 @@ bool ScenePreloader::start(const std::string& sceneName) {
   // Files on their way count as there: the scene's load checks them once they have come.
   const auto refs = SceneReferences::of(resources_, sceneName, false, !SceneFiles::ready(sceneName));
   if (!refs) return false;
+  // What is in memory already (the step before showed it too) is held at once, before the end of
+  // the frame lets go of it; the rest decodes one a frame.
   queue_.clear();
-  for (const auto& named : refs->resources)
-    if (named.first == FieldKind::Sprite || named.first == FieldKind::Clip) queue_.push_back(named);
+  for (const auto& [kind, path] : refs->resources) {
+    if (kind == FieldKind::Sprite) {
+      if (SpritePtr s = resources_.spriteIfDecoded(path)) {
+        sprites_.push_back(std::move(s));
+        continue;
+      }
+    } else if (kind != FieldKind::Clip) {
+      continue;
+    } else if (ClipPtr c = resources_.clipIfDecoded(path)) {
+      clips_.push_back(std::move(c));
+      continue;
+    }
+    queue_.emplace_back(kind, path);
+  }
   return true;
 }
 
@@ -38,6 +52,14 @@ void ScenePreloader::finishNow() {
   queue_.clear();
   for (SpritePtr& s : resources_.sprites(paths))
     if (s) sprites_.push_back(std::move(s));
+}
+
+void ScenePreloader::decodeAhead() {
+  std::vector<std::string> paths;
+  for (const auto& [kind, path] : queue_)
+    if (kind == FieldKind::Sprite) paths.push_back(path);
+  queue_.clear();
+  resources_.decodeAhead(paths);
 }
 
 void ScenePreloader::clear() {

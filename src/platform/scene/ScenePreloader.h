@@ -28,6 +28,9 @@ class ScenePreloader {
   // Decodes every queued picture at once, side by side, and drops the queued sounds (a clip
   // decodes on its first play).
   void finishNow();
+  // Starts decoding every queued picture on threads of their own, held by the resources until the
+  // scene's load asks for them (the first scene, while the window opens), and drops the queue.
+  void decodeAhead();
   // Drops the queue and what it holds (after a scene load).
   void clear();
 

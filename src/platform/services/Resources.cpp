@@ -22,6 +22,24 @@ Resources::Resources(std::string root, int artDensity)
   artSets_ = artDensity == ArtDensity::kHigh ? std::vector{high, low} : std::vector{low, high};
 }
 
+Resources::~Resources() {
+  for (auto& [path, decoding] : ahead_) SDL_FreeSurface(decoding.pixels.get());
+}
+
+void Resources::decodeAhead(const std::vector<std::string>& paths) {
+#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads to decode on
+  for (const std::string& path : paths) {
+    if (sprites_.count(path) || ahead_.count(path)) continue;
+    const auto found = locateSprite(path);
+    if (!found || !textures_[found->file].expired()) continue;
+    ahead_.emplace(
+        path, Ahead{*found, std::async(std::launch::async, [file = found->file] { return ImageFile::decode(file); })});
+  }
+#else
+  (void)paths;
+#endif
+}
+
 std::optional<std::string> Resources::locate(const std::string& path, std::initializer_list<const char*> exts,
                                              const std::string& folder) const {
   const auto find = [&](const std::string& name) -> std::optional<std::string> {
@@ -60,10 +78,26 @@ SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullp
 SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   if (auto it = sprites_.find(path); it != sprites_.end()) {
     SDL_FreeSurface(decoded);  // a path asked for twice decodes once
-    return it->second.value;
+    return it->second;
+  }
+  if (auto it = letGoSprites_.find(path); it != letGoSprites_.end()) {  // let go this frame: taken back
+    SDL_FreeSurface(decoded);
+    SpritePtr back = std::move(it->second);
+    letGoSprites_.erase(it);
+    return sprites_[path] = back;
+  }
+  std::optional<SpriteFile> found;
+  if (auto it = ahead_.find(path); it != ahead_.end()) {  // decoded ahead: no second decode, nor look-up
+    found = it->second.file;
+    SDL_Surface* ahead = it->second.pixels.get();
+    if (decoded) SDL_FreeSurface(ahead);
+    else decoded = ahead;
+    ahead_.erase(it);
+  } else {
+    found = locateSprite(path);
   }
   SpritePtr s;
-  if (auto found = locateSprite(path)) {
+  if (found) {
     // A file already held under another path (an alias) is not decoded again.
     TexturePtr t = textures_[found->file].lock();
     if (t) SDL_FreeSurface(decoded);
@@ -77,7 +111,7 @@ SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   } else {
     missing("sprite", path);
   }
-  sprites_[path] = {s, round_};
+  sprites_[path] = s;
   return s;
 }
 
@@ -85,7 +119,8 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
   // Each picture not yet held decodes on a thread of its own; the cache is filled here, in order.
   std::vector<std::future<SDL_Surface*>> decoding;
   for (const std::string& path : paths) {
-    auto found = sprites_.count(path) ? std::nullopt : locateSprite(path);
+    auto found =
+        sprites_.count(path) || letGoSprites_.count(path) || ahead_.count(path) ? std::nullopt : locateSprite(path);
     if (found && !textures_[found->file].expired()) found.reset();
     // A path asked for twice decodes once.
     const bool first = std::find(paths.begin(), paths.begin() + static_cast<long>(decoding.size()), path) ==
@@ -105,7 +140,12 @@ std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths)
 }
 
 ClipPtr Resources::clip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second.value;
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = letGoClips_.find(path); it != letGoClips_.end()) {
+    ClipPtr back = std::move(it->second);
+    letGoClips_.erase(it);
+    return clips_[path] = back;
+  }
   ClipPtr c;
   if (auto file = locate(path, {".ogg", ".wav"})) {
     std::string why;
@@ -113,7 +153,7 @@ ClipPtr Resources::clip(const std::string& path) {
   } else {
     missing("sound", path);
   }
-  clips_[path] = {c, round_};
+  clips_[path] = c;
   return c;
 }
 
@@ -126,26 +166,47 @@ FontPtr Resources::font(const std::string& path) {
   return f;
 }
 
-template <class Ptr>
-void Resources::release(std::map<std::string, Cached<Ptr>>& cache, int round) {
-  for (auto it = cache.begin(); it != cache.end();) {
-    Cached<Ptr>& c = it->second;
-    if (!c.value || c.value.use_count() > 1) c.usedAt = round;
-    it = round - c.usedAt >= 2 ? cache.erase(it) : std::next(it);
-  }
-}
-
 size_t Resources::cachedSpriteBytes() const {
   size_t bytes = 0;
   for (const auto& [path, c] : sprites_)
-    if (c.value && c.value->texture()) bytes += c.value->texture()->heldBytes();
+    if (c && c->texture()) bytes += c->texture()->heldBytes();
   return bytes;
 }
 
+std::shared_ptr<Texture> Resources::decodedTexture() const {
+  for (const auto& [path, c] : sprites_)
+    if (c && c->texture() && !c->texture()->file().empty() && c->texture()->heldBytes() > 0) return c->texture();
+  return nullptr;
+}
+
+SpritePtr Resources::spriteIfDecoded(const std::string& path) {
+  return sprites_.count(path) || letGoSprites_.count(path) ? sprite(path) : nullptr;
+}
+
+ClipPtr Resources::clipIfDecoded(const std::string& path) {
+  return clips_.count(path) || letGoClips_.count(path) ? clip(path) : nullptr;
+}
+
 void Resources::releaseUnused() {
-  ++round_;
-  release(sprites_, round_);
-  release(clips_, round_);
+  // A scene shown every other load (the loading screen) decodes its art again at each visit, so
+  // that no step holds the art of the step before it.
+  const auto letGo = [](auto& cache, auto& gone) {
+    for (auto it = cache.begin(); it != cache.end();)
+      if (it->second && it->second.use_count() == 1) {
+        gone[it->first] = std::move(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+  };
+  letGo(sprites_, letGoSprites_);
+  letGo(clips_, letGoClips_);
+}
+
+void Resources::dropLetGo() {
+  if (letGoSprites_.empty() && letGoClips_.empty()) return;
+  letGoSprites_.clear();
+  letGoClips_.clear();
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 

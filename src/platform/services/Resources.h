@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,13 +25,24 @@ class Texture;
 class Resources {
  public:
   explicit Resources(std::string root, int artDensity = ArtDensity::kLow);
+  // Waits for pictures still decoding ahead, and frees them.
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
   // The sprites of all the paths, in order, the pictures not yet held decoded side by side (a scene
   // load with nothing decoded ahead waits for the largest picture rather than for all of them).
   std::vector<SpritePtr> sprites(const std::vector<std::string>& paths);
+  // Starts decoding the pictures not yet held, each on a thread of its own; sprite() and sprites()
+  // then take the decoded pixels (waiting for them if need be) rather than decoding again.
+  void decodeAhead(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
+  // The sprite or clip if it is decoded already (cached, or let go this frame: taken back); never
+  // decodes, null otherwise.
+  SpritePtr spriteIfDecoded(const std::string& path);
+  ClipPtr clipIfDecoded(const std::string& path);
   FontPtr font(const std::string& path);
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
   std::optional<std::string> json(const std::string& path);
@@ -47,13 +59,20 @@ class Resources {
   int artDensity() const { return artSets_.front().density; }
   bool hasClip(const std::string& path) const { return locate(path, {".ogg", ".wav"}).has_value(); }
 
-  // Called after each scene load: forgets the sprites and clips that nothing but this cache has
-  // held at this load and the one before, so a long session keeps what the last two scenes use
-  // (the loading screen between two steps keeps its own). Missing paths stay reported.
+  // Called after each scene load: forgets the sprites and clips that nothing but this cache holds,
+  // so memory keeps only what the new scene shows (and what a preload holds for the next one).
+  // They stay at hand until dropLetGo(), so a preload the new scene starts in its first frame takes
+  // back what the scene after it shows too (a station's chef, across the loading screen) instead of
+  // decoding it again. Missing paths stay reported.
   void releaseUnused();
+  // Frees what releaseUnused() let go and nothing has asked for since (at the end of each frame).
+  void dropLetGo();
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
+  // A cached picture from a file whose pixels are still in memory (not yet in a window's hands);
+  // null when there is none.
+  std::shared_ptr<Texture> decodedTexture() const;
 
  private:
   struct ArtSet {
@@ -73,18 +92,17 @@ class Resources {
   std::string root_;
   ResourceAliases aliases_;
   std::vector<ArtSet> artSets_;  // the asked-for density's first
-  template <class Ptr>
-  struct Cached {
-    Ptr value;       // null for a missing resource
-    int usedAt = 0;  // the last release round at which something else held it
-  };
-  template <class Ptr>
-  static void release(std::map<std::string, Cached<Ptr>>& cache, int round);
-
-  std::map<std::string, Cached<SpritePtr>> sprites_;
+  // Null values are missing resources, kept so that they are looked up once.
+  std::map<std::string, SpritePtr> sprites_;
   std::map<std::string, std::weak_ptr<Texture>> textures_;  // by file: one decode while it is held
-  std::map<std::string, Cached<ClipPtr>> clips_;
-  int round_ = 0;
+  struct Ahead {
+    SpriteFile file;
+    std::future<SDL_Surface*> pixels;
+  };
+  std::map<std::string, Ahead> ahead_;  // by path: pictures decoding ahead
+  std::map<std::string, ClipPtr> clips_;
+  std::map<std::string, SpritePtr> letGoSprites_;  // released, freed at the frame's end unless asked for
+  std::map<std::string, ClipPtr> letGoClips_;
   std::map<std::string, FontPtr> fonts_;
   std::set<std::string> reported_;
 };

@@ -40,7 +40,7 @@ const std::vector<std::uint8_t> kRed = [] {
 class TextureTest : public EngineTest {};
 
 // A window keeps the pixels it was given, so a picture that can be read again from its file keeps
-// no copy of its own; a screenshot's renderer is thrown away, so there the pixels stay.
+// no copy of its own.
 TEST_F(TextureTest, APictureFromAFileKeepsOneCopyOfItsPixels) {
   const auto file = (dir / "red.png").string();
   const std::vector<std::uint8_t> png = PngEncoder::encode(kRed, 4, 2);
@@ -49,18 +49,15 @@ TEST_F(TextureTest, APictureFromAFileKeepsOneCopyOfItsPixels) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->heldBytes(), 4u * 2 * 4);
 
-  Target screenshot, window, another;
-  ASSERT_NE(t->uploaded(screenshot.renderer, false), nullptr);
-  EXPECT_NE(t->surface(), nullptr) << "a throwaway renderer's copy does not replace the pixels";
-
-  SDL_Texture* held = t->uploaded(window.renderer, true);
+  Target window, another;
+  SDL_Texture* held = t->uploaded(window.renderer);
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(t->surface(), nullptr);
   EXPECT_EQ(t->heldBytes(), 0u);
   EXPECT_EQ(t->width(), 4) << "the size stays for layout and texture coordinates";
   EXPECT_EQ(window.redAfterDrawing(held), 255);
 
-  SDL_Texture* again = t->uploaded(another.renderer, true);
+  SDL_Texture* again = t->uploaded(another.renderer);
   ASSERT_NE(again, nullptr) << "another renderer reads the file again";
   EXPECT_EQ(another.redAfterDrawing(again), 255);
   EXPECT_EQ(t->heldBytes(), 0u);
@@ -71,6 +68,6 @@ TEST_F(TextureTest, PixelsMadeInMemoryStayAfterAWindowHoldsThem) {
   TexturePtr t = PixelSprite::texture(kRed, 4, 2);
   ASSERT_NE(t, nullptr);
   Target window;
-  ASSERT_NE(t->uploaded(window.renderer, true), nullptr);
+  ASSERT_NE(t->uploaded(window.renderer), nullptr);
   EXPECT_EQ(PixelSprite::pixels(*t), kRed);
 }

@@ -8,7 +8,7 @@
 using namespace eng;
 
 // The loading screen decodes the coming scene's art a picture a frame; a load takes over what was
-// decoded, and lets go of what no object holds any more.
+// decoded, and lets go of what the new scene does not show.
 class ScenePreloaderTest : public SceneTest {
  protected:
   void SetUp() override {
@@ -42,23 +42,42 @@ TEST_F(ScenePreloaderTest, DecodesTheComingScenesPicturesOneAFrameAndItsLoadUses
   EXPECT_TRUE(logged(Log::Level::Error).empty());
 }
 
-// What no object has held at two loads in a row is let go; a scene shown every other load (the
-// loading screen between two steps) keeps its pictures.
-TEST_F(ScenePreloaderTest, LoadsLetGoOfPicturesUnusedTwiceInARowAndKeepTheEveryOtherScenes) {
-  write("Scenes/Porch.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}}]})");
+// A load lets go of every picture the new scene does not show, by the end of its first frame: a
+// loading screen holds its own art and the coming scene's, never the rest of the step before it,
+// and the step that follows holds none of the loading screen's. What the coming scene shows too,
+// its preload (started in the loading screen's first frame) takes back instead of decoding again.
+TEST_F(ScenePreloaderTest, ALoadLetsGoOfEveryPictureTheNewSceneDoesNotShow) {
+  write("Scenes/Porch.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
+      {"name": "Glow", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Glow"}]}]}]})");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
   const std::weak_ptr<Sprite> board = spriteOf("Canvas/Board");
-  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
-  const std::weak_ptr<Sprite> steak = spriteOf("Canvas/Steak");
-  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
-  EXPECT_EQ(spriteOf("Canvas/Board"), board.lock());  // still decoded
-  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
-  EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
-  EXPECT_TRUE(board.expired());   // unused by the kitchen and the porch
-  EXPECT_FALSE(steak.expired());  // unused by the porch only
+  step();
+  EXPECT_TRUE(board.expired());  // the step before the loading screen
+  const std::weak_ptr<Sprite> porchGlow = spriteOf("Canvas/Glow");
+  engine->scenes().PreloadScene("Kitchen");
+  step(3);
+  const std::weak_ptr<Sprite> steak = engine->resources().sprite("Sandbox/Steak");
+  ASSERT_FALSE(steak.expired());  // the preload holds the coming scene's
+
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
+  step();
+  EXPECT_EQ(spriteOf("Canvas/Steak"), steak.lock());  // not decoded again
+  EXPECT_FALSE(porchGlow.expired());                  // the kitchen shows the same picture
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  engine->scenes().PreloadScene("Kitchen");  // in the loading screen's first frame
+  step();
+  EXPECT_EQ(engine->resources().sprite("Sandbox/Steak"), steak.lock());  // taken back, not decoded again
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Porch"));
+  step();
   EXPECT_TRUE(steak.expired());
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));
+  step();
+  EXPECT_TRUE(porchGlow.expired());
+  const std::weak_ptr<Sprite> yardBoard = spriteOf("Canvas/Board");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Yard"));  // a reload shows the same: nothing decodes again
+  step();
+  EXPECT_EQ(spriteOf("Canvas/Board"), yardBoard.lock());
 }
 
 TEST_F(ScenePreloaderTest, AMissingOrBrokenSceneQueuesNothingAndLeavesTheErrorToItsLoad) {
@@ -86,7 +105,8 @@ TEST_F(ScenePreloaderTest, AScreenshotAfterALoadStillDrawsTheLastFramesPictures)
   const std::weak_ptr<Sprite> board = engine->resources().sprite("Art/Board");
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Kitchen"));
-  EXPECT_TRUE(board.expired());  // the cache let go; the last frame still holds the texture
+  engine->scenes().stepPreload();  // the end of a frame, without drawing another
+  EXPECT_TRUE(board.expired());    // the cache let go; the last frame still holds the texture
 
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;

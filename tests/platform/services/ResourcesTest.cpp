@@ -209,3 +209,33 @@ TEST_F(ResourcesTest, PicturesAskedForTogetherAreTheSpritesAskedForOneByOne) {
   }
   EXPECT_EQ(logged(Log::Level::Error), (std::vector<std::string>{"missing sprite resource \"Art/None\""}));
 }
+
+// The first scene's pictures decode while the window opens: what is asked for afterwards, alone or
+// together, takes that decode, and a picture never asked for is freed with the resources (the
+// sanitizers' run finds it if not).
+TEST_F(ResourcesTest, PicturesDecodedAheadAreTheOnesAskedForLater) {
+  namespace fs = std::filesystem;
+  const fs::path root = dir / "res";
+  fs::create_directories(root / "Art");
+  for (const char* name : {"A", "B", "C", "D"}) {
+    const std::vector<std::uint8_t> bytes = webp(std::vector<std::uint8_t>(6 * 4 * 4, 90), 6, 4);
+    std::ofstream(root / "Art" / (std::string(name) + ".webp"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  }
+  {
+    Resources res(root.string());
+    res.decodeAhead({"Art/A", "Art/B", "Art/C", "Art/D", "Art/None", "Art/A"});
+    const SpritePtr a = res.sprite("Art/A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->texture()->width(), 6);
+    const auto together = res.sprites({"Art/B", "Art/A", "Art/C"});
+    ASSERT_EQ(together.size(), 3u);
+    EXPECT_EQ(together[1], a);
+    for (const SpritePtr& s : together) {
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->texture()->height(), 4);
+    }
+    EXPECT_EQ(res.cachedSprites(), 3u);  // Art/D was never asked for
+  }
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}

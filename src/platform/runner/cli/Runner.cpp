@@ -171,6 +171,8 @@ int runGame(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "sizzle: cannot make a folder for the demo's snapshots in the temporary folder\n";
     return 1;
   }
+  options.decodeFirstScene = true;
+  options.firstScene = plan->scene;
   auto owned = std::make_unique<Engine>(options);  // on the heap: the browser keeps it past this call
   Engine& engine = *owned;
   if (plan->demo) {
