@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -28,6 +30,7 @@ class MainThreadExecutor;
 class Analytics;
 class BackgroundJobs;
 class Answers;
+class Language;
 
 // Why the app is out of sight. It is suspended while any of them holds, so the window's and the
 // system's notices may come in any order.
@@ -46,6 +49,9 @@ struct EngineOptions {
   std::uint64_t seed = 0;    // 0 picks a seed from the clock
   std::string platformName;  // empty for the real platform's
   bool fullscreen = false;   // open filling the screen; else as the stored window mode says
+  std::string language;      // the grown-ups' texts' language code; empty for the stored setting's or the system's
+  // The system's preferred languages, best first; unset to ask the system.
+  std::optional<std::vector<std::string>> systemLanguages;
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through
@@ -88,6 +94,8 @@ class Engine {
   Analytics& analytics() { return *analytics_; }
   // Answers the game posts for players told them (the monkey's --answers, tests).
   Answers& answers() { return *answers_; }
+  // The language of the grown-ups' texts and their translations.
+  Language& language() { return *language_; }
 
   // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
   // trigger contacts, drawing, end-of-frame routines (the frame is drawn but not yet shown, so they can read it),
@@ -129,6 +137,7 @@ class Engine {
   std::unique_ptr<AdNetwork> ads_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<Answers> answers_;
+  std::unique_ptr<Language> language_;
 };
 
 }  // namespace eng

@@ -23,6 +23,7 @@ Random& Component::random() const { return world().engine().random(); }
 Input& Component::input() const { return world().engine().input(); }
 Renderer& Component::renderer() const { return world().engine().renderer(); }
 Resources& Component::resources() const { return world().engine().resources(); }
+Language& Component::language() const { return world().engine().language(); }
 Trace& Component::trace() const { return world().engine().trace(); }
 
 }  // namespace eng

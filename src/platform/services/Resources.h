@@ -32,6 +32,10 @@ class Resources {
   std::vector<SpritePtr> sprites(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
   FontPtr font(const std::string& path);
+  // The fonts a text falls back on, in order, for the letters its own font lacks: those in the folder
+  // FontFallbacks/, by name ("1-...", "2-...").
+  const std::vector<FontPtr>& fontFallbacks();
+  static constexpr const char* kFontFallbacks = "FontFallbacks";
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
   std::optional<std::string> json(const std::string& path);
   // Full file name of a resource with one of the given extensions, if it exists; `folder` ("2x/")
@@ -81,6 +85,7 @@ class Resources {
   std::map<std::string, Cached<ClipPtr>> clips_;
   int round_ = 0;
   std::map<std::string, FontPtr> fonts_;
+  std::optional<std::vector<FontPtr>> fallbacks_;
   std::set<std::string> reported_;
 };
 
