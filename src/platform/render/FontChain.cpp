@@ -34,6 +34,9 @@ char32_t next(const std::string& s, size_t& i) {
 bool wide(char32_t c) {  // Chinese characters and their punctuation: a line may break between any two
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
+bool opening(char32_t c) {  // marks that never end a line
+  return c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x201C;
+}
 bool closing(char32_t c) {  // marks that never start a line
   return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF01 || c == 0xFF1F || c == 0xFF1A || c == 0xFF1B ||
          c == 0xFF09 || c == 0x300D || c == 0x300F || c == 0x201D;
@@ -62,26 +65,29 @@ FontChain::Layout FontChain::layout(const std::string& utf8, int pixelSize, int 
     bool breakAfter = false;  // a new line after the word
   };
   std::vector<Word> words(1);
-  bool afterWide = false;
+  bool afterWide = false, afterOpening = false;
   for (size_t i = 0; i < utf8.size();) {
     const size_t start = i;
     const char32_t c = next(utf8, i);
     const std::string letter = utf8.substr(start, i - start);
     Word& w = words.back();
     if (c == '\n') {
-      afterWide = false;
+      afterWide = afterOpening = false;
       w.breakAfter = true;
       words.emplace_back();
       continue;
     }
     if (c == ' ') {
-      afterWide = false;
+      afterWide = afterOpening = false;
       w.spaces += ' ';
       continue;
     }
-    // A line may break before a wide character and after one, but never before a closing mark.
-    if (!w.spaces.empty() || ((wide(c) || afterWide) && !closing(c) && !w.pieces.empty())) words.emplace_back();
+    // A line may break before a wide character and after one, but never before a closing mark
+    // nor after an opening one.
+    if (!w.spaces.empty() || ((wide(c) || afterWide) && !closing(c) && !afterOpening && !w.pieces.empty()))
+      words.emplace_back();
     afterWide = wide(c);
+    afterOpening = opening(c);
     int font = 0;
     for (size_t f = 0; f < at.size(); ++f)
       if (at[f] && TTF_GlyphIsProvided32(at[f], c)) {

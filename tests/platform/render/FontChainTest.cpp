@@ -46,7 +46,7 @@ TEST_F(FontChainTest, ALetterTheFirstFontLacksIsWrittenInTheNextThatHasIt) {
   SDL_FreeSurface(s);
 }
 
-TEST_F(FontChainTest, LinesWrapAtSpacesAndBetweenChineseCharactersButNeverBeforeAClosingMark) {
+TEST_F(FontChainTest, LinesWrapAtSpacesAndBetweenChineseCharactersButNeverInsideTheirMarks) {
   const eng::FontChain fonts = chain();
   const auto one = fonts.measure("grown ups", 40, 10000);
   EXPECT_EQ(one.lines, 1);
@@ -63,6 +63,10 @@ TEST_F(FontChainTest, LinesWrapAtSpacesAndBetweenChineseCharactersButNeverBefore
   const auto mark = fonts.measure("照片已保。", 40, four);
   EXPECT_EQ(mark.lines, 2);
   EXPECT_EQ(mark.width, fonts.measure("照片已", 40, 10000).width);
+  // And an opening bracket that would end the first line goes down to the character it opens.
+  const auto bracket = fonts.measure("照片已（保", 40, four);
+  EXPECT_EQ(bracket.lines, 2);
+  EXPECT_EQ(bracket.width, fonts.measure("照片已", 40, 10000).width);
   // A word wider than the room sticks out, and the layout says so.
   const auto wide = fonts.measure("Datenschutzerklärung", 40, 100);
   EXPECT_EQ(wide.lines, 1);
