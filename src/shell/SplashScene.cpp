@@ -5,8 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Prefs.h"
-#include "shell/SceneNames.h"
-#include "shell/Sfx.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(SplashScene, eng::Behaviour) {
   b.field("logo", &SplashScene::logo);
