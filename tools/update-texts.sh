@@ -14,7 +14,7 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$ROOT"
 /usr/bin/python3 tools/extract-texts.py assets > "$tmp/data.pot"
 git ls-files 'src/*.cpp' 'src/*.h' > "$tmp/sources"
-xgettext -L C++ --from-code=UTF-8 --keyword=showToastOnUiThread --keyword=englishText \
+xgettext -L C++ --from-code=UTF-8 --keyword=showToastOnUiThread --keyword=englishText --add-location=file \
   --files-from="$tmp/sources" --omit-header -o "$tmp/code.pot"
 msgcat --use-first "$tmp/data.pot" $( [ -s "$tmp/code.pot" ] && echo "$tmp/code.pot" ) > "$tmp/all.pot"
 # The template's header, as translators' tools expect it.
@@ -34,13 +34,15 @@ msgstr ""
 "Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\n"
 
 HEAD
-  msgcat --no-wrap "$tmp/all.pot" | sed '1,/^$/d'
+  msgcat --no-wrap --add-location=file "$tmp/all.pot" | sed '1,/^$/d'
 } > "$pot"
 if [ $check -eq 1 ]; then
   status=0
-  if ! cmp -s "$pot" "$LOCALE/sizzle.pot"; then
+  # The texts alone are compared: a text moved to another file or line is still the same text.
+  texts() { msgcat --no-location --sort-output --no-wrap "$1" | grep -E '^(msgctxt|msgid) '; }
+  if ! diff <(texts "$LOCALE/sizzle.pot") <(texts "$pot") > "$tmp/diff"; then
     echo "texts: assets/locale/sizzle.pot is not the data's and code's texts; run ./sizzle texts" >&2
-    diff -u "$LOCALE/sizzle.pot" "$pot" | grep '^[-+]msg' >&2 || true
+    grep '^[<>]' "$tmp/diff" | sed 's/^</  gone:/; s/^>/  new: /' >&2
     status=1
   fi
   for po in "$LOCALE"/*.po; do
@@ -64,6 +66,6 @@ if [ $check -eq 1 ]; then
   exit $status
 fi
 for po in "$LOCALE"/*.po; do
-  msgmerge --quiet --update --backup=none --no-wrap "$po" "$LOCALE/sizzle.pot"
+  msgmerge --quiet --update --backup=none --no-wrap --add-location=file "$po" "$LOCALE/sizzle.pot"
 done
 echo "texts: $(grep -c '^msgid ' "$LOCALE/sizzle.pot") in assets/locale/sizzle.pot, merged into $(ls "$LOCALE"/*.po | wc -l) languages"

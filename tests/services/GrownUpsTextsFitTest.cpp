@@ -12,7 +12,7 @@
 #include "platform/services/Language.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Text.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
