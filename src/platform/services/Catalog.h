@@ -18,8 +18,6 @@ class Catalog {
   const std::string* find(std::string_view context, std::string_view english) const;
   // The form for the count n of a text with a plural (`english` is its singular msgid), or null.
   std::string_view findPlural(std::string_view context, std::string_view english, unsigned long n) const;
-  size_t size() const { return entries_.size(); }
-  const PluralRule& plural() const { return plural_; }
 
  private:
   static std::string key(std::string_view context, std::string_view english);

@@ -27,10 +27,9 @@ class Reader {
     skip();
     const std::string o(op);
     if (s_.compare(pos_, o.size(), o) != 0) return false;
-    // "<" must not take the start of "<=", nor "!" of "!=".
-    if (o.size() == 1 && pos_ + 1 < s_.size() && s_[pos_ + 1] == '=' && (o == "<" || o == ">" || o == "!" || o == "="))
+    // "<", ">" and "!" must not take the start of "<=", ">=" and "!=".
+    if (o.size() == 1 && (o == "<" || o == ">" || o == "!") && pos_ + 1 < s_.size() && s_[pos_ + 1] == '=')
       return false;
-    if ((o == "&" || o == "|") && pos_ + 1 < s_.size() && s_[pos_ + 1] == o[0]) return false;
     pos_ += o.size();
     return true;
   }

@@ -12,8 +12,7 @@ class PluralRule {
   static PluralRule fromHeader(const std::string& header);
   // The form for the count n, 0 .. forms() - 1.
   int form(unsigned long n) const;
-  int forms() const { return forms_; }
-  bool read() const { return read_; }
+  bool read() const { return read_; }  // false: the header had no rule that reads
 
  private:
   std::string expression_ = "n != 1";

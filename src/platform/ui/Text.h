@@ -23,7 +23,9 @@ enum class TextAnchor {
 // The anchors' names in scene data, by value.
 std::vector<std::string> textAnchorNames();
 
-// A line or paragraph in a font (Comic Neue by default), wrapped to the rectangle's width.
+// A line or paragraph in a font (Comic Neue by default), wrapped to the rectangle's width. `text` is
+// English and shows translated into the grown-ups' language (Language) where a translation exists;
+// letters the font lacks are written in the resources' fallback fonts (FontChain).
 class Text : public Graphic {
   ENG_COMPONENT(Text)
  public:
