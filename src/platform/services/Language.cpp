@@ -74,7 +74,8 @@ void Language::choose() {
   if (!stored_.empty()) wanted.push_back(stored_);
   wanted.insert(wanted.end(), system_.begin(), system_.end());
   std::string code = match(wanted, available_).value_or("en");
-  if (code == code_ && (catalog_ || code == "en")) return;
+  // The first choice is always said, English too; later ones only when the language changes.
+  if (chosen_ && code == code_ && (catalog_ || code == "en")) return;
   catalog_.reset();
   if (code != "en") {
     std::string why = "missing";
@@ -86,6 +87,7 @@ void Language::choose() {
     }
   }
   code_ = code;
+  chosen_ = true;
   trace_.event("language", {{"code", code_}});
 }
 

@@ -64,6 +64,7 @@ class Language {
   std::vector<std::string> available_;
   std::string stored_;  // the setting as last read
   std::string code_ = "en";
+  bool chosen_ = false;  // a choice has been made (and traced)
   std::optional<Catalog> catalog_;
 };
 

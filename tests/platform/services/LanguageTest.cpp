@@ -87,6 +87,7 @@ TEST_F(LanguageTest, TheSystemsLanguageShowsUntilTheStoredSettingChoosesAnotherA
 TEST_F(LanguageTest, EnglishWhenNothingFitsAndTheCommandLineBeatsTheStoredSetting) {
   start({"ja_JP"});
   EXPECT_EQ(engine->language().code(), "en");
+  EXPECT_EQ(chosen(), std::vector<std::string>{"en"});  // English is said as any other choice
   EXPECT_EQ(ad->shown(), "Ad");
   engine->prefs().SetString(Language::kPrefKey, "de");
   start({"ja_JP"}, "zh-CN");
