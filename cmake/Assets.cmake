@@ -11,6 +11,10 @@
 #   assets/demo/*.json               -> Demo/*.json (the built-in player's scripts)
 #   assets/aliases/*.json            -> Aliases/*.json (other names of resource paths)
 #   Comic Neue Bold and Regular      -> Fonts/ComicNeue-*.otf
+#   assets/locale/<code>.po          -> Locale/<code>.mo (msgfmt --check), and assets/locale/LINGUAS -> Locale/LINGUAS
+#   Andika Bold, LXGW WenKai Bold    -> FontFallbacks/1-SizzleLetters-Bold.ttf, 2-SizzleHan-Bold.ttf: for the letters
+#                                       Comic Neue lacks (Cyrillic, Turkish, Chinese), cut to those the translations
+#                                       use (tools/subset-font.py, fonttools)
 
 # The top-level project sets this; the default lets a scratch project include the pipeline on its own.
 if(NOT SIZZLE_RESOURCE_DIR)
@@ -126,6 +130,44 @@ endforeach()
 foreach(font IN ITEMS ComicNeue-Bold.otf ComicNeue-Regular.otf)
   sizzle_asset("${SIZZLE_FONT_DIR}/${font}" "${SIZZLE_RESOURCE_DIR}/Fonts/${font}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${SIZZLE_FONT_DIR}/${font}" "${SIZZLE_RESOURCE_DIR}/Fonts/${font}")
+endforeach()
+
+# The grown-ups' texts in each language. msgfmt checks the translations (formats, plural forms) as it
+# compiles them, and the game reads its .mo files with a reader of its own.
+find_program(SIZZLE_MSGFMT msgfmt REQUIRED)
+find_program(SIZZLE_PYFTSUBSET pyftsubset REQUIRED)
+file(STRINGS "${SIZZLE_ASSET_DIR}/locale/LINGUAS" linguas REGEX "^[^#]")
+string(REPLACE " " ";" linguas "${linguas}")
+set(SIZZLE_LANGUAGES "")
+set(translations "")
+foreach(code IN LISTS linguas)
+  if(code STREQUAL "")
+    continue()
+  endif()
+  list(APPEND SIZZLE_LANGUAGES "${code}")
+  list(APPEND translations "${SIZZLE_ASSET_DIR}/locale/${code}.po")
+  sizzle_asset("${SIZZLE_ASSET_DIR}/locale/${code}.po" "${SIZZLE_RESOURCE_DIR}/Locale/${code}.mo"
+    COMMAND "${SIZZLE_MSGFMT}" --check -o "${SIZZLE_RESOURCE_DIR}/Locale/${code}.mo" "${SIZZLE_ASSET_DIR}/locale/${code}.po")
+endforeach()
+sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}/locale" "LINGUAS" "${SIZZLE_RESOURCE_DIR}/Locale")
+# The fonts for the letters Comic Neue lacks, in the order they are tried, each with the family name
+# its cut takes (a cut font may not keep the original's reserved name).
+set(SIZZLE_FALLBACK_FONTS "/usr/share/fonts/truetype/andika/Andika-Bold.ttf" "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+    CACHE STRING "Fonts for the letters Comic Neue lacks, in the order they are tried")
+set(fallback_names "Sizzle Letters" "Sizzle Han")
+find_program(SIZZLE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, which has fonttools
+set(order 0)
+foreach(font IN LISTS SIZZLE_FALLBACK_FONTS)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "Asset build needs ${font}")
+  endif()
+  list(GET fallback_names ${order} family)
+  math(EXPR order "${order} + 1")
+  string(REPLACE " " "" plain "${family}")
+  set(cut "${SIZZLE_RESOURCE_DIR}/FontFallbacks/${order}-${plain}-Bold.ttf")
+  sizzle_asset("${font}" "${cut}"
+    COMMAND "${SIZZLE_PYTHON}" "${SIZZLE_TOOL_DIR}/subset-font.py" "${font}" "${cut}" "${family}" ${translations}
+    DEPENDS "${SIZZLE_TOOL_DIR}/subset-font.py" ${translations})
 endforeach()
 
 sizzle_copy(GLOB "${SIZZLE_ASSET_DIR}/scenes" "*.json" "${SIZZLE_RESOURCE_DIR}/Scenes")

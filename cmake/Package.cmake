@@ -58,7 +58,7 @@ add_custom_command(
   OUTPUT "${shots}/menu.png" "${shots}/selection.png" "${shots}/grill.png"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${shots}"
   COMMAND "${CMAKE_COMMAND}" -E env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$<TARGET_FILE:sizzle-bin>" run
-          --headless --size 1280x720 --seed 1 --prefs "${shots}/prefs.json" --snapshots "${shots}"
+          --headless --size 1280x720 --seed 1 --lang en --prefs "${shots}/prefs.json" --snapshots "${shots}"
           --script "${PROJECT_SOURCE_DIR}/packaging/screenshots.json"
   COMMAND "${CMAKE_COMMAND}" -E rm -f "${shots}/prefs.json"
   DEPENDS sizzle-bin "${PROJECT_SOURCE_DIR}/packaging/screenshots.json"

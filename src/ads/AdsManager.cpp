@@ -9,6 +9,7 @@
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Config.h"
+#include "platform/services/Language.h"
 #include "platform/services/SettingNumber.h"
 #include "platform/time/Time.h"
 #include "services/SceneNames.h"
@@ -32,7 +33,7 @@ ENG_TYPE(AdsManager, eng::Behaviour) {
 }
 
 namespace {
-constexpr const char* kNoVideoToast = "Currently no videos are available! Please try later";
+constexpr const char* kNoVideoToast = eng::englishText("Currently no videos are available! Please try later");
 constexpr const char* kLevel = "Level";  // a scene that keeps the banner away
 constexpr const char* kMinSecondsKey = "interstitialMinSeconds";
 constexpr float kMostMinSeconds = 24 * 60 * 60;

@@ -34,6 +34,7 @@
 #include "platform/services/BackgroundJobs.h"
 #include "platform/services/Config.h"
 #include "platform/services/MainThreadExecutor.h"
+#include "platform/services/Language.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/services/ResourceDir.h"
@@ -105,6 +106,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (density(renderer_->height()) != expected)
     resources_ = std::make_unique<Resources>(resourceDir, density(renderer_->height()));
   config_ = std::make_unique<Config>(*resources_);
+  language_ = std::make_unique<Language>(*resources_, *prefs_, *trace_, options_.language,
+                                         options_.systemLanguages.value_or(Language::systemPreferred()));
   app_ = std::make_unique<App>(*trace_, options_.platformName, options_.headless, renderer_->width(),
                                renderer_->height(), options_.dpi);
   audio_ = std::make_unique<AudioSystem>(options_.headless, *trace_);
@@ -142,6 +145,7 @@ Engine::~Engine() {
   scenes_.reset();
   world_.reset();
   config_.reset();
+  language_.reset();
   resources_.reset();  // fonts, clips and textures go before the libraries that made them
   audio_.reset();
   renderer_.reset();
@@ -161,6 +165,7 @@ void Engine::step(float dt) {
   // in the frame after its job was given, on any machine, so a run's trace is the same each time.
   if (options_.headless && !jobs_->waitIdle(kLongestJob)) Log::error("a background job is still running");
   mainThread_->runPending();
+  language_->refresh();
 
   focus_->update(*input_, *events_, *world_, *prefs_, *trace_, time_->unscaledDeltaTime());
   events_->process(input_->beginFrame(), *world_);

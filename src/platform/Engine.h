@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -30,6 +32,7 @@ class Analytics;
 class BackgroundJobs;
 class Answers;
 class Engine;
+class Language;
 
 // Makes the game's ad network for an engine being built (its trace, settings, resources and main thread
 // are there already).
@@ -60,6 +63,9 @@ struct EngineOptions {
   // window opens. Off, nothing is decoded ahead.
   bool decodeFirstScene = false;
   std::string firstScene;
+  std::string language;      // the grown-ups' texts' language code; empty for the stored setting's or the system's
+  // The system's preferred languages, best first; unset to ask the system.
+  std::optional<std::vector<std::string>> systemLanguages;
 };
 
 // The engine's services and the frame loop. One engine runs at a time. Components reach it through
@@ -104,6 +110,8 @@ class Engine {
   Analytics& analytics() { return *analytics_; }
   // Answers the game posts for players told them (the monkey's --answers, tests).
   Answers& answers() { return *answers_; }
+  // The language of the grown-ups' texts and their translations.
+  Language& language() { return *language_; }
 
   // One frame of dt real seconds: work posted to the main thread, input, Update, routines, delayed calls, tweens,
   // trigger contacts, drawing, end-of-frame routines (the frame is drawn but not yet shown, so they can read it),
@@ -146,6 +154,7 @@ class Engine {
   std::unique_ptr<AdNetwork> ads_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<Answers> answers_;
+  std::unique_ptr<Language> language_;
 };
 
 }  // namespace eng

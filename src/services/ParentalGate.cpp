@@ -12,11 +12,16 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
 #include "platform/services/Config.h"
+#include "platform/services/Language.h"
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+namespace {
+constexpr const char* kNumberWord = "number word";  // the words' translation context
+}
 
 ENG_TYPE(ParentalGate, eng::Behaviour) {
   b.field("question", &ParentalGate::question).required();
@@ -26,7 +31,7 @@ ENG_TYPE(ParentalGate, eng::Behaviour) {
   b.field("filledSprite", &ParentalGate::filledSprite);
   b.field("wrongSprite", &ParentalGate::wrongSprite);
   b.field("numberWords", &ParentalGate::numberWords);
-  b.field("wordSeparator", &ParentalGate::wordSeparator);
+  b.field("questionPattern", &ParentalGate::questionPattern);
   b.field("wrongAnswerSeconds", &ParentalGate::wrongAnswerSeconds);
   b.field("mostWrongAnswers", &ParentalGate::mostWrongAnswers);
   b.field("restSeconds", &ParentalGate::restSeconds);
@@ -110,15 +115,15 @@ void ParentalGate::ask() {
     if (eng::Button* key = keys[i].get())
       if (auto* label = key->gameObject().GetComponentInChildren<eng::Text>()) label->text = std::to_string(layout_[i]);
   asked_.clear();
-  std::string words;
+  std::vector<std::string> words;
   for (size_t i = 0; i < answer.size(); ++i) {
     // Never the same digit twice running, so one key tapped over and over never answers.
     int d = random().Range(0, digits - (i > 0 ? 1 : 0));
     if (i > 0 && d >= asked_.back()) ++d;
     asked_.push_back(d);
-    words += (i > 0 ? wordSeparator : std::string()) + numberWords[d];
+    words.push_back(language().text(kNumberWord, numberWords[d]));
   }
-  question->text = words;
+  question->text = eng::Language::format(language().text(questionPattern), words);
   entered_.clear();
   wrongShownFor_ = -1;
   setKeysTaking(true);

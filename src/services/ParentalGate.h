@@ -29,7 +29,9 @@ class ParentalGate : public eng::Behaviour {
   std::vector<eng::Ref<eng::Image>> answer;  // one place per digit asked, filled as digits are tapped
   eng::SpritePtr emptySprite, filledSprite, wrongSprite;  // the answer's places
   std::vector<std::string> numberWords;                   // "zero" to "nine": the question's words
-  std::string wordSeparator = ", ";
+  // The question from the asked digits' words, "%1$s" the first: one place per digit, in the order
+  // the grown-ups' language reads them (each word is translated in the context "number word").
+  std::string questionPattern = "%1$s, %2$s, %3$s";
   float wrongAnswerSeconds = 0.8f;  // how long a wrong answer shows before the next question
   int mostWrongAnswers = 3;         // it closes and rests after this many in a row
   float restSeconds = 60;           // how long it rests

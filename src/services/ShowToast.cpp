@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/App.h"
+#include "platform/services/Language.h"
 #include "platform/ui/Text.h"
 
 using namespace eng;
@@ -27,13 +28,13 @@ void ShowToast::ToAndroidClipBoard(Text* txtField) {
 // The bridge takes the text with the request, so a second request never rewrites the first one's.
 void ShowToast::showToast() {
   logUiThread();
-  bridge().showToast(toastString);
+  bridge().showToast(language().text(toastString));
 }
 
 void ShowToast::toClipBoardOnUiThread() {
   logUiThread();
   bridge().copyToClipboard("tarnWick", input);
-  showToastOnUiThread("Copied to clipboard: " + input);
+  showToastOnUiThread(Language::format(language().text(englishText("Copied to clipboard: %s")), {input}));
 }
 
 void ShowToast::logUiThread() const { Log::debug(name() + ": Running on UI thread"); }

@@ -43,6 +43,8 @@ void EngineTest::start(EngineOptions options) {
   if (options.prefsPath.empty()) options.prefsPath = (dir / "prefs.json").string();
   if (options.snapshotsDir.empty()) options.snapshotsDir = (dir / "snapshots").string();
   if (!options.seed) options.seed = 7;
+  // The machine's own languages never reach a test: it says the system's when it means them.
+  if (!options.systemLanguages) options.systemLanguages = std::vector<std::string>{};
   if (options.tracePath.empty()) options.tracePath = (dir / "trace.jsonl").string();
   if (!options.adNetwork) options.adNetwork = gameAdNetwork;
   engine = std::make_unique<Engine>(options);

@@ -6,6 +6,7 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Language;
 class World;
 class Time;
 class TweenManager;
@@ -76,6 +77,7 @@ class Component : public Object {
   Focus& focus() const;         // the keyboard's highlight
   Renderer& renderer() const;
   Resources& resources() const;
+  Language& language() const;  // the grown-ups' texts' language and translations
   Trace& trace() const;  // for events that a game behaviour itself causes (TraceEvents.h)
 
   bool enabled() const { return enabled_; }

@@ -26,6 +26,7 @@ EventSystem& Component::events() const { return world().engine().events(); }
 Focus& Component::focus() const { return world().engine().focus(); }
 Renderer& Component::renderer() const { return world().engine().renderer(); }
 Resources& Component::resources() const { return world().engine().resources(); }
+Language& Component::language() const { return world().engine().language(); }
 Trace& Component::trace() const { return world().engine().trace(); }
 
 }  // namespace eng

@@ -166,6 +166,21 @@ FontPtr Resources::font(const std::string& path) {
   return f;
 }
 
+const std::vector<FontPtr>& Resources::fontFallbacks() {
+  if (fallbacks_) return *fallbacks_;
+  fallbacks_.emplace();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ + "/" + kFontFallbacks, ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".ttf" || ext == ".otf") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names)
+    if (FontPtr f = font(std::string(kFontFallbacks) + "/" + name)) fallbacks_->push_back(f);
+  return *fallbacks_;
+}
+
 size_t Resources::cachedSpriteBytes() const {
   size_t bytes = 0;
   for (const auto& [path, c] : sprites_)

@@ -44,6 +44,10 @@ class Resources {
   SpritePtr spriteIfDecoded(const std::string& path);
   ClipPtr clipIfDecoded(const std::string& path);
   FontPtr font(const std::string& path);
+  // The fonts a text falls back on, in order, for the letters its own font lacks: those in the folder
+  // FontFallbacks/, by name ("1-...", "2-...").
+  const std::vector<FontPtr>& fontFallbacks();
+  static constexpr const char* kFontFallbacks = "FontFallbacks";
   // Text of a JSON resource: "Prefabs/Music" or "Scenes/Sandbox".
   std::optional<std::string> json(const std::string& path);
   // Full file name of a resource with one of the given extensions, if it exists; `folder` ("2x/")
@@ -104,6 +108,7 @@ class Resources {
   std::map<std::string, SpritePtr> letGoSprites_;  // released, freed at the frame's end unless asked for
   std::map<std::string, ClipPtr> letGoClips_;
   std::map<std::string, FontPtr> fonts_;
+  std::optional<std::vector<FontPtr>> fallbacks_;
   std::set<std::string> reported_;
 };
 

@@ -1,13 +1,13 @@
 #include "platform/ui/Text.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/object/TypeRegistration.h"
 #include "platform/render/Font.h"
+#include "platform/render/FontChain.h"
 #include "platform/render/Texture.h"
+#include "platform/services/Language.h"
 #include "platform/services/Resources.h"
 #include "platform/ui/QuadMath.h"
 
@@ -22,6 +22,7 @@ ENG_TYPE(Text, Graphic) {
   b.field("text", &Text::text);
   b.field("font", &Text::font);
   b.field("fontSize", &Text::fontSize);
+  b.field("minFontSize", &Text::minFontSize);
   b.field("alignment", &Text::alignment, textAnchorNames());
   b.field("outlineColor", &Text::outlineColor);
 }
@@ -32,37 +33,57 @@ void Text::OnLoaded() {
 
 bool Text::hit(Vec2 local) const { return transform().localRect().contains(local); }
 
-void Text::rebuild(int pixelSize, int wrapPixels) const {
+FontChain Text::fonts() const {
+  std::vector<FontPtr> chain{font};
+  const auto& more = resources().fontFallbacks();
+  chain.insert(chain.end(), more.begin(), more.end());
+  return FontChain(std::move(chain));
+}
+
+const std::string& Text::shown() const { return language().text(text); }
+
+int Text::fittedPixels(const FontChain& chain, const std::string& shown, float scale, const Rect& r) const {
+  int pixels = std::max(4, static_cast<int>(std::lround(fontSize * scale)));
+  const int least = minFontSize > 0 ? std::max(4, static_cast<int>(std::lround(minFontSize * scale))) : pixels;
+  const int wrap = std::max(1, static_cast<int>(r.w * scale)), room = static_cast<int>(r.h * scale);
+  // A pixel at a time: texts change seldom and the picture is cached.
+  for (; pixels > least; --pixels) {
+    const FontChain::Size size = chain.measure(shown, pixels, wrap);
+    if (std::max(size.width, size.widestWord) <= wrap && size.height <= room) break;
+  }
+  return pixels;
+}
+
+Text::Fit Text::fit() const {
+  const Rect r = transform().localRect();
+  const FontChain chain = fonts();
+  const int pixels = fittedPixels(chain, shown(), 1, r);
+  const FontChain::Size s = chain.measure(shown(), pixels, std::max(1, static_cast<int>(r.w)));
+  return {float(std::max(s.width, s.widestWord)), float(s.height), r.w, r.h, pixels};
+}
+
+void Text::rebuild(const std::string& shown, float scale, const Rect& r) const {
   cache_.reset();
   outlineCache_.reset();
-  if (!font || text.empty()) return;
-  TTF_Font* f = font->at(pixelSize);
-  if (!f) return;
+  if (!font || shown.empty()) return;
+  const FontChain chain = fonts();
   const int column = static_cast<int>(alignment) % 3;
-  TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                             : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                           : TTF_WRAPPED_ALIGN_RIGHT);
-  const SDL_Color white{255, 255, 255, 255};
-  cache_ = Texture::fromSurface(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(wrapPixels, 1)));
-  if (outlineColor.a > 0) {
-    const int outline = std::max(1, pixelSize / 14);
-    TTF_SetFontOutline(f, outline);
-    outlineCache_ =
-        Texture::fromSurface(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(wrapPixels, 1)));
-    TTF_SetFontOutline(f, 0);
-  }
+  const int pixelSize = fittedPixels(chain, shown, scale, r), wrap = std::max(1, static_cast<int>(r.w * scale));
+  cache_ = Texture::fromSurface(chain.render(shown, pixelSize, wrap, column));
+  if (outlineColor.a > 0)
+    outlineCache_ = Texture::fromSurface(chain.render(shown, pixelSize, wrap, column, std::max(1, pixelSize / 14)));
 }
 
 void Text::draw(DrawContext& ctx) const {
   const Rect r = transform().localRect();
   // Render at the screen's scale so that text stays sharp on every display.
   const float scale = std::max(0.25f, std::abs(ctx.toScreen.scale().y));
-  const int pixelSize = std::max(4, static_cast<int>(std::lround(fontSize * scale)));
-  const int wrap = static_cast<int>(r.w * scale);
-  const std::string key = text + "\x1f" + std::to_string(pixelSize) + "\x1f" + std::to_string(wrap) + "\x1f" +
+  const std::string& words = shown();
+  const std::string key = words + "\x1f" + std::to_string(fontSize) + "\x1f" + std::to_string(minFontSize) + "\x1f" +
+                          std::to_string(scale) + "\x1f" + std::to_string(r.w) + "\x1f" + std::to_string(r.h) + "\x1f" +
                           std::to_string(static_cast<int>(alignment)) + (outlineColor.a > 0 ? "o" : "");
   if (key != cacheKey_) {
-    rebuild(pixelSize, wrap);
+    rebuild(words, scale, r);
     cacheKey_ = key;
     cacheScale_ = scale;
   }

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class FontChain;
+
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
@@ -21,13 +23,18 @@ enum class TextAnchor {
 // The anchors' names in scene data, by value.
 std::vector<std::string> textAnchorNames();
 
-// A line or paragraph in a font (Comic Neue by default), wrapped to the rectangle's width.
+// A line or paragraph in a font (Comic Neue by default), wrapped to the rectangle's width. `text` is
+// English and shows translated into the grown-ups' language (Language) where a translation exists;
+// letters the font lacks are written in the resources' fallback fonts (FontChain).
 class Text : public Graphic {
   ENG_COMPONENT(Text)
  public:
   std::string text;
   FontPtr font;
   int fontSize = 40;  // canvas units
+  // Above 0 and below fontSize: a text too long for its rectangle (a longer language's) is written
+  // smaller, down to this size, until it fits.
+  int minFontSize = 0;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
 
@@ -35,8 +42,22 @@ class Text : public Graphic {
   void draw(DrawContext& ctx) const override;
   bool hit(Vec2 local) const override;
 
+  // What is shown: `text` in the grown-ups' language (its translation, else the English as it is).
+  const std::string& shown() const;
+  // The shown text's laid-out size beside its rectangle's, in canvas units: wider means a word
+  // sticks out, higher means lines run past the bottom.
+  struct Fit {
+    float width, height, boxWidth, boxHeight;
+    int fontSize;  // the size it is written at
+    bool fits() const { return width <= boxWidth && height <= boxHeight; }
+  };
+  Fit fit() const;
+
  private:
-  void rebuild(int pixelSize, int wrapPixels) const;
+  FontChain fonts() const;
+  // The pixel size the shown text is written at on a screen of `scale` pixels a canvas unit.
+  int fittedPixels(const FontChain& chain, const std::string& shown, float scale, const Rect& r) const;
+  void rebuild(const std::string& shown, float scale, const Rect& r) const;
   mutable std::shared_ptr<class Texture> cache_, outlineCache_;
   mutable std::string cacheKey_;
   mutable float cacheScale_ = 1;  // pixels of the cached picture per canvas unit

@@ -1,5 +1,7 @@
 #include "platform/runner/cli/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -126,6 +128,16 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--scene", [](RunOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--prefs", [](RunOptions& o, const std::string& v) { return !(o.prefsPath = v).empty(); }},
       {"--snapshots", [](RunOptions& o, const std::string& v) { return !(o.snapshotsDir = v).empty(); }},
+      {"--lang",
+       [](RunOptions& o, const std::string& v) {
+         // A language code ("de", "pt_BR", "zh-CN"): letters, then a country after _ or -.
+         const bool ok = v.size() >= 2 && v.size() <= 12 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+                         std::all_of(v.begin(), v.end(), [](char c) {
+                           return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+                         });
+         o.language = v;
+         return ok;
+       }},
       {"--script", [](RunOptions& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
       {"--trace", [](RunOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
       {"--record", [](RunOptions& o, const std::string& v) { return !(o.recordPath = v).empty(); }},
@@ -237,6 +249,8 @@ const char* usageText() {
          "  --dt S              headless frame step in seconds (default 1/60)\n"
          "  --until S           stop after S seconds of unscaled game time\n"
          "  --seed N            random seed (0: from the clock)\n"
+         "  --lang CODE         the grown-ups' texts in this language (en, es, fr, de, pt_BR, it, pl,\n"
+         "                      tr, ru, zh_CN; default: the stored choice, else the system's)\n"
          "  --script FILE       JSON list of steps to play\n"
          "  --record FILE       write the session's touches, moves and keys as a script with their timings\n"
          "\n"

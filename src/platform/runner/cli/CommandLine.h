@@ -22,6 +22,7 @@ struct RunOptions {
   std::string scene;            // start scene; empty for the default
   std::string prefsPath;
   std::string snapshotsDir;
+  std::string language;    // the grown-ups' texts' language code; empty for the stored or the system's
   std::uint64_t seed = 0;  // 0 picks a seed from the clock
   int width = 1280, height = 720;
   bool sizeGiven = false;  // the monkey varies the screen unless --size says one

@@ -52,6 +52,7 @@ EngineOptions engineOptions(const RunOptions& o, bool headless) {
   e.resourceDir = o.resourceDir;
   e.prefsPath = o.prefsPath;
   e.snapshotsDir = o.snapshotsDir;
+  e.language = o.language;
   e.tracePath = o.tracePath;
   e.seed = o.seed;
   e.fullscreen = o.fullscreen;
