@@ -77,6 +77,7 @@ void MainMenuScene::Update(float) {
   if (!input().backPressed() || time().timeSinceLevelLoad() <= kBackKeyIgnoredFor) return;
   // Under the privacy panel the exit dialog would open unseen and only silence the game.
   if (world().FindObjectOfType<PrivacyPolicyDialog>()) return;
+  if (world().FindObjectOfType<ParentalGate>()) return;  // the back key closes the gate instead
   if (DialogsScript* d = dialogs.get()) d->ShowExitDialog();
 }
 

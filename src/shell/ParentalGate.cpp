@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TraceEvents.h"
 #include "platform/input/Answers.h"
+#include "platform/input/Input.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
@@ -139,6 +140,11 @@ void ParentalGate::KeyTapped(int index) {
 }
 
 void ParentalGate::Update(float) {
+  if (showing_ && input().backPressed()) {  // back closes it, as the cross does
+    input().takeBack();
+    Cancel();
+    return;
+  }
   if (restShown_ && !resting()) {  // the rest ended while it showed
     restShown_ = false;
     ask();

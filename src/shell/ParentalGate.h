@@ -15,7 +15,7 @@ class Text;
 // over everything, made once and kept (hidden between uses) for the life of the game. It asks for
 // three digits written as words ("seven, two, five"), to be tapped on a number pad whose keys are
 // shuffled for every question; a link opens only after the right three. A wrong answer shows for a
-// moment, then a new question comes; the cross closes it without opening anything, and so do a
+// moment, then a new question comes; the cross or the back key closes it without opening anything, and so do a
 // few wrong answers, after which it rests (shown, it takes no digits) for a while, so that taps at
 // random never get many tries. Times are seconds of unscaled time (it works while a dialog has
 // stopped game time). Writes the trace event `gate` (shown, passed, cancelled) and posts the keys

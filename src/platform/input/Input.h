@@ -38,6 +38,8 @@ class Input {
   bool pointerHeld() const { return held_; }
   // The back key (Escape, Android's back) went down this frame.
   bool backPressed() const { return back_; }
+  // A panel that answers the back key takes it, so that nothing under it answers it too.
+  void takeBack() { back_ = false; }
 
  private:
   std::vector<PointerInput> queue_;
