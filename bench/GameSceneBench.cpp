@@ -12,7 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Resources.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 
 using namespace eng;
 

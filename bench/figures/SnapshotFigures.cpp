@@ -11,7 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/BackgroundJobs.h"
-#include "presentation/ScreenShotScript.h"
+#include "shell/ScreenShotScript.h"
 
 using namespace eng;
 

@@ -8,7 +8,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/services/Config.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 
 ENG_TYPE(AdMobScript, eng::Behaviour) {
   b.field("appID", &AdMobScript::appID);

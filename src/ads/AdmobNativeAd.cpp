@@ -8,7 +8,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/DeviceCheck.h"
+#include "services/DeviceCheck.h"
 
 ENG_TYPE(AdmobNativeAd, eng::Behaviour) {
   b.field("nativeAdPanel", &AdmobNativeAd::nativeAdPanel);

@@ -11,8 +11,8 @@
 #include "platform/services/Config.h"
 #include "platform/services/SettingNumber.h"
 #include "platform/time/Time.h"
-#include "shell/SceneNames.h"
-#include "shell/ShowToast.h"
+#include "services/SceneNames.h"
+#include "services/ShowToast.h"
 
 ENG_TYPE(AdsManager, eng::Behaviour) {
   b.op("LogEvent", &AdsManager::LogEvent);

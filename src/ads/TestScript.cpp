@@ -12,7 +12,7 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 
 ENG_TYPE(TestScript, eng::Behaviour) {
   b.field("adsManager", &TestScript::adsManager);

@@ -12,7 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(HappyBounce, eng::Behaviour) {
   b.field("sound", &HappyBounce::sound);

@@ -14,7 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("figure", &Mascot::figure);

@@ -5,8 +5,8 @@
 #include "interaction/StationMessages.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
+#include "services/Sfx.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(Station, eng::Behaviour) {
   b.field("help", &Station::help);

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "presentation/PanningTools.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(DecorationItem, eng::Behaviour) {
   b.field("itemName", &DecorationItem::itemName);

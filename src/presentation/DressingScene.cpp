@@ -12,9 +12,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(DressingScene, eng::Behaviour) {
   b.field("table", &DressingScene::table);

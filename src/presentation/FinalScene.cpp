@@ -14,10 +14,10 @@
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
 #include "presentation/DressingScene.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/DialogsScript.h"
-#include "shell/SceneNames.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(FinalScene, eng::Behaviour) {
   b.field("refTable", &FinalScene::refTable);

@@ -7,7 +7,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(PanningTools, eng::Behaviour) {
   b.field("selectedItem", &PanningTools::selectedItem);

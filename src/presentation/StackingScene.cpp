@@ -12,9 +12,9 @@
 #include "platform/services/Resources.h"
 #include "platform/ui/Image.h"
 #include "presentation/DecorationItem.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 
 namespace {
 // The undo goes down to these and no further, so a scene whose container holds another number is refused.

@@ -10,10 +10,10 @@
 #include "platform/services/App.h"
 #include "platform/services/Config.h"
 #include "platform/time/Time.h"
-#include "shell/Constants.h"
-#include "shell/ParentalGate.h"
-#include "shell/SceneNames.h"
-#include "shell/ShowToast.h"
+#include "services/Constants.h"
+#include "services/ParentalGate.h"
+#include "services/SceneNames.h"
+#include "services/ShowToast.h"
 
 using namespace eng;
 

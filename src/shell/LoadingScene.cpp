@@ -10,9 +10,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
-#include "shell/ParentalGate.h"
-#include "shell/SceneNames.h"
+#include "services/Constants.h"
+#include "services/ParentalGate.h"
+#include "services/SceneNames.h"
 
 ENG_TYPE(LoadingScene, eng::Behaviour) {
   b.field("loading", &LoadingScene::loading);

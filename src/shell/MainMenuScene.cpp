@@ -13,11 +13,11 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "services/ParentalGate.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/DialogsScript.h"
-#include "shell/ParentalGate.h"
 #include "shell/PrivacyPolicyDialog.h"
-#include "shell/SceneNames.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("music", &MainMenuScene::music);

@@ -7,8 +7,8 @@
 #include "platform/services/Config.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/ParentalGate.h"
-#include "shell/Sfx.h"
+#include "services/ParentalGate.h"
+#include "services/Sfx.h"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 
 using namespace eng;
 

@@ -11,10 +11,10 @@
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/DialogsScript.h"
-#include "shell/SceneNames.h"
-#include "shell/Sfx.h"
 
 ENG_TYPE(SelectionScene, eng::Behaviour) {
   b.field("menu", &SelectionScene::menu);

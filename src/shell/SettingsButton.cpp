@@ -16,12 +16,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "presentation/ScreenShotScript.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
+#include "services/ParentalGate.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/DialogsScript.h"
-#include "shell/ParentalGate.h"
-#include "shell/SceneNames.h"
-#include "shell/Sfx.h"
+#include "shell/ScreenShotScript.h"
 
 ENG_TYPE(SettingsButton, eng::Behaviour) {
   b.field("xFactor", &SettingsButton::xFactor);

@@ -8,8 +8,8 @@
 #include "platform/services/Prefs.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/SceneNames.h"
-#include "shell/Sfx.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(SplashScene, eng::Behaviour) {
   b.field("logo", &SplashScene::logo);

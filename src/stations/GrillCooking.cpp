@@ -5,7 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(GrillCooking, eng::Behaviour) {
   b.field("cookingImage", &GrillCooking::cookingImage);

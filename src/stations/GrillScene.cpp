@@ -11,7 +11,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/SettingsButton.h"
 #include "stations/GrillCooking.h"
 

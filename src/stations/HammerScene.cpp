@@ -11,8 +11,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
-#include "shell/SceneNames.h"
+#include "services/Constants.h"
+#include "services/SceneNames.h"
 #include "shell/SettingsButton.h"
 
 using eng::Vec3;

@@ -9,8 +9,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
+#include "services/Sfx.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 #include "stations/Seasoning.h"
 
 using eng::Vec2;

@@ -14,9 +14,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
+#include "services/Sfx.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
 #include "stations/Seasoning.h"
 
 using eng::Vec2;

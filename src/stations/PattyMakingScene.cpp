@@ -7,8 +7,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
-#include "shell/SceneNames.h"
+#include "services/Constants.h"
+#include "services/SceneNames.h"
 #include "shell/SettingsButton.h"
 
 using eng::Vec3;

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 #include "support/ScreenBox.h"
 
 namespace {

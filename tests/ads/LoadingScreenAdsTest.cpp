@@ -4,8 +4,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
-#include "shell/Constants.h"
-#include "shell/GrownUp.h"
+#include "services/Constants.h"
+#include "services/GrownUp.h"
 #include "support/ScreenBox.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "support/ScreenBox.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "presentation/FinalScene.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/DialogsScript.h"
 #include "shell/OwnResourcesTest.h"
 #include "shell/SettingsButton.h"

@@ -11,8 +11,8 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "services/SfxObject.h"
 #include "shell/OwnResourcesTest.h"
-#include "shell/SfxObject.h"
 
 // Scenes of the palette and the stacking built from text, on resources the test writes: pictures
 // of a given size in canvas units, the built sounds ("Sounds/undo", ...) and "Sfx" made in code

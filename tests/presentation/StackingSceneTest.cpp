@@ -10,7 +10,7 @@
 #include "presentation/DecorationItem.h"
 #include "presentation/PaletteFixture.h"
 #include "presentation/StackingScene.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/SettingsButton.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "platform/net/LoopbackServer.h"
 #include "platform/services/App.h"
 #include "platform/time/Time.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
+#include "services/ShowToast.h"
 #include "shell/DialogsScript.h"
 #include "shell/OwnResourcesTest.h"
-#include "shell/ShowToast.h"
 
 using namespace eng;
 

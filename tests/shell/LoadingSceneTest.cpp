@@ -2,7 +2,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/LoadingScene.h"
 #include "shell/ShellTest.h"
 

@@ -2,10 +2,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Resources.h"
 #include "platform/ui/Image.h"
+#include "services/Sfx.h"
+#include "services/SfxObject.h"
 #include "shell/MoreGamesScript.h"
 #include "shell/OwnResourcesTest.h"
-#include "shell/Sfx.h"
-#include "shell/SfxObject.h"
 
 using namespace eng;
 

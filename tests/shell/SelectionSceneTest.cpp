@@ -6,7 +6,7 @@
 #include "platform/runner/Runner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/SelectionScene.h"
 #include "shell/ShellTest.h"
 

@@ -14,13 +14,13 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "presentation/ScreenShotScript.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
+#include "services/Sfx.h"
+#include "services/SfxObject.h"
 #include "shell/DialogsScript.h"
 #include "shell/OwnResourcesTest.h"
+#include "shell/ScreenShotScript.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
-#include "shell/SfxObject.h"
 
 using namespace eng;
 

@@ -13,13 +13,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/GrownUp.h"
+#include "services/Sfx.h"
+#include "services/SfxObject.h"
+#include "services/ShowToast.h"
 #include "shell/DialogsScript.h"
-#include "shell/GrownUp.h"
 #include "shell/MoreGamesScript.h"
 #include "shell/PrivacyPolicyDialog.h"
-#include "shell/Sfx.h"
-#include "shell/SfxObject.h"
-#include "shell/ShowToast.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

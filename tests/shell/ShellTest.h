@@ -6,8 +6,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/Sfx.h"
-#include "shell/SfxObject.h"
+#include "services/Sfx.h"
+#include "services/SfxObject.h"
 #include "support/EngineTest.h"
 #include "support/TraceFile.h"
 

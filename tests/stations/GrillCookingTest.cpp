@@ -9,7 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/services/Resources.h"
 #include "platform/ui/Image.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 #include "stations/GrillCooking.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedRunTest.h"

@@ -7,7 +7,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
 #include "shell/SettingsButton.h"
 #include "shell/ShellTest.h"
 #include "stations/GrillScene.h"

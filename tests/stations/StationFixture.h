@@ -11,10 +11,10 @@
 #include "platform/input/PointerFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/time/Time.h"
-#include "shell/Constants.h"
+#include "services/Constants.h"
+#include "services/Sfx.h"
+#include "services/SfxObject.h"
 #include "shell/SettingsButton.h"
-#include "shell/Sfx.h"
-#include "shell/SfxObject.h"
 
 // A station scene built in code on the pointer fixture's canvas: "Sfx", the hand "Help" (at
 // canvas (0, 250)), a settings button with its "NextButton", and helpers for items, targets and

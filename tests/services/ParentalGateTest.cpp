@@ -10,8 +10,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ParentalGate.h"
 #include "shell/OwnResourcesTest.h"
-#include "shell/ParentalGate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/MyLibCaller.h"
+#include "services/MyLibCaller.h"
 #include "shell/OwnResourcesTest.h"
 
 class MyLibCallerTest : public OwnResourcesTest {};

@@ -3,7 +3,7 @@
 #include "platform/input/Answers.h"
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 
 // What a grown-up does at the gate before a link out (the pad itself is tested with the gate):
 // taps the keys of the posted answer, and the waiting link opens. False when no gate is up.

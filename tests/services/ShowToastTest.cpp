@@ -1,7 +1,7 @@
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/ui/Text.h"
+#include "services/ShowToast.h"
 #include "shell/OwnResourcesTest.h"
-#include "shell/ShowToast.h"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "shell/DeviceCheck.h"
+#include "services/DeviceCheck.h"
 #include "shell/OwnResourcesTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"

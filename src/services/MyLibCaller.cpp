@@ -1,4 +1,4 @@
-#include "shell/MyLibCaller.h"
+#include "services/MyLibCaller.h"
 
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/object/TypeRegistration.h"

@@ -2,7 +2,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/World.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 
 // The scene object "Sfx" as every scene has it: a main sound source and the player, with a silent
 // button sound of the given length (none when 0).

@@ -3,7 +3,7 @@
 #include "platform/render/Texture.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Image.h"
-#include "shell/Sfx.h"
+#include "services/Sfx.h"
 #include "shell/ShellTest.h"
 
 using eng::AudioSource;

@@ -1,4 +1,4 @@
-#include "shell/ShowToast.h"
+#include "services/ShowToast.h"
 
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/core/Log.h"

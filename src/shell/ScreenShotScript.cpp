@@ -1,4 +1,4 @@
-#include "presentation/ScreenShotScript.h"
+#include "shell/ScreenShotScript.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,9 +23,9 @@
 #include "platform/services/BackgroundJobs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "shell/ParentalGate.h"
-#include "shell/Sfx.h"
-#include "shell/ShowToast.h"
+#include "services/ParentalGate.h"
+#include "services/Sfx.h"
+#include "services/ShowToast.h"
 
 ENG_TYPE(ScreenShotScript, eng::Behaviour) {
   b.field("snapShot", &ScreenShotScript::snapShot);

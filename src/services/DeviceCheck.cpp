@@ -1,4 +1,4 @@
-#include "shell/DeviceCheck.h"
+#include "services/DeviceCheck.h"
 
 #include <algorithm>
 #include <cmath>

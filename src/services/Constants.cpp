@@ -1,4 +1,4 @@
-#include "shell/Constants.h"
+#include "services/Constants.h"
 
 std::string Constants::sceneToLoad;
 bool Constants::showAdOnLoad = false;

@@ -1,4 +1,4 @@
-#include "shell/ParentalGate.h"
+#include "services/ParentalGate.h"
 
 #include <numeric>
 
