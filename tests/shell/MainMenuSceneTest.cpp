@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "services/Constants.h"
 #include "services/GrownUp.h"
+#include "services/ParentalGate.h"
 #include "shell/DialogsScript.h"
 #include "shell/MainMenuScene.h"
-#include "shell/ParentalGate.h"
 #include "shell/PrivacyPolicyDialog.h"
 #include "shell/ShellTest.h"
 
