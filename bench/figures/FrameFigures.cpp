@@ -1,10 +1,13 @@
 // Frame figures, headless in this process: the heaviest built scene's frame against a bare loop
-// that fills a draw list with the same quads, and 500 moving sprites.
+// that fills a draw list with the same quads, a station's frame with and without its living
+// pieces, and 500 moving sprites.
 #include <algorithm>
 #include <chrono>
 
 #include "../BenchEngine.h"
 #include "Figures.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -69,6 +72,30 @@ double bareQuadsMs(const DrawList& frame) {
   });
 }
 
+// The pieces that only make a station feel alive: the chef, the drifting cloud, the fence's bird.
+constexpr const char* kLivingPieces[] = {"Mascot", "DriftingCloud", "FenceBird"};
+constexpr const char* kLivelyStation = "SteakGrillScene";
+
+// The grill station's frame as it plays, then with its living pieces taken out, in one engine.
+void livingPiecesFigure(const BenchDir& dir, std::vector<Figure>& out) {
+  Engine engine(benchOptions(dir));
+  if (!engine.scenes().LoadSceneNow(kLivelyStation)) return;
+  for (int i = 0; i < kSettleFrames; ++i) engine.step(kDt);
+  const double with = medianMs(kFrames, [&](int) { engine.step(kDt); });
+  int pieces = 0;
+  for (const char* name : kLivingPieces)
+    for (GameObject* go : engine.world().FindAllWithName(name)) {
+      go->SetActive(false);
+      ++pieces;
+    }
+  for (int i = 0; i < 10; ++i) engine.step(kDt);
+  const double without = medianMs(kFrames, [&](int) { engine.step(kDt); });
+  out.push_back({std::string(kLivelyStation) + "'s frame with its " + std::to_string(pieces) +
+                     " living pieces (chef, cloud, bird): update + draw list",
+                 fixed(with * 1000, 1) + " us", "the same frame without them " + fixed(without * 1000, 1) + " us",
+                 "+" + fixed(std::max(0.0, with - without) * 1000, 1) + " us"});
+}
+
 }  // namespace
 
 void frameFigures(std::vector<Figure>& out) {
@@ -94,6 +121,7 @@ void frameFigures(std::vector<Figure>& out) {
              " us; goal 1.3 x = " + fixed(1.3 * bare * 1000, 1) + " us",
          verdictAtMost(both * 1000, 1.3 * bare * 1000, "us")});
   }
+  livingPiecesFigure(dir, out);
   Engine engine(benchOptions(dir));
   buildBusyScene(engine, kBusyImages);
   for (int i = 0; i < 10; ++i) engine.step(kDt);

@@ -9,12 +9,13 @@
 #include "platform/object/Transform.h"
 #include "platform/object/TypeRegistration.h"
 #include "platform/object/World.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "services/Sfx.h"
 #include "services/RestReminder.h"
+#include "services/Sfx.h"
 
 ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("figure", &Mascot::figure);
@@ -31,6 +32,7 @@ ENG_TYPE(Mascot, eng::Behaviour) {
   b.field("hint", &Mascot::hint);
   b.field("nextButton", &Mascot::nextButton);
   b.field("yumWhile", &Mascot::yumWhile);
+  b.field("watchWhile", &Mascot::watchWhile);
   b.field("dishes", &Mascot::dishes);
   b.field("praiseSounds", &Mascot::praiseSounds);
   b.field("tapSound", &Mascot::tapSound);
@@ -54,6 +56,7 @@ void Mascot::Start() {
   show(Pose::Idle);
   if (eng::GameObject* body = figure.get()) {
     restY_ = body->transform().localPosition().y;
+    if (calm()) return;
     // A slow breath: only the height swells, from the feet, so the figure stays on the ground.
     tweens()
         .ScaleY(body->transform(), kBreathScale, kBreathSeconds)
@@ -75,16 +78,16 @@ void Mascot::Update(float dt) {
   const bool nextShown = shown(nextButton);
   if (nextShown && !nextWasShown_) cheer(praiseSound());
   nextWasShown_ = nextShown;
-  const Item* held = heldItem();
+  const eng::GameObject* looking = watched();
   if (const RestReminder* r = reminder_.get(); r && r->showing()) show(Pose::Yawn);
   else if (winkLeft_ > 0) show(Pose::Wink);
   else if (cheerLeft_ > 0) show(Pose::Cheer);
   else if (shown(yumWhile)) show(Pose::Yum);
-  else if (held || shown(hint)) show(Pose::Watch);
+  else if (looking || shown(hint)) show(Pose::Watch);
   else show(Pose::Idle);
-  // Leaning in toward the item in the child's hand, eased so that it never jumps.
+  // Leaning in toward what it watches, eased so that it never jumps.
   float toward = 0;
-  if (held) toward = held->transform().position().x < transform().position().x ? leanDegrees : -leanDegrees;
+  if (looking) toward = looking->transform().position().x < transform().position().x ? leanDegrees : -leanDegrees;
   lean_ += (toward - lean_) * std::min(1.f, kLeanRate * dt);
   if (eng::GameObject* body = figure.get()) body->transform().setLocalRotation(lean_);
 }
@@ -94,6 +97,13 @@ const Item* Mascot::heldItem() const {
     if (const Item* i = item.get(); i && i->isHoldingItem) return i;
   return nullptr;
 }
+
+const eng::GameObject* Mascot::watched() const {
+  if (const Item* held = heldItem()) return &held->gameObject();
+  return shown(watchWhile) ? watchWhile.get() : nullptr;
+}
+
+bool Mascot::calm() const { return eng::ReducedMotion(prefs()); }
 
 void Mascot::OnPointerDown(eng::PointerEvent&) {
   if (hopping_) return;
@@ -128,7 +138,7 @@ void Mascot::show(Pose pose) {
 
 void Mascot::hop(float height) {
   eng::GameObject* body = figure.get();
-  if (!body || hopping_) return;
+  if (!body || hopping_ || calm()) return;
   hopping_ = true;
   eng::Ref<eng::GameObject> target = body;
   tweens()

@@ -16,13 +16,14 @@ class Image;
 // station, and the party's guests at the final table. Each frame it takes a pose from what the
 // scene shows: it cheers for 2 s (arms up, a little jump and the dish's praise clip) when
 // `nextButton` comes, licks its lips while `yumWhile` shows (the grill's bar), watches while the
-// hand `hint` shows or while the child holds one of the scene's items (leaning in toward it, up to
-// `leanDegrees`), and else rests, breathing. A guest cheers once `cheerAfter` seconds after the
-// start, as the dish arrives (with `startSound` if set). A tap hops it and winks with `tapSound`,
-// or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is
-// the one whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. While the
-// rest reminder's picture shows, it yawns, arms up in a stretch, whatever else the scene shows.
-// Times are seconds of scaled game time, heights canvas units.
+// hand `hint` shows, while `watchWhile` shows (the hammer at work) or while the child holds one of
+// the scene's items (leaning in toward what it watches, up to `leanDegrees`), and else rests,
+// breathing. Under calm motion it neither breathes, hops nor jumps: only its face and arms change. A guest cheers once
+// `cheerAfter` seconds after the start, as the dish arrives (with `startSound` if set). A tap hops it and winks with
+// `tapSound`, or, with `tapCheers`, cheers with it. It reads the scene and never changes it. The praise clip is the one
+// whose entry of `dishes` is the chosen dish (the stored "Item"), else the first. While the rest reminder's picture
+// shows, it yawns, arms up in a stretch, whatever else the scene shows. Times are seconds of scaled game time, heights
+// canvas units.
 class Mascot : public eng::Behaviour {
   ENG_COMPONENT(Mascot)
  public:
@@ -33,7 +34,7 @@ class Mascot : public eng::Behaviour {
   eng::Ref<eng::Image> face, arms;
   eng::SpritePtr faceIdle, faceWatch, faceCheer, faceYum, faceWink, faceYawn;
   eng::SpritePtr armsDown, armsUp;
-  eng::Ref<eng::GameObject> hint, nextButton, yumWhile;  // each optional
+  eng::Ref<eng::GameObject> hint, nextButton, yumWhile, watchWhile;  // each optional
   std::vector<std::string> dishes;
   std::vector<eng::ClipPtr> praiseSounds;  // entry i for dishes[i]
   eng::ClipPtr tapSound;
@@ -61,6 +62,9 @@ class Mascot : public eng::Behaviour {
   static bool shown(const eng::Ref<eng::GameObject>& go);
   // The scene's item in the child's hand, if any.
   const Item* heldItem() const;
+  // What the figure leans toward now: the held item, else what `watchWhile` shows; null for none.
+  const eng::GameObject* watched() const;
+  bool calm() const;
 
   Pose pose_ = Pose::Idle;
   float cheerLeft_ = 0, winkLeft_ = 0;

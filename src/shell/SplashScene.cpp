@@ -4,7 +4,10 @@
 #include "platform/object/TypeRegistration.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
 #include "services/SceneNames.h"
 #include "services/Sfx.h"
 
@@ -14,6 +17,7 @@ ENG_TYPE(SplashScene, eng::Behaviour) {
   b.field("eyes", &SplashScene::eyes);
   b.field("bounceSound", &SplashScene::bounceSound);
   b.field("blinkSound", &SplashScene::blinkSound);
+  b.field("calmFadeSeconds", &SplashScene::calmFadeSeconds);
   b.op("StopAnimation", &SplashScene::StopAnimation);
   b.op("ReplaceScene", &SplashScene::ReplaceScene);
 }
@@ -35,7 +39,12 @@ void SplashScene::Start() {
   sfx = Sfx::FindInScene(*this);
   prefs().SetInt("isFromGamePlay", 0);
   Invoke("StopAnimation", kStopAnimationAt);
-  StartCoroutine(Bounce());
+  if (eng::ReducedMotion(prefs())) {
+    fadeIn(logo.get());
+    fadeIn(logoShadow.get());
+  } else {
+    StartCoroutine(Bounce());
+  }
   StartCoroutine(Blink(kFirstBlinkDelay));
 }
 
@@ -57,6 +66,17 @@ eng::Routine SplashScene::Blink(float firstDelay) {
   ++blinkCount;
   if (blinkCount >= kBlinks) Invoke("ReplaceScene", kBetweenBlinks);
   else StartCoroutine(Blink(kBetweenBlinks));
+}
+
+// The bounce's last pose, faded in from clear.
+void SplashScene::fadeIn(eng::Animator* animator) {
+  if (!animator) return;
+  animator->Finish();
+  eng::Image* image = animator->gameObject().GetComponent<eng::Image>();
+  if (!image) return;
+  const float shown = image->alpha();
+  image->setAlpha(0);
+  tweens().Alpha(*image, shown, calmFadeSeconds);
 }
 
 void SplashScene::StopAnimation() {

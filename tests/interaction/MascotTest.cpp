@@ -12,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,9 @@ const char* const kStations[] = {"HammerScene",
                                  "ChickenBreastGrillScene",
                                  "ChickenLegGrillScene",
                                  "PattyGrillScene",
+                                 "BurgerStackingScene",
+                                 "SandwichStackingScene",
+                                 "DressingScene",
                                  "FinalScene"};
 
 class MascotSceneTest : public ShellTest {
@@ -199,6 +203,46 @@ TEST_F(MascotPoseTest, ThePoseFollowsTheSceneAndEveryHopLandsWhereItBegan) {
   // Another dish, or none, falls back to the first praise.
   engine->prefs().SetString("Item", "Drumstick");
   EXPECT_EQ(mascot->praiseSound(), mascot->praiseSounds.front());
+}
+
+// Calm motion: the faces and arms still follow the scene, but the figure never breathes, hops or
+// jumps. The hammer at work is watched like a held item.
+TEST_F(MascotPoseTest, UnderCalmMotionOnlyTheFaceAndArmsChange) {
+  engine->prefs().SetInt(eng::kReducedMotionKey, 1);
+  eng::GameObject* canvas = makeCanvas();
+  eng::GameObject* root = makeUi("CalmMascot", canvas, {0, 0}, {128, 124});
+  eng::GameObject* calmFigure = makeUi("CalmFigure", root, {0, 10}, {128, 124});
+  Mascot* calm = root->AddComponent<Mascot>();
+  calm->figure = calmFigure;
+  calm->face = mascot->face;
+  calm->arms = mascot->arms;
+  calm->faceIdle = mascot->faceIdle, calm->faceWatch = mascot->faceWatch, calm->faceCheer = mascot->faceCheer;
+  calm->faceWink = mascot->faceWink, calm->armsDown = mascot->armsDown, calm->armsUp = mascot->armsUp;
+  calm->nextButton = next;
+  eng::GameObject* striker = makeUi("Striker", canvas, {-500, 0});
+  striker->SetActive(false);
+  calm->watchWhile = striker;
+  step();
+  const auto still = [&] {
+    EXPECT_FLOAT_EQ(calmFigure->transform().localPosition().y, 10);
+    EXPECT_FLOAT_EQ(calmFigure->transform().localScale().y, 1);
+  };
+  run(1);
+  still();
+  striker->SetActive(true);
+  run(1);
+  EXPECT_EQ(calm->pose(), Mascot::Pose::Watch);
+  EXPECT_GT(calm->lean(), 0);  // the striker is to its left
+  striker->SetActive(false);
+  next->SetActive(true);
+  step();
+  EXPECT_EQ(calm->pose(), Mascot::Pose::Cheer);
+  run(0.15f);
+  still();
+  eng::PointerEvent ev;
+  calm->OnPointerDown(ev);
+  run(Mascot::kHopSeconds / 2);
+  still();
 }
 
 // At the final table the guests cheer one after the other as the dish arrives, the party's cheer

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "services/Constants.h"
 #include "services/GrownUp.h"
+#include "services/ParentalGate.h"
 #include "shell/DialogsScript.h"
 #include "shell/MainMenuScene.h"
 #include "shell/PrivacyPolicyDialog.h"
@@ -169,6 +170,26 @@ TEST_F(MainMenuFileTest, OnAFirstStartTheBackKeyDoesNothingUntilThePrivacyPanelI
   EXPECT_FALSE(exit->activeSelf());
   EXPECT_FALSE(engine->audio().paused());  // the music plays on
   panel->GetComponent<PrivacyPolicyDialog>()->AcceptClicked();
+  engine->input().pushBackKey();
+  step();
+  EXPECT_TRUE(exit->activeSelf());
+}
+
+// The back key over the grown-ups' gate closes the gate alone: no link, no exit dialog behind it;
+// the next back key opens the exit dialog as ever.
+TEST_F(MainMenuFileTest, TheBackKeyClosesAnOpenGateAndNothingElse) {
+  engine->prefs().SetInt("PP Accepted", 1);
+  load("MainMenuScene");
+  eng::GameObject* exit = &world().Find("Dialogs")->transform().Find("ExitDialog")->gameObject();
+  runUntil(3.6);
+  world().Find("SceneManager")->SendMessage("MoreGamesClicked");
+  step();
+  ASSERT_NE(world().FindObjectOfType<ParentalGate>(), nullptr);
+  engine->input().pushBackKey();
+  step();
+  EXPECT_EQ(world().FindObjectOfType<ParentalGate>(), nullptr);
+  EXPECT_FALSE(exit->activeSelf());
+  EXPECT_TRUE(links().empty());
   engine->input().pushBackKey();
   step();
   EXPECT_TRUE(exit->activeSelf());

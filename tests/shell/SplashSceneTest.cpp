@@ -3,6 +3,7 @@
 #include "platform/fx/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/App.h"
+#include "platform/services/Motion.h"
 #include "platform/services/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -66,6 +67,30 @@ TEST_F(SplashSceneTest, BouncesBlinksAndLoadsTheMainMenuOnTime) {
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_EQ(loads[1]["name"], "MainMenuScene");
   EXPECT_NEAR(loads[1]["t"].get<double>(), 3.85, kSlack);
+}
+
+// Calm motion: the logo stands where the bounce ends from the first frame and fades in; no
+// bounce sounds; the blinks and the main menu keep their times.
+TEST_F(SplashSceneTest, UnderCalmMotionTheLogoFadesInAtRestAndTheTimesHold) {
+  engine->prefs().SetInt(eng::kReducedMotionKey, 1);
+  start();
+  step();
+  eng::GameObject* logo = find("Logo");
+  const float restY = logo->transform().localPosition().y;
+  auto* image = logo->GetComponent<eng::Image>();
+  EXPECT_LT(image->alpha(), 0.2f);
+  float lowest = restY, highest = restY;
+  while (engine->time().time() < 3.0) {
+    step();
+    lowest = std::min(lowest, logo->transform().localPosition().y);
+    highest = std::max(highest, logo->transform().localPosition().y);
+  }
+  EXPECT_FLOAT_EQ(lowest, highest);
+  EXPECT_FLOAT_EQ(image->alpha(), 1.f);
+  run(0.9f);
+  EXPECT_EQ(engine->scenes().activeSceneName(), "MainMenuScene");
+  EXPECT_TRUE(soundTimes("Sounds/bounce").empty());
+  expectTimes(soundTimes("Sounds/blink"), {3.10, 3.35, 3.60}, "blink");
 }
 
 TEST_F(SplashSceneTest, StartClearsTheReturnFlagAndIsSilentWithSoundOff) {

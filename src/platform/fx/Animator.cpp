@@ -74,6 +74,13 @@ void Animator::OnEnable() {
   if (current_ < 0 && !defaultClip.empty()) Play(defaultClip);
 }
 
+void Animator::Finish() {
+  if (current_ < 0) return;
+  time_ = clips_[current_].length;
+  playing_ = false;
+  applyPose();
+}
+
 void Animator::Update(float dt) {
   if (!playing_ || current_ < 0) return;
   const AnimationClip& clip = clips_[current_];

@@ -24,6 +24,8 @@ class Animator : public Component {
   void Play(const std::string& clip);
   // Holds the current pose.
   void Stop() { playing_ = false; }
+  // Shows the current clip's last pose at once and holds it (a calm start skips the motion).
+  void Finish();
   // Replaces the clips with those of the JSON text and stops; false, with one logged error (the
   // clips stay as they were), on bad data.
   bool loadClips(const std::string& json);
