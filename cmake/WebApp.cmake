@@ -45,15 +45,6 @@ add_custom_command(
   COMMENT "Turn picture's mascot"
   VERBATIM)
 list(APPEND app_files "${SIZZLE_WEB_SITE}/turn-mascot.svg")
-# The app's own page files, copied whenever they change (not only when the program is linked again).
-foreach(file IN ITEMS app-shell.js app-shell.css manifest.webmanifest)
-  add_custom_command(
-    OUTPUT "${SIZZLE_WEB_SITE}/${file}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/web/${file}" "${SIZZLE_WEB_SITE}/${file}"
-    DEPENDS "${PROJECT_SOURCE_DIR}/web/${file}"
-    VERBATIM)
-  list(APPEND app_files "${SIZZLE_WEB_SITE}/${file}")
-endforeach()
 add_custom_target(web-app ALL DEPENDS ${app_files})
 
 # Always run (it hashes the site, a fraction of a second) and after every other target of the site,

@@ -11,6 +11,8 @@ target_link_options(sizzle-bin PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sIN
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-funcs.json")
 set_target_properties(sizzle-bin PROPERTIES SUFFIX ".js")
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
+# sw.js is the service worker's template: its build step writes the site's own (cmake/WebApp.cmake).
+list(FILTER WEB_PAGE_FILES EXCLUDE REGEX "/sw\\.js$")
 add_custom_command(TARGET sizzle-bin POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory "${SIZZLE_WEB_SITE}"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE_DIR:sizzle-bin>/sizzle.js"
