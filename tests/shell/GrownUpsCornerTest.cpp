@@ -4,8 +4,9 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Image.h"
-#include "shell/CornerChoice.h"
+#include "platform/ui/Text.h"
 #include "services/GrownUp.h"
+#include "shell/CornerChoice.h"
 #include "shell/GrownUpsCorner.h"
 #include "shell/RealSceneTest.h"
 
@@ -166,9 +167,18 @@ TEST_F(GrownUpsCornerTest, TheCrossClosesFromAnyPageAndTheMenuPlaysOn) {
   EXPECT_EQ(engine->scenes().activeSceneName(), "SelectionScene");
 }
 
-TEST_F(GrownUpsCornerTest, ThePrivacyPolicyLinkAsksTheGateAgain) {
+TEST_F(GrownUpsCornerTest, ThePrivacyPageSaysWhatThePanelSaysAndItsLinkAsksTheGateAgain) {
   openCorner();
   tap("Home/PrivacyTile");
+  // One text for both, so a translator writes it once and the two never drift apart.
+  eng::GameObject* panel = engine->scenes().Instantiate("Prefabs/PrivacyPolicyPanel");
+  ASSERT_NE(panel, nullptr);
+  eng::Transform* panelText = panel->transform().Find("Card/Text");
+  eng::GameObject* pageText = shown("Privacy/Text");
+  ASSERT_TRUE(panelText && pageText);
+  EXPECT_EQ(pageText->GetComponent<eng::Text>()->text, panelText->gameObject().GetComponent<eng::Text>()->text);
+  world().Destroy(panel);
+  step();
   tap("Privacy/PrivacyPolicyButton");
   EXPECT_TRUE(events("link").empty());
   ASSERT_TRUE(passParentalGate(world()));
