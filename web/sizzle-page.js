@@ -263,7 +263,6 @@
   // this screen shows is fetched; the game is told the same.
   const density = Math.round(innerHeight * (window.devicePixelRatio || 1)) > 900 ? '2' : '1';
   args.push('--density', density);
-  Module.sizzleDensity = Number(density);  // and the service worker, which keeps that set for offline play
 
   // The resources come in bundles (res/files.json says which each scene needs): the first scenes'
   // before the game starts, each further scene's when the game first asks (SceneFiles), written
@@ -342,6 +341,7 @@
     },
     sizzleQuit: () => console.log('sizzle-quit'),
     sizzleFiles: sceneFiles,
+    sizzleDensity: Number(density),  // for the service worker, which keeps that set for offline play
   };
 
   // The program, the manifest and the first files fetched side by side; the wasm compiles as it
