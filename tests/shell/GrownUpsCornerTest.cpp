@@ -170,13 +170,17 @@ TEST_F(GrownUpsCornerTest, TheCrossClosesFromAnyPageAndTheMenuPlaysOn) {
 TEST_F(GrownUpsCornerTest, ThePrivacyPageSaysWhatThePanelSaysAndItsLinkAsksTheGateAgain) {
   openCorner();
   tap("Home/PrivacyTile");
-  // One text for both, so a translator writes it once and the two never drift apart.
+  // The panel's words but its closing "tap the green tick", which this page has no tick for: the
+  // two never drift apart.
   eng::GameObject* panel = engine->scenes().Instantiate("Prefabs/PrivacyPolicyPanel");
   ASSERT_NE(panel, nullptr);
   eng::Transform* panelText = panel->transform().Find("Card/Text");
   eng::GameObject* pageText = shown("Privacy/Text");
   ASSERT_TRUE(panelText && pageText);
-  EXPECT_EQ(pageText->GetComponent<eng::Text>()->text, panelText->gameObject().GetComponent<eng::Text>()->text);
+  const std::string& whole = panelText->gameObject().GetComponent<eng::Text>()->text;
+  const std::string closing = " Tap the green tick to agree and start cooking.";
+  ASSERT_TRUE(whole.ends_with(closing));
+  EXPECT_EQ(pageText->GetComponent<eng::Text>()->text, whole.substr(0, whole.size() - closing.size()));
   world().Destroy(panel);
   step();
   tap("Privacy/PrivacyPolicyButton");
