@@ -28,7 +28,6 @@ ENG_TYPE(RestReminder, eng::Behaviour) {
 
 namespace {
 constexpr char kName[] = "RestReminder";
-constexpr char kTemplate[] = "Prefabs/RestReminder";
 constexpr char kMinutesKey[] = "RestMinutes";
 constexpr int kMostMinutes = 24 * 60;  // a stored day or more reads as a day
 constexpr double kSecondsPerMinute = 60;
@@ -41,9 +40,9 @@ RestReminder* RestReminder::Find(const eng::Component& asker) {
   return found ? found->GetComponent<RestReminder>() : nullptr;
 }
 
-RestReminder* RestReminder::FindOrCreate(const eng::Component& asker) {
+RestReminder* RestReminder::FindOrCreate(const eng::Component& asker, const std::string& templatePath) {
   if (RestReminder* found = Find(asker)) return found;
-  eng::GameObject* made = asker.scenes().Instantiate(kTemplate);
+  eng::GameObject* made = asker.scenes().Instantiate(templatePath);
   if (!made) return nullptr;
   asker.world().DontDestroyOnLoad(made);
   made->setName(kName);

@@ -4,7 +4,7 @@
 
 #include "platform/object/Behaviour.h"
 
-// The play-time reminder, on the kept object "RestReminder" (from "Prefabs/RestReminder"). It
+// The play-time reminder, on the kept object "RestReminder" (from the template the menu names). It
 // counts the seconds of play (unscaled frame time: a hidden app's frames count none) and, once the
 // stored "RestMinutes" (0 or absent: off) have passed, shows `picture` at the next scene load that
 // is not one of `notAt` (the scenes that pass by themselves), `showAfter` seconds in, once the
@@ -24,7 +24,7 @@ class RestReminder : public eng::Behaviour {
   float driftSeconds = 3;                         // unscaled seconds of one drift
 
   // The object "RestReminder"; made from its template, kept across loads, when there is none.
-  static RestReminder* FindOrCreate(const eng::Component& asker);
+  static RestReminder* FindOrCreate(const eng::Component& asker, const std::string& templatePath);
   // The one in `asker`'s world; null when there is none.
   static RestReminder* Find(const eng::Component& asker);
 

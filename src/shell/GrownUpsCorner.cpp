@@ -10,8 +10,8 @@
 #include "platform/services/Config.h"
 #include "platform/services/Prefs.h"
 #include "services/ParentalGate.h"
-#include "shell/SelectionScene.h"
 #include "services/Sfx.h"
+#include "shell/SelectionScene.h"
 
 ENG_TYPE(GrownUpsCorner, eng::Behaviour) {
   b.field("pages", &GrownUpsCorner::pages);
@@ -28,16 +28,15 @@ ENG_TYPE(GrownUpsCorner, eng::Behaviour) {
 }
 
 namespace {
-constexpr char kPanel[] = "Prefabs/GrownUpsCorner";
 constexpr char kName[] = "GrownUpsCorner";
 }  // namespace
 
-void GrownUpsCorner::OpenBehindGate(const eng::Component& asker) {
+void GrownUpsCorner::OpenBehindGate(const eng::Component& asker, const std::string& panel) {
   eng::World& world = asker.world();
   eng::SceneManager& scenes = asker.scenes();
-  ParentalGate::Ask(asker, [&world, &scenes] {
+  ParentalGate::Ask(asker, [&world, &scenes, panel] {
     if (world.Find(kName)) return;
-    if (eng::GameObject* made = scenes.Instantiate(kPanel)) made->setName(kName);
+    if (eng::GameObject* made = scenes.Instantiate(panel)) made->setName(kName);
   });
 }
 

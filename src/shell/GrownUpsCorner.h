@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/object/Behaviour.h"
@@ -17,7 +18,7 @@ class GrownUpsCorner : public eng::Behaviour {
 
   // Asks the parental gate, then opens the corner over `asker`'s scene (once: a second ask while it
   // is open changes nothing).
-  static void OpenBehindGate(const eng::Component& asker);
+  static void OpenBehindGate(const eng::Component& asker, const std::string& panel);
 
   void Awake() override;
   void Update(float dt) override;

@@ -14,12 +14,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "services/ParentalGate.h"
+#include "services/RestReminder.h"
 #include "services/SceneNames.h"
 #include "services/Sfx.h"
 #include "shell/DialogsScript.h"
 #include "shell/GrownUpsCorner.h"
 #include "shell/PrivacyPolicyDialog.h"
-#include "services/RestReminder.h"
 
 ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("music", &MainMenuScene::music);
@@ -31,6 +31,8 @@ ENG_TYPE(MainMenuScene, eng::Behaviour) {
   b.field("smokes", &MainMenuScene::smokes);
   b.field("dialogs", &MainMenuScene::dialogs);
   b.field("mmMusic", &MainMenuScene::mmMusic);
+  b.field("restReminder", &MainMenuScene::restReminder).required();
+  b.field("grownUpsCorner", &MainMenuScene::grownUpsCorner).required();
   b.op("PlayClicked", &MainMenuScene::PlayClicked);
   b.op("MoreGamesClicked", &MainMenuScene::MoreGamesClicked);
   b.op("RateClicked", &MainMenuScene::RateClicked);
@@ -49,7 +51,7 @@ void MainMenuScene::Start() {
   Sfx::ShowStoredSwitches(prefs(), music, musicOffSprite, sound, soundOffSprite);
   takeMusic();
   takeAdsManager();
-  RestReminder::FindOrCreate(*this);
+  RestReminder::FindOrCreate(*this, restReminder.path);
   if (prefs().GetInt("isFromGamePlay") == 1) {
     eng::Ref<DialogsScript> d = dialogs;
     tweens().DelayedCall(
@@ -104,7 +106,7 @@ void MainMenuScene::RateClicked() {
 
 void MainMenuScene::GrownUpsClicked() {
   if (Sfx* s = sfx.get()) s->PlayButtonSound();
-  GrownUpsCorner::OpenBehindGate(*this);
+  GrownUpsCorner::OpenBehindGate(*this, grownUpsCorner.path);
 }
 
 void MainMenuScene::MusicClicked() { Sfx::MusicSwitch(prefs(), sfx, music, musicOnSprite, musicOffSprite, gameMusic); }

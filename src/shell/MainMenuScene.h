@@ -26,6 +26,9 @@ class MainMenuScene : public eng::Behaviour {
   eng::Ref<eng::GameObject> smokes;  // the smoke decoration; nothing reads it
   eng::Ref<DialogsScript> dialogs;
   eng::ClipPtr mmMusic;  // nothing reads it: the music comes from the "Music" template
+  // Made from code, so named here: a browser fetches what a scene names before it shows.
+  eng::PrefabRef restReminder;    // the kept play-time reminder
+  eng::PrefabRef grownUpsCorner;  // the corner behind the lock
 
   void Start() override;
   void Update(float dt) override;
