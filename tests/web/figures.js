@@ -51,6 +51,8 @@ async function firstVisit(browser, url, device, line) {
   page.cdp.on('Network.loadingFailed', done);
   await page.cdp.send('Network.enable');
   await page.cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  // A first visit: nothing from the offline copy an earlier visit left in the service worker.
+  await page.cdp.send('Network.setBypassServiceWorker', { bypass: true });
   if (line) await page.cdp.send('Network.emulateNetworkConditions', line);
   const started = Date.now();
   await page.goto(`${url}?prefs=fresh`);

@@ -243,6 +243,8 @@ test('a first visit over a slow line reaches the menu with the bar counting the 
   const page = await openPage(browser, SMALL_PHONE);
   await page.cdp.send('Network.enable');
   await page.cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  // A first visit: the offline copy an earlier test's visit left in the service worker stays out.
+  await page.cdp.send('Network.setBypassServiceWorker', { bypass: true });
   await page.cdp.send('Network.emulateNetworkConditions', THREE_G);
   await page.evaluateOnNewDocument(watchTheBar);
   await page.goto(`${server.url}?prefs=fresh&dt=${DT}`);
