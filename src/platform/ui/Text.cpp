@@ -79,12 +79,15 @@ void Text::draw(DrawContext& ctx) const {
   // Render at the screen's scale so that text stays sharp on every display.
   const float scale = std::max(0.25f, std::abs(ctx.toScreen.scale().y));
   const std::string& words = shown();
-  const std::string key = words + "\x1f" + std::to_string(fontSize) + "\x1f" + std::to_string(minFontSize) + "\x1f" +
-                          std::to_string(scale) + "\x1f" + std::to_string(r.w) + "\x1f" + std::to_string(r.h) + "\x1f" +
-                          std::to_string(static_cast<int>(alignment)) + (outlineColor.a > 0 ? "o" : "");
-  if (key != cacheKey_) {
+  // Compared field by field: a text key formatted every frame cost more than the drawing.
+  const bool outline = outlineColor.a > 0;
+  const bool same = cacheKey_.words == words && cacheKey_.fontSize == fontSize &&
+                    cacheKey_.minFontSize == minFontSize && cacheKey_.alignment == static_cast<int>(alignment) &&
+                    cacheKey_.scale == scale && cacheKey_.width == r.w && cacheKey_.height == r.h &&
+                    cacheKey_.outline == outline;
+  if (!same) {
     rebuild(words, scale, r);
-    cacheKey_ = key;
+    cacheKey_ = {words, fontSize, minFontSize, static_cast<int>(alignment), scale, r.w, r.h, outline};
     cacheScale_ = scale;
   }
   if (!cache_) return;

@@ -59,7 +59,14 @@ class Text : public Graphic {
   int fittedPixels(const FontChain& chain, const std::string& shown, float scale, const Rect& r) const;
   void rebuild(const std::string& shown, float scale, const Rect& r) const;
   mutable std::shared_ptr<class Texture> cache_, outlineCache_;
-  mutable std::string cacheKey_;
+  // What the cached picture was made from: a new one only when any of it changes.
+  struct CacheKey {
+    std::string words;
+    int fontSize = 0, minFontSize = 0, alignment = 0;
+    float scale = 0, width = 0, height = 0;
+    bool outline = false;
+  };
+  mutable CacheKey cacheKey_;
   mutable float cacheScale_ = 1;  // pixels of the cached picture per canvas unit
 };
 
