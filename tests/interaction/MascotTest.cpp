@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interaction/Item.h"
@@ -17,24 +18,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shell/ShellTest.h"
+#include "support/ChildScenes.h"
 #include "support/ScreenBox.h"
 
 namespace {
 
-const char* const kStations[] = {"HammerScene",
-                                 "SteakMarinatingScene",
-                                 "ChickenBreastMarinatingScene",
-                                 "ChickenLegMarinatingScene",
-                                 "MinceMixingScene",
-                                 "PattyMakingScene",
-                                 "SteakGrillScene",
-                                 "ChickenBreastGrillScene",
-                                 "ChickenLegGrillScene",
-                                 "PattyGrillScene",
-                                 "BurgerStackingScene",
-                                 "SandwichStackingScene",
-                                 "DressingScene",
-                                 "FinalScene"};
+// Every scene a child plays after the first loading screen has the chef (or, at the final table,
+// the party's guests and the chef).
+constexpr size_t kFirstStation = 4;  // after the splash, the menu, the dishes and the loading screen
+static_assert(std::string_view(kChildScenes[kFirstStation]) == "HammerScene");
 
 class MascotSceneTest : public ShellTest {
  protected:
@@ -104,7 +96,9 @@ TEST_P(MascotLayoutTest, TheMascotCoversNoItemTargetOrButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, MascotLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kStations), ::testing::ValuesIn(kCheckedScreens)),
+                         ::testing::Combine(::testing::ValuesIn(std::begin(kChildScenes) + kFirstStation,
+                                                                std::end(kChildScenes)),
+                                            ::testing::ValuesIn(kCheckedScreens)),
                          [](const auto& info) {
                            const ScreenSize s = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" +
