@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistration.h"
-#include "platform/object/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Config.h"
 #include "platform/services/Language.h"
@@ -40,12 +39,7 @@ constexpr float kMostMinSeconds = 24 * 60 * 60;
 }  // namespace
 
 eng::GameObject* AdsManager::FindOrCreate(const eng::Component& caller) {
-  if (eng::GameObject* found = caller.world().Find("AdsManager")) return found;
-  eng::GameObject* made = caller.scenes().Instantiate("Prefabs/AdsManager");
-  if (!made) return nullptr;
-  caller.world().DontDestroyOnLoad(made);
-  made->setName("AdsManager");
-  return made;
+  return caller.scenes().InstantiateKept("AdsManager", "Prefabs/AdsManager");
 }
 
 void AdsManager::Awake() {

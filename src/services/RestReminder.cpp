@@ -41,12 +41,8 @@ RestReminder* RestReminder::Find(const eng::Component& asker) {
 }
 
 RestReminder* RestReminder::FindOrCreate(const eng::Component& asker, const std::string& templatePath) {
-  if (RestReminder* found = Find(asker)) return found;
-  eng::GameObject* made = asker.scenes().Instantiate(templatePath);
-  if (!made) return nullptr;
-  asker.world().DontDestroyOnLoad(made);
-  made->setName(kName);
-  return made->GetComponent<RestReminder>();
+  eng::GameObject* kept = asker.scenes().InstantiateKept(kName, templatePath);
+  return kept ? kept->GetComponent<RestReminder>() : nullptr;
 }
 
 void RestReminder::Awake() {

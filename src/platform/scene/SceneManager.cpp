@@ -161,6 +161,16 @@ GameObject* SceneManager::Instantiate(const std::string& prefabPath, Transform* 
   }
 }
 
+GameObject* SceneManager::InstantiateKept(const std::string& name, const std::string& prefabPath) {
+  World& world = engine_.world();
+  if (GameObject* found = world.Find(name)) return found;
+  GameObject* made = Instantiate(prefabPath);
+  if (!made) return nullptr;
+  world.DontDestroyOnLoad(made);
+  made->setName(name);
+  return made;
+}
+
 GameObject* SceneManager::Instantiate(GameObject& original, Transform* parent, bool worldPositionStays) {
   GameObject* copy = loader_->instantiateCopy(original, parent, worldPositionStays);
   if (!copy)

@@ -63,6 +63,9 @@ class SceneManager {
   // A copy of a live object and its subtree, made from the data it was loaded from, with the
   // original's current placement and active flags; null, with one error, for objects made by code.
   GameObject* Instantiate(GameObject& original, Transform* parent, bool worldPositionStays = false);
+  // The object `name` kept across loads: the one there is, else one made from `prefabPath`, named
+  // so and kept; null, with one error, if the template cannot be read.
+  GameObject* InstantiateKept(const std::string& name, const std::string& prefabPath);
 
   // The file reader behind the loads (tests feed it text).
   SceneLoader& loader() { return *loader_; }
