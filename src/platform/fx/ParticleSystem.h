@@ -54,6 +54,7 @@ class ParticleSystem : public Graphic {
   void Update(float dt) override;
   void draw(DrawContext& ctx) const override;
   bool hit(Vec2) const override { return false; }
+  void heldSprites(std::vector<const Sprite*>& out) const override { out.push_back(sprite.get()); }
 
   // One living particle, in the object's local units.
   struct Particle {

@@ -29,6 +29,7 @@ class Renderer;
 class Resources;
 class Trace;
 class Collider2D;
+class Sprite;
 struct PointerEvent;
 
 // Which pointer events a component answers; the dispatcher walks up to the first that does.
@@ -112,6 +113,9 @@ class Component : public Object {
   // Runs at once when Destroy is called on this component or its object (removal waits for the
   // end of the frame); physics uses it to end contacts immediately.
   virtual void OnDestroyRequested() {}
+  // Adds the sprites this component draws or may swap in, so that a picture only hidden objects
+  // hold can let go of its pixels (HiddenSprites.h).
+  virtual void heldSprites(std::vector<const Sprite*>& out) const {}
 
  private:
   friend class GameObject;

@@ -253,6 +253,11 @@ void World::visitActive(const std::function<bool(GameObject&)>& visit) const {
   }
 }
 
+void World::visitAll(const std::function<void(GameObject&)>& visit) const {
+  for (const auto& g : objects_)
+    if (g->constructed_ && !g->destroying_) visit(*g);
+}
+
 GameObject* World::Find(std::string_view name) const {
   // A slash path names a child chain, as in "Menu/Steak".
   const auto slash = name.find('/');

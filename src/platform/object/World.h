@@ -56,6 +56,8 @@ class World {
   }
   // Depth first over active objects; the visitor returns false to stop.
   void visitActive(const std::function<bool(GameObject&)>& visit) const;
+  // Every constructed object not being destroyed, active or not, in no set order.
+  void visitAll(const std::function<void(GameObject&)>& visit) const;
 
   const std::vector<Transform*>& roots() const { return roots_; }
   size_t objectCount() const { return objects_.size(); }

@@ -58,6 +58,16 @@ std::shared_ptr<Texture> Texture::sharing(int width, int height, std::shared_ptr
   return t;
 }
 
+bool Texture::letGo() {
+  if (file_.empty() || (!surface_ && !uploaded_)) return false;
+  if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
+  uploaded_ = nullptr;
+  uploadedFor_ = nullptr;
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  return true;
+}
+
 SDL_Texture* Texture::uploaded(SDL_Renderer* renderer) {
   if (uploaded_ && uploadedEpoch_ == epoch_ && uploadedFor_ == renderer) return uploaded_;
   if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);

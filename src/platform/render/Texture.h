@@ -42,6 +42,9 @@ class Texture {
   // The window renderer's copy of the pixels, made on first use for that renderer; it lasts, so
   // a file's pixels go once it is made.
   SDL_Texture* uploaded(SDL_Renderer* renderer);
+  // Frees the pixels of a picture loaded from a file, in memory and in the window alike; they are
+  // read from the file again when next drawn. True when it held any; pixels made in memory stay.
+  bool letGo();
   // Call before destroying a renderer: its textures die with it, so every copy is dropped.
   static void forgetUploads() { ++epoch_; }
 

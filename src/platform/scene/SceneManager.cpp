@@ -7,6 +7,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/files/SceneFiles.h"
 #include "platform/object/World.h"
+#include "platform/scene/HiddenSprites.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
 #include "platform/scene/TemplatePath.h"
@@ -63,6 +64,9 @@ void SceneManager::stepPreload() {
   preloader_->step();
   // The new scene's first frame has started any preload it wants: the rest of what the load let go goes.
   engine_.resources().dropLetGo();
+  // After the new scene's first whole frame, whatever it hides has been hidden: those pictures go.
+  if (framesToHiddenCheck_ > 0 && --framesToHiddenCheck_ == 0)
+    engine_.resources().letGoHidden(hiddenSpriteHolds(engine_.world()));
 }
 
 void SceneManager::applyPending() {
@@ -106,6 +110,7 @@ bool SceneManager::load(const std::string& name) {
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();
+  framesToHiddenCheck_ = 2;
   active_ = name;
   engine_.time().markLevelLoaded();
   traceScene(engine_.trace(), name);

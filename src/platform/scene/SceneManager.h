@@ -50,7 +50,8 @@ class SceneManager {
   // How much of the preloading scene's files has come, 0 to 1: in the browser they are fetched
   // (SceneFiles); on the desktop, and with no preload, 1.
   float preloadProgress() const;
-  // Engine side: one step of the preload, once a frame.
+  // Engine side, at the end of each frame: one step of the preload; after a load's first frame, the
+  // pictures that only hidden objects hold let go of their pixels.
   void stepPreload();
 
   // Called after each load, once the new objects have run Awake and OnEnable.
@@ -78,6 +79,7 @@ class SceneManager {
   std::string active_;
   std::string pending_;
   bool hasPending_ = false;
+  int framesToHiddenCheck_ = 0;  // ends of frame until the loaded scene's hidden pictures let go
   mutable std::vector<std::string> buildOrder_;
   mutable bool buildOrderRead_ = false;
   mutable std::string buildOrderError_;  // why there is no build order; empty when there is one

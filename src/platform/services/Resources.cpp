@@ -225,6 +225,30 @@ void Resources::dropLetGo() {
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 
+int Resources::letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds) {
+  // A picture goes only when every holder of it is a sprite of this cache that only hidden
+  // components hold: another sprite over it, a draw list or a capture on the worker keeps it.
+  struct Holders {
+    long owners = 0, idleSprites = 0;
+    bool shown = false;
+  };
+  std::unordered_map<Texture*, Holders> byTexture;
+  for (const auto& [path, s] : sprites_) {
+    if (!s || !s->texture() || s->texture()->file().empty()) continue;
+    Holders& h = byTexture[s->texture().get()];
+    h.owners = s->texture().use_count();
+    const auto hidden = hiddenHolds.find(s.get());
+    if (s.use_count() - 1 == (hidden == hiddenHolds.end() ? 0 : hidden->second))
+      ++h.idleSprites;
+    else
+      h.shown = true;
+  }
+  int letGo = 0;
+  for (const auto& [texture, h] : byTexture)
+    if (!h.shown && h.idleSprites == h.owners && texture->letGo()) ++letGo;
+  return letGo;
+}
+
 std::optional<std::string> Resources::json(const std::string& path) {
   auto file = locate(path, {".json"});
   if (!file) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/object/Value.h"
@@ -15,6 +16,7 @@ struct SDL_Surface;
 
 namespace eng {
 
+class Sprite;
 class Texture;
 
 // Loads built resources by path without extension ("Sounds/undo", "Sandbox/Steak") and caches them;
@@ -71,6 +73,11 @@ class Resources {
   void releaseUnused();
   // Frees what releaseUnused() let go and nothing has asked for since (at the end of each frame).
   void dropLetGo();
+  // Lets go of the pixels of every cached picture that shows nowhere: held by nothing but this
+  // cache and the hidden components counted in `hiddenHolds` (hiddenSpriteHolds). The sprite
+  // stays, and its picture is read from its file again when it is next drawn. Returns how many
+  // pictures let go.
+  int letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds);
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;

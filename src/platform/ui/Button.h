@@ -51,6 +51,9 @@ class Button : public Component {
   void OnPointerClick(PointerEvent& ev) override;
   void OnPointerEnter(PointerEvent& ev) override;
   void OnPointerExit(PointerEvent& ev) override;
+  void heldSprites(std::vector<const Sprite*>& out) const override {
+    out.insert(out.end(), {pressedSprite.get(), disabledSprite.get(), baseSprite_.get(), shownSprite_.get()});
+  }
 
  protected:
   // Puts the look of the current state on the target graphic if it is not shown yet.

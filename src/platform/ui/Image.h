@@ -15,6 +15,7 @@ class Image : public Graphic {
   // Resizes the rectangle to the sprite's size in canvas units.
   void SetNativeSize();
   void draw(DrawContext& ctx) const override;
+  void heldSprites(std::vector<const Sprite*>& out) const override { out.push_back(sprite.get()); }
 };
 
 }  // namespace eng
