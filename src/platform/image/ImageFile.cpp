@@ -105,25 +105,46 @@ SDL_Surface* decodePng(const std::vector<unsigned char>& bytes) {
   return s;
 }
 
-}  // namespace
-
-std::optional<std::string> ImageFile::refusal(const std::vector<unsigned char>& bytes) {
+// The width and height a picture's header declares, or why it has none.
+std::optional<Size> headerSize(const std::vector<unsigned char>& bytes, std::string& why) {
   std::optional<Size> size;
   if (bytes.size() >= 3 && isJpeg(bytes.data())) {
     tjhandle handle = tjInitDecompress();
-    if (!handle) return "no JPEG decoder";
+    if (!handle) {
+      why = "no JPEG decoder";
+      return std::nullopt;
+    }
     size = jpegSize(handle, bytes);
     tjDestroy(handle);
-    if (!size) return "the JPEG header does not read";
+    if (!size) why = "the JPEG header does not read";
+  } else if (isWebp(bytes)) {
+    int width = 0, height = 0;
+    if (WebPGetInfo(bytes.data(), bytes.size(), &width, &height))
+      size = Size{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    else why = "the WebP header does not read";
   } else if (bytes.size() >= 24) {
     size = pngSize(bytes.data());
-    if (!size) return "neither a PNG nor a JPEG picture";
-  } else {
-    return "neither a PNG nor a JPEG picture";
   }
+  if (!size && why.empty()) why = "neither a WebP, a PNG nor a JPEG picture";
+  return size;
+}
+
+}  // namespace
+
+std::optional<std::string> ImageFile::refusal(const std::vector<unsigned char>& bytes) {
+  std::string why;
+  const std::optional<Size> size = headerSize(bytes, why);
+  if (!size) return why;
   if (sensible(size)) return std::nullopt;
   return std::to_string(size->first) + "x" + std::to_string(size->second) + " pixels, over " +
          std::to_string(kMaxSide) + " a side or empty";
+}
+
+std::optional<std::pair<int, int>> ImageFile::size(const std::string& file) {
+  std::string why;
+  const std::optional<Size> size = headerSize(readAll(file), why);
+  if (!sensible(size)) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(size->first), static_cast<int>(size->second)};
 }
 
 SDL_Surface* ImageFile::decode(const std::string& file) { return decodeBytes(readAll(file)); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,6 +22,8 @@ class ImageFile {
   // Why decode would refuse these bytes before decoding (neither format, a header that does not
   // read, over kMaxSide pixels a side); none when it would try.
   static std::optional<std::string> refusal(const std::vector<unsigned char>& bytes);
+  // The file's width and height in pixels from its header alone; none when decode would refuse it.
+  static std::optional<std::pair<int, int>> size(const std::string& file);
 };
 
 }  // namespace eng

@@ -79,7 +79,7 @@ class Component : public Object {
   Renderer& renderer() const;
   Resources& resources() const;
   Language& language() const;  // the grown-ups' texts' language and translations
-  Trace& trace() const;  // for events that a game behaviour itself causes (TraceEvents.h)
+  Trace& trace() const;        // for events that a game behaviour itself causes (TraceEvents.h)
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

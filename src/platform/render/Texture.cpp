@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/image/ImageFile.h"
 
 namespace eng {
@@ -36,6 +37,40 @@ std::shared_ptr<Texture> Texture::loaded(const std::string& file, SDL_Surface* d
   std::shared_ptr<Texture> t = fromSurface(decoded);
   if (t) t->file_ = file;
   return t;
+}
+
+std::shared_ptr<Texture> Texture::unread(const std::string& file, int width, int height) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->file_ = file;
+  t->width_ = width;
+  t->height_ = height;
+  return t;
+}
+
+bool Texture::holdsPixels() const { return surface_ || (uploaded_ && uploadedEpoch_ == epoch_); }
+
+bool Texture::read(SDL_Surface* decoded) {
+  if (holdsPixels() || file_.empty()) {
+    SDL_FreeSurface(decoded);
+    return true;
+  }
+  if (unreadable_) {
+    SDL_FreeSurface(decoded);
+    return false;
+  }
+  SDL_Surface* pixels = toRgba(decoded ? decoded : ImageFile::decode(file_));
+  // The header promised this size; pixels of another size would draw the wrong part.
+  if (pixels && (pixels->w != width_ || pixels->h != height_)) {
+    SDL_FreeSurface(pixels);
+    pixels = nullptr;
+  }
+  if (!pixels) {
+    unreadable_ = true;
+    Log::error("damaged picture " + file_ + ": it cannot be decoded");
+    return false;
+  }
+  surface_ = pixels;
+  return true;
 }
 
 size_t Texture::heldBytes() const { return surface_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
@@ -71,7 +106,8 @@ bool Texture::letGo() {
 SDL_Texture* Texture::uploaded(SDL_Renderer* renderer) {
   if (uploaded_ && uploadedEpoch_ == epoch_ && uploadedFor_ == renderer) return uploaded_;
   if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
-  if (!surface_ && !file_.empty()) surface_ = toRgba(ImageFile::decode(file_));
+  uploaded_ = nullptr;
+  if (!surface_) read();
   uploaded_ = surface_ ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
   uploadedFor_ = renderer;
   uploadedEpoch_ = epoch_;

@@ -24,6 +24,9 @@ class Texture {
   static std::shared_ptr<Texture> load(const std::string& file);
   // The same, with the file's pixels already decoded (ImageFile::decode; taken over, may be null).
   static std::shared_ptr<Texture> loaded(const std::string& file, SDL_Surface* decoded);
+  // A picture file of the given size in pixels not decoded yet: its pixels are read when it is
+  // first drawn or asked to read().
+  static std::shared_ptr<Texture> unread(const std::string& file, int width, int height);
   // Takes ownership of an RGBA surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
   static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
@@ -42,6 +45,11 @@ class Texture {
   // The window renderer's copy of the pixels, made on first use for that renderer; it lasts, so
   // a file's pixels go once it is made.
   SDL_Texture* uploaded(SDL_Renderer* renderer);
+  // Pixels in memory or in a window: none when unread or let go.
+  bool holdsPixels() const;
+  // Holds the file's pixels, `decoded` (taken over, may be null) or else decoded here, unless it
+  // holds them already. False when the file cannot be decoded: that is logged once, and not tried again.
+  bool read(SDL_Surface* decoded = nullptr);
   // Frees the pixels of a picture loaded from a file, in memory and in the window alike; they are
   // read from the file again when next drawn. True when it held any; pixels made in memory stay.
   bool letGo();
@@ -56,6 +64,7 @@ class Texture {
   std::shared_ptr<std::vector<std::uint8_t>> shared_;  // the surface's pixels, when held elsewhere too
   std::string file_;  // where a loaded picture's pixels can be read again; empty for pixels made here
   int width_ = 0, height_ = 0;
+  bool unreadable_ = false;  // its file failed to decode once
   SDL_Renderer* uploadedFor_ = nullptr;
   SDL_Texture* uploaded_ = nullptr;
   unsigned uploadedEpoch_ = 0;

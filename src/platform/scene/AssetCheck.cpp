@@ -51,7 +51,7 @@ void checkMedia(const fs::path& resourcesDir, std::vector<SceneFault>& faults) {
   std::error_code ec;
   for (const auto& e : fs::recursive_directory_iterator(resourcesDir, ec)) {
     const auto ext = e.path().extension();
-    if ((ext == ".wav" || ext == ".ogg" || ext == ".png" || ext == ".jpg") && e.is_regular_file(ec))
+    if ((ext == ".wav" || ext == ".ogg" || ext == ".webp" || ext == ".png" || ext == ".jpg") && e.is_regular_file(ec))
       files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());

@@ -59,17 +59,19 @@ void copyPlacement(Transform& t, const Transform& live) {
 FieldValue objectValue(GameObject* go) { return FieldValue(std::in_place_type<GameObject*>, go); }
 FieldValue componentValue(Component* c) { return FieldValue(std::in_place_type<Component*>, c); }
 
-FieldValue valueOf(const FieldSpec& f, const SceneInstance& inst, Resources& res) {
+// `shown`: the object is active; a hidden one's pictures are read when they first show.
+FieldValue valueOf(const FieldSpec& f, const SceneInstance& inst, Resources& res, bool shown) {
+  const auto sprite = [&](const std::string& path) { return shown ? res.sprite(path) : res.spriteWhenShown(path); };
   switch (f.field->kind) {
     case FieldKind::Sprite:
-      return res.sprite(f.resources.front());
+      return sprite(f.resources.front());
     case FieldKind::Clip:
       return res.clip(f.resources.front());
     case FieldKind::Font:
       return res.font(f.resources.front());
     case FieldKind::SpriteList: {
       std::vector<SpritePtr> list;
-      for (const auto& p : f.resources) list.push_back(res.sprite(p));
+      for (const auto& p : f.resources) list.push_back(sprite(p));
       return list;
     }
     case FieldKind::ClipList: {
@@ -281,10 +283,11 @@ std::vector<GameObject*> SceneLoader::build(const std::shared_ptr<const Compiled
   }
   for (int n : order) {
     const NodeSpec& node = tree->nodes[static_cast<size_t>(n)];
+    const bool shown = inst->objects[static_cast<size_t>(n)]->activeInHierarchy();
     for (size_t c = 0; c < node.components.size(); ++c) {
       Component* comp = inst->components[static_cast<size_t>(n)][c].get();
       if (!comp) continue;
-      for (const FieldSpec& f : node.components[c].fields) f.field->set(*comp, valueOf(f, *inst, resources_));
+      for (const FieldSpec& f : node.components[c].fields) f.field->set(*comp, valueOf(f, *inst, resources_, shown));
     }
   }
   remember(inst, order);

@@ -10,6 +10,7 @@
 #include "platform/scene/HiddenSprites.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
+#include "platform/scene/SceneTree.h"
 #include "platform/scene/TemplatePath.h"
 #include "platform/services/Resources.h"
 #include "platform/time/Time.h"
@@ -107,6 +108,8 @@ bool SceneManager::load(const std::string& name) {
     preloader_->finishNow();
   }
   engine_.world().clearScene();
+  // The old scene's pictures that the new one does not name go before the new one's are decoded.
+  engine_.resources().letGoHidden({}, spritesOf(*scene).shown);
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();

@@ -17,6 +17,7 @@ bool ScenePreloader::start(const std::string& sceneName) {
   queue_.clear();
   for (const auto& [kind, path] : refs->resources) {
     if (kind == FieldKind::Sprite) {
+      if (refs->hiddenSprites.count(path)) continue;  // read when it first shows
       if (SpritePtr s = resources_.spriteIfDecoded(path)) {
         sprites_.push_back(std::move(s));
         continue;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "platform/scene/SceneCompiler.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneTree.h"
 #include "platform/services/Resources.h"
 
 namespace eng {
@@ -24,7 +26,9 @@ std::optional<SceneReferences> SceneReferences::of(Resources& resources, const s
     if (found) refs.templates.insert(path);
     return found;
   };
-  if (!validateSceneFile(SceneFileKind::Scene, file + ".json", *text, source).empty()) return std::nullopt;
+  const CompileResult scene = compileSceneFile(SceneFileKind::Scene, file + ".json", *text, source);
+  if (!scene.tree) return std::nullopt;
+  refs.hiddenSprites = spritesOf(*scene.tree).hidden;
   if (!templateFields) return refs;
   // A template that a field only names is checked for existence there: read each one, until no new one comes.
   std::set<std::string> read;

@@ -16,6 +16,8 @@ class Resources;
 struct SceneReferences {
   std::set<std::pair<FieldKind, std::string>> resources;
   std::set<std::string> templates;  // template paths ("Prefabs/X") read on the way
+  // The sprites that only objects the scene builds hidden name, read when they first show.
+  std::set<std::string> hiddenSprites;
 
   // Nullopt for a scene that cannot be read or would not load. With `resourcesComing`, a named
   // resource counts as present (its file is on its way), so only the files' own faults refuse it.

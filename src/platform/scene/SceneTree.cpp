@@ -19,4 +19,19 @@ Component* SceneInstance::component(NodeRef ref) const {
              : nullptr;
 }
 
+TreeSprites spritesOf(const CompiledTree& tree) {
+  std::vector<char> shown(tree.nodes.size(), 0);
+  TreeSprites out;
+  for (size_t n = 0; n < tree.nodes.size(); ++n) {  // parents come before their children
+    const NodeSpec& node = tree.nodes[n];
+    shown[n] = node.active && (node.parent < 0 || shown[static_cast<size_t>(node.parent)]);
+    for (const ComponentSpec& c : node.components)
+      for (const FieldSpec& f : c.fields)
+        if (f.field->kind == FieldKind::Sprite || f.field->kind == FieldKind::SpriteList)
+          (shown[n] ? out.shown : out.hidden).insert(f.resources.begin(), f.resources.end());
+  }
+  std::erase_if(out.hidden, [&](const std::string& path) { return out.shown.count(path) > 0; });
+  return out;
+}
+
 }  // namespace eng

@@ -2,6 +2,7 @@
 // The checked, template-expanded form of a scene or template file, from which objects are built.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ struct CompiledTree {
   std::vector<NodeSpec> nodes;
   std::vector<int> roots;
 };
+
+// The sprite paths a tree names: `hidden` those that only nodes hidden when built name (inactive, or
+// under an inactive parent: a closed dialog's pictures, read when they first show), `shown` the rest.
+struct TreeSprites {
+  std::set<std::string> shown, hidden;
+};
+TreeSprites spritesOf(const CompiledTree& tree);
 
 // The objects built from one tree. Nodes it did not build are looked up in `outside`, the
 // instance a copy was made from, so that references leaving a copied subtree keep their targets.

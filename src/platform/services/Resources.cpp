@@ -76,15 +76,11 @@ void Resources::missing(const char* kind, const std::string& path) {
 SpritePtr Resources::sprite(const std::string& path) { return sprite(path, nullptr); }
 
 SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) {
-    SDL_FreeSurface(decoded);  // a path asked for twice decodes once
-    return it->second;
-  }
-  if (auto it = letGoSprites_.find(path); it != letGoSprites_.end()) {  // let go this frame: taken back
-    SDL_FreeSurface(decoded);
-    SpritePtr back = std::move(it->second);
-    letGoSprites_.erase(it);
-    return sprites_[path] = back;
+  if (SpritePtr* held = heldSprite(path)) {
+    // A path asked for twice decodes once; a picture not read yet, or let go, is read now.
+    if (*held) (*held)->texture()->read(decoded);
+    else SDL_FreeSurface(decoded);
+    return *held;
   }
   std::optional<SpriteFile> found;
   if (auto it = ahead_.find(path); it != ahead_.end()) {  // decoded ahead: no second decode, nor look-up
@@ -96,23 +92,49 @@ SpritePtr Resources::sprite(const std::string& path, SDL_Surface* decoded) {
   } else {
     found = locateSprite(path);
   }
-  SpritePtr s;
+  TexturePtr t;
   if (found) {
     // A file already held under another path (an alias) is not decoded again.
-    TexturePtr t = textures_[found->file].lock();
-    if (t) SDL_FreeSurface(decoded);
+    if ((t = textures_[found->file].lock())) t->read(decoded);
     else if ((t = decoded ? Texture::loaded(found->file, decoded) : Texture::load(found->file)))
       textures_[found->file] = t;
-    if (t)
-      s = std::make_shared<Sprite>(t, Rect{0, 0, float(t->width()), float(t->height())}, float(found->density), path);
-    else
-      damaged("sprite", path, found->file,
-              "it cannot be decoded, or is over " + std::to_string(ImageFile::kMaxSide) + " pixels a side");
-  } else {
-    missing("sprite", path);
   }
-  sprites_[path] = s;
-  return s;
+  return sprites_[path] = spriteOver(path, found, t);
+}
+
+SpritePtr Resources::spriteWhenShown(const std::string& path) {
+  if (SpritePtr* held = heldSprite(path)) return *held;
+  if (ahead_.count(path)) return sprite(path);
+  const std::optional<SpriteFile> found = locateSprite(path);
+  TexturePtr t;
+  if (found && !(t = textures_[found->file].lock()))
+    if (const auto size = ImageFile::size(found->file))
+      textures_[found->file] = t = Texture::unread(found->file, size->first, size->second);
+  return sprites_[path] = spriteOver(path, found, t);
+}
+
+SpritePtr* Resources::heldSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return &it->second;
+  auto it = letGoSprites_.find(path);  // let go this frame: taken back
+  if (it == letGoSprites_.end()) return nullptr;
+  SpritePtr& back = sprites_[path] = std::move(it->second);
+  letGoSprites_.erase(it);
+  return &back;
+}
+
+SpritePtr Resources::spriteOver(const std::string& path, const std::optional<SpriteFile>& found,
+                                const TexturePtr& texture) {
+  if (!found) {
+    missing("sprite", path);
+    return nullptr;
+  }
+  if (!texture) {
+    damaged("sprite", path, found->file,
+            "it cannot be decoded, or is over " + std::to_string(ImageFile::kMaxSide) + " pixels a side");
+    return nullptr;
+  }
+  return std::make_shared<Sprite>(texture, Rect{0, 0, float(texture->width()), float(texture->height())},
+                                  float(found->density), path);
 }
 
 std::vector<SpritePtr> Resources::sprites(const std::vector<std::string>& paths) {
@@ -195,7 +217,8 @@ std::shared_ptr<Texture> Resources::decodedTexture() const {
 }
 
 SpritePtr Resources::spriteIfDecoded(const std::string& path) {
-  return sprites_.count(path) || letGoSprites_.count(path) ? sprite(path) : nullptr;
+  SpritePtr* held = heldSprite(path);
+  return held && *held && (*held)->texture()->holdsPixels() ? *held : nullptr;
 }
 
 ClipPtr Resources::clipIfDecoded(const std::string& path) {
@@ -225,7 +248,8 @@ void Resources::dropLetGo() {
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 
-int Resources::letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds) {
+int Resources::letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds,
+                           const std::set<std::string>& wanted) {
   // A picture goes only when every holder of it is a sprite of this cache that only hidden
   // components hold: another sprite over it, a draw list or a capture on the worker keeps it.
   struct Holders {
@@ -238,10 +262,8 @@ int Resources::letGoHidden(const std::unordered_map<const Sprite*, long>& hidden
     Holders& h = byTexture[s->texture().get()];
     h.owners = s->texture().use_count();
     const auto hidden = hiddenHolds.find(s.get());
-    if (s.use_count() - 1 == (hidden == hiddenHolds.end() ? 0 : hidden->second))
-      ++h.idleSprites;
-    else
-      h.shown = true;
+    if (!wanted.count(path) && s.use_count() - 1 == (hidden == hiddenHolds.end() ? 0 : hidden->second)) ++h.idleSprites;
+    else h.shown = true;
   }
   int letGo = 0;
   for (const auto& [texture, h] : byTexture)

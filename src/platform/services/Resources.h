@@ -34,6 +34,9 @@ class Resources {
 
   const std::string& root() const { return root_; }
   SpritePtr sprite(const std::string& path);
+  // The same, but a picture not yet held is left unread until it is first drawn (its size comes
+  // from its file's header): for what a hidden object names.
+  SpritePtr spriteWhenShown(const std::string& path);
   // The sprites of all the paths, in order, the pictures not yet held decoded side by side (a scene
   // load with nothing decoded ahead waits for the largest picture rather than for all of them).
   std::vector<SpritePtr> sprites(const std::vector<std::string>& paths);
@@ -41,8 +44,8 @@ class Resources {
   // then take the decoded pixels (waiting for them if need be) rather than decoding again.
   void decodeAhead(const std::vector<std::string>& paths);
   ClipPtr clip(const std::string& path);
-  // The sprite or clip if it is decoded already (cached, or let go this frame: taken back); never
-  // decodes, null otherwise.
+  // The sprite or clip if it is decoded already (cached, or let go this frame: taken back) and its
+  // pixels are held; never decodes, null otherwise.
   SpritePtr spriteIfDecoded(const std::string& path);
   ClipPtr clipIfDecoded(const std::string& path);
   FontPtr font(const std::string& path);
@@ -74,10 +77,10 @@ class Resources {
   // Frees what releaseUnused() let go and nothing has asked for since (at the end of each frame).
   void dropLetGo();
   // Lets go of the pixels of every cached picture that shows nowhere: held by nothing but this
-  // cache and the hidden components counted in `hiddenHolds` (hiddenSpriteHolds). The sprite
-  // stays, and its picture is read from its file again when it is next drawn. Returns how many
-  // pictures let go.
-  int letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds);
+  // cache and the hidden components counted in `hiddenHolds` (hiddenSpriteHolds), and not under a
+  // path in `wanted`. The sprite stays, and its picture is read from its file again when it is
+  // next drawn. Returns how many pictures let go.
+  int letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds, const std::set<std::string>& wanted = {});
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
@@ -97,6 +100,12 @@ class Resources {
   std::optional<SpriteFile> locateSprite(const std::string& path) const;
   // `decoded`: the file's pixels already decoded (taken over), or null to decode them here.
   SpritePtr sprite(const std::string& path, SDL_Surface* decoded);
+  // The cached sprite of the path, taken back if let go this frame; null when there is none. The
+  // pointer lasts until the cache next changes.
+  SpritePtr* heldSprite(const std::string& path);
+  // A new sprite over the file's picture, or null with the fault logged (no file; no picture).
+  SpritePtr spriteOver(const std::string& path, const std::optional<SpriteFile>& found,
+                       const std::shared_ptr<Texture>& texture);
   void missing(const char* kind, const std::string& path);
   void damaged(const char* kind, const std::string& path, const std::string& file, const std::string& why);
 
