@@ -45,6 +45,7 @@ class StackLayersTest : public ShellTest, public ::testing::WithParamInterface<D
   float underside(const eng::Transform& layer, float across) const {
     const eng::Image* image = layer.gameObject().GetComponent<eng::Image>();
     const eng::Rect px = image->sprite->pixels();
+    image->sprite->texture()->read();  // a layer not drawn yet holds no pixels
     SDL_Surface* s = image->sprite->texture()->surface();
     const int x = static_cast<int>(px.x + px.w * across);
     const eng::Vec2 size = layer.rectSize();

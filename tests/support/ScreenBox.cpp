@@ -26,6 +26,7 @@ Rect screenBox(const Transform& rect, Rect part) {
 }
 
 Rect paintedPart(const Sprite& sprite) {
+  if (sprite.texture()) sprite.texture()->read();  // a hidden object's picture is read when it shows
   SDL_Surface* s = sprite.texture() ? sprite.texture()->surface() : nullptr;
   const Rect px = sprite.pixels();
   if (!s || px.w <= 0 || px.h <= 0) return {};

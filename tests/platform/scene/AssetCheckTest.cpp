@@ -145,10 +145,12 @@ TEST_F(AssetCheckTest, ASoundOrPicturePlayWouldRefuseIsAFault) {
   const unsigned char huge[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
                                   'I',  'H', 'D', 'R', 0,    0,    0x23, 0x28, 0, 0, 0, 10};
   std::ofstream(sounds / "wide.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
+  std::ofstream(sounds / "torn.webp", std::ios::binary) << std::string("RIFF\x20\0\0\0WEBPVP8 garbage", 23);
   Resources resources((dir / "res").string());
   std::ostringstream out;
-  EXPECT_EQ(checkAssets(assets(), resources, out), 2);
+  EXPECT_EQ(checkAssets(assets(), resources, out), 3);
   EXPECT_EQ(out.str(), (sounds / "odd.wav").generic_string() + ": neither a WAV nor an Ogg Vorbis sound\n" +
+                           (sounds / "torn.webp").generic_string() + ": the WebP header does not read\n" +
                            (sounds / "wide.png").generic_string() +
-                           ": 9000x10 pixels, over 8192 a side or empty\ncheck: 2 files, 2 faults\n");
+                           ": 9000x10 pixels, over 8192 a side or empty\ncheck: 2 files, 3 faults\n");
 }

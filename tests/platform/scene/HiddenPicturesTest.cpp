@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SceneFixture.h"
+#include "platform/object/World.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Resources.h"
+
+using namespace eng;
+
+// A picture that shows nowhere holds no pixels: one that only hidden objects name is read when it
+// first shows, one whose objects hide lets go after the scene's first frame, and the step before's
+// go before the new scene's are read.
+class HiddenPicturesTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    writeSprite("Art/Face");
+    writeSprite("Art/Spare");
+    write("Scenes/Room.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
+      {"name": "Board", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Steak"}]},
+      {"name": "Dialog", "active": false, "rect": {}, "children": [
+        {"name": "Face", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Face"}]}]},
+      {"name": "Hider", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Grill"},
+        {"type": "SceneProbe", "frames": ["Art/Spare"]}]}]}]})");
+    write("Scenes/Hall.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
+      {"name": "Board", "rect": {}, "components": [{"type": "Image", "sprite": "Sandbox/Steak"}]},
+      {"name": "Rug", "rect": {}, "components": [{"type": "Image", "sprite": "Art/Spare"}]}]}]})");
+  }
+  // Not a holder itself: a picture that something else holds does not let go.
+  Texture* pictureOf(const std::string& path) { return find(path)->GetComponent<Image>()->sprite->texture().get(); }
+  bool held(const std::string& sprite) {
+    const SpritePtr s = engine->resources().spriteIfDecoded(sprite);
+    return s && s->texture()->holdsPixels();
+  }
+};
+
+TEST_F(HiddenPicturesTest, AHiddenObjectsPictureIsReadOnlyWhenItFirstShows) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  step(3);
+  Texture* face = pictureOf("Canvas/Dialog/Face");
+  EXPECT_FALSE(face->holdsPixels());
+  EXPECT_EQ(face->width(), 8);  // from the file's header: a hidden object still lays out
+  EXPECT_EQ(face->height(), 4);
+  EXPECT_TRUE(pictureOf("Canvas/Board")->holdsPixels());
+
+  engine->setDrawing(true);
+  find("Canvas/Dialog")->SetActive(true);
+  step();
+  EXPECT_TRUE(face->holdsPixels());
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+TEST_F(HiddenPicturesTest, APictureWhoseObjectHidesLetsGoAfterTheFirstFrameUnlessABehaviourHoldsIt) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  find("Canvas/Hider")->SetActive(false);  // as a scene's own start would
+  step();
+  Texture* grill = pictureOf("Canvas/Hider");
+  EXPECT_TRUE(grill->holdsPixels());  // nothing goes during the first frame
+  step();
+  EXPECT_FALSE(grill->holdsPixels());
+  EXPECT_TRUE(held("Art/Spare"));  // a behaviour's own field may show it at any time
+  EXPECT_TRUE(pictureOf("Canvas/Board")->holdsPixels());
+
+  engine->setDrawing(true);
+  find("Canvas/Hider")->SetActive(true);
+  step();
+  EXPECT_TRUE(grill->holdsPixels());
+  EXPECT_EQ(grill->width(), 8);
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+TEST_F(HiddenPicturesTest, TheStepBeforesPicturesGoAtTheLoadAndThoseBothShowStay) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  step(3);
+  const std::weak_ptr<Texture> grill = find("Canvas/Hider")->GetComponent<Image>()->sprite->texture();
+  Texture* steak = pictureOf("Canvas/Board");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Hall"));
+  const TexturePtr gone = grill.lock();  // the load's cache lets go of it at the frame's end
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(gone->holdsPixels());            // its pixels went before the hall's were read
+  EXPECT_EQ(pictureOf("Canvas/Board"), steak);  // the same picture, not read again
+  EXPECT_TRUE(steak->holdsPixels());
+  EXPECT_TRUE(pictureOf("Canvas/Rug")->holdsPixels());  // the room's behaviour held it; the hall shows it
+}
+
+TEST_F(HiddenPicturesTest, APreloadReadsOnlyWhatTheComingSceneShows) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Hall"));
+  engine->scenes().PreloadScene("Room");
+  step(6);
+  EXPECT_TRUE(held("Sandbox/Grill"));
+  EXPECT_FALSE(held("Art/Face"));
+}
+
+TEST_F(HiddenPicturesTest, ADamagedPictureOnAHiddenObjectIsReportedOnceWhenItShowsAndDrawsNothing) {
+  // A whole header and a torn body: the size reads, the pixels do not.
+  std::ifstream in(res / "Art/Face.png", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  write("Art/Face.png", bytes.substr(0, 40));
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
+  engine->setDrawing(true);
+  find("Canvas/Dialog")->SetActive(true);
+  step(3);
+  const auto errors = logged(Log::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("damaged picture " + (res / "Art/Face.png").string()), std::string::npos) << errors[0];
+  EXPECT_FALSE(pictureOf("Canvas/Dialog/Face")->holdsPixels());
+}
