@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameReadback.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/HiddenSprites.h"
 #include "platform/services/App.h"
 #include "platform/services/BackgroundJobs.h"
 #include "platform/time/Time.h"
@@ -50,6 +51,8 @@ void ScreenShotScript::OnEnable() { sfx = Sfx::FindInScene(*this); }
 
 void ScreenShotScript::ScreenshotButtonClicked() {
   if (sfx) sfx->PlaySoundEffect(cameraSound);
+  // The panel opens once the capture is read back: its pictures decode meanwhile, off this thread.
+  if (eng::GameObject* panel = stuff.get()) eng::readSpritesAhead(*panel);
   gameObject().SetActive(true);
   const eng::Rect frame = eng::View::current(world()).frame;
   StartCoroutine(TakeScreenshot(static_cast<int>(frame.w), static_cast<int>(frame.h)));

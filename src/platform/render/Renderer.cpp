@@ -152,12 +152,7 @@ void Renderer::render(World& world) {
   });
   if (!barred) addFrameBars(list_, view, barColour(view.background));
   if (overlay) overlay(list_, view);
-  if (!renderer_) {
-    // A capture draws this list on the worker: what shows is read here, so the worker only reads.
-    for (const Quad& q : list_.quads)
-      if (q.texture) q.texture->read();
-    return;
-  }
+  if (!renderer_) return;
   drawAgain();
   drawnUnshown_ = true;
 }

@@ -42,8 +42,7 @@ class Renderer {
   bool setFullscreen(bool on);
   bool fullscreen() const;
 
-  // Builds this frame's draw list and draws it into the window's back buffer, if there is a window;
-  // without one, reads the pictures the list shows (a capture draws it).
+  // Builds this frame's draw list and draws it into the window's back buffer, if there is a window.
   void render(World& world);
   // Shows what render() drew.
   void present();

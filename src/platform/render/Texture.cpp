@@ -2,16 +2,23 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 
 #include "platform/core/Log.h"
 #include "platform/image/ImageFile.h"
 
 namespace eng {
 
+struct Texture::PendingRead {
+  std::future<SDL_Surface*> pixels;
+};
+
 Texture::~Texture() {
   if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (pending_) SDL_FreeSurface(pending_->pixels.get());
+  SDL_FreeSurface(surface_);
 }
 
 SDL_Surface* Texture::toRgba(SDL_Surface* surface) {
@@ -50,6 +57,12 @@ std::shared_ptr<Texture> Texture::unread(const std::string& file, int width, int
 bool Texture::holdsPixels() const { return surface_ || (uploaded_ && uploadedEpoch_ == epoch_); }
 
 bool Texture::read(SDL_Surface* decoded) {
+  if (pending_) {  // read ahead: taken, or dropped for the pixels given
+    SDL_Surface* ahead = pending_->pixels.get();
+    pending_.reset();
+    if (decoded) SDL_FreeSurface(ahead);
+    else decoded = ahead;
+  }
   if (holdsPixels() || file_.empty()) {
     SDL_FreeSurface(decoded);
     return true;
@@ -69,8 +82,21 @@ bool Texture::read(SDL_Surface* decoded) {
     Log::error("damaged picture " + file_ + ": it cannot be decoded");
     return false;
   }
-  surface_ = pixels;
+  surface_ = pixels;  // whole before it is seen: a capture's worker may be drawing this texture's quads
   return true;
+}
+
+void Texture::readAhead() {
+#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads: the picture is read when drawn
+  if (pending_ || unreadable_ || file_.empty() || holdsPixels()) return;
+  pending_ = std::make_unique<PendingRead>();
+  pending_->pixels = std::async(std::launch::async, [file = file_] { return ImageFile::decode(file); });
+#endif
+}
+
+bool Texture::readIfReady() {
+  if (pending_ && pending_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) read();
+  return holdsPixels();
 }
 
 size_t Texture::heldBytes() const { return surface_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
@@ -94,6 +120,10 @@ std::shared_ptr<Texture> Texture::sharing(int width, int height, std::shared_ptr
 }
 
 bool Texture::letGo() {
+  if (pending_) {
+    SDL_FreeSurface(pending_->pixels.get());
+    pending_.reset();
+  }
   if (file_.empty() || (!surface_ && !uploaded_)) return false;
   if (uploaded_ && uploadedEpoch_ == epoch_) SDL_DestroyTexture(uploaded_);
   uploaded_ = nullptr;

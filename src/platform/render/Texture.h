@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   // The pixels in memory; null once a window holds those of a picture loaded from a file.
-  SDL_Surface* surface() const { return surface_; }
+  // A capture's worker may read it while this thread reads the picture in: see read().
+  SDL_Surface* surface() const { return surface_.load(std::memory_order_acquire); }
   // The file a loaded picture's pixels can be read again from; empty for pixels made in memory.
   const std::string& file() const { return file_; }
   // Bytes of pixels held in memory (4 a pixel), 0 once let go.
@@ -50,6 +52,11 @@ class Texture {
   // Holds the file's pixels, `decoded` (taken over, may be null) or else decoded here, unless it
   // holds them already. False when the file cannot be decoded: that is logged once, and not tried again.
   bool read(SDL_Surface* decoded = nullptr);
+  // Starts decoding the file's pixels on a thread of its own, for a panel about to open; read()
+  // takes them, waiting if need be. Nothing where it holds them or has no file (or no threads).
+  void readAhead();
+  // Takes what readAhead() decoded if it is done, without waiting; true when it holds pixels now.
+  bool readIfReady();
   // Frees the pixels of a picture loaded from a file, in memory and in the window alike; they are
   // read from the file again when next drawn. True when it held any; pixels made in memory stay.
   bool letGo();
@@ -60,7 +67,9 @@ class Texture {
   Texture() = default;
   // The surface in RGBA32, freeing it when converted; null for null.
   static SDL_Surface* toRgba(SDL_Surface* surface);
-  SDL_Surface* surface_ = nullptr;
+  struct PendingRead;
+  std::atomic<SDL_Surface*> surface_ = nullptr;
+  std::unique_ptr<PendingRead> pending_;               // a readAhead() still to be taken
   std::shared_ptr<std::vector<std::uint8_t>> shared_;  // the surface's pixels, when held elsewhere too
   std::string file_;  // where a loaded picture's pixels can be read again; empty for pixels made here
   int width_ = 0, height_ = 0;

@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
 
 namespace eng {
 
-std::unordered_map<const Sprite*, long> hiddenSpriteHolds(const World& world) {
-  std::unordered_map<const Sprite*, long> holds;
+Resources::IdleHolders idleHolders(const World& world, const DrawList& lastFrame) {
+  Resources::IdleHolders idle;
+  for (const Quad& q : lastFrame.quads)
+    if (q.texture) ++idle.textures[q.texture.get()];
   std::vector<const Sprite*> held;
   world.visitAll([&](GameObject& g) {
     const bool shown = g.activeInHierarchy();
@@ -17,10 +22,23 @@ std::unordered_map<const Sprite*, long> hiddenSpriteHolds(const World& world) {
       held.clear();
       c->heldSprites(held);
       for (const Sprite* s : held)
-        if (s) ++holds[s];
+        if (s) ++idle.sprites[s];
     }
   });
-  return holds;
+  return idle;
+}
+
+void readSpritesAhead(const GameObject& root) {
+  std::vector<const Sprite*> held;
+  std::vector<const Transform*> stack{&root.transform()};
+  while (!stack.empty()) {
+    const Transform& t = *stack.back();
+    stack.pop_back();
+    for (const auto& c : t.gameObject().components()) c->heldSprites(held);
+    stack.insert(stack.end(), t.children().begin(), t.children().end());
+  }
+  for (const Sprite* s : held)
+    if (s && s->texture()) s->texture()->readAhead();
 }
 
 }  // namespace eng

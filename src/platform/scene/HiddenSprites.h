@@ -1,14 +1,20 @@
 #pragma once
-#include <unordered_map>
+#include "platform/services/Resources.h"
 
 namespace eng {
 
+class GameObject;
+struct DrawList;
 class Sprite;
 class World;
 
-// For every sprite, how many of its holders are components that show nothing now: disabled, or on
-// an inactive object (a closed dialog, a panel waiting for its moment). A sprite that nothing else
-// holds but the resource cache is drawn nowhere, so its picture can let go of its pixels.
-std::unordered_map<const Sprite*, long> hiddenSpriteHolds(const World& world);
+// What holds pictures without showing them (Resources::letGoHidden): the components that show
+// nothing now, disabled or on an inactive object (a closed dialog, a panel waiting for its moment),
+// and the last frame's draw list.
+Resources::IdleHolders idleHolders(const World& world, const DrawList& lastFrame);
+
+// Starts reading, each on a thread of its own, the pictures of an object and all below it, shown or
+// not, that hold no pixels: for a panel that opens a frame or more from now without a stall.
+void readSpritesAhead(const GameObject& root);
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "platform/core/TraceEvents.h"
 #include "platform/files/SceneFiles.h"
 #include "platform/object/World.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/HiddenSprites.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScenePreloader.h"
@@ -67,7 +68,7 @@ void SceneManager::stepPreload() {
   engine_.resources().dropLetGo();
   // After the new scene's first whole frame, whatever it hides has been hidden: those pictures go.
   if (framesToHiddenCheck_ > 0 && --framesToHiddenCheck_ == 0)
-    engine_.resources().letGoHidden(hiddenSpriteHolds(engine_.world()));
+    engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()));
 }
 
 void SceneManager::applyPending() {
@@ -109,7 +110,8 @@ bool SceneManager::load(const std::string& name) {
   }
   engine_.world().clearScene();
   // The old scene's pictures that the new one does not name go before the new one's are decoded.
-  engine_.resources().letGoHidden({}, spritesOf(*scene).shown);
+  engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
+                                  spritesOf(*scene).shown);
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();

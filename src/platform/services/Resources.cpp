@@ -210,9 +210,11 @@ size_t Resources::cachedSpriteBytes() const {
   return bytes;
 }
 
-std::shared_ptr<Texture> Resources::decodedTexture() const {
+std::shared_ptr<Texture> Resources::decodedTexture() {
   for (const auto& [path, c] : sprites_)
-    if (c && c->texture() && !c->texture()->file().empty() && c->texture()->heldBytes() > 0) return c->texture();
+    if (c && c->texture() && !c->texture()->file().empty() && c->texture()->readIfReady() &&
+        c->texture()->heldBytes() > 0)
+      return c->texture();
   return nullptr;
 }
 
@@ -248,26 +250,30 @@ void Resources::dropLetGo() {
   std::erase_if(textures_, [](const auto& held) { return held.second.expired(); });
 }
 
-int Resources::letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds,
-                           const std::set<std::string>& wanted) {
-  // A picture goes only when every holder of it is a sprite of this cache that only hidden
-  // components hold: another sprite over it, a draw list or a capture on the worker keeps it.
+int Resources::letGoHidden(const IdleHolders& idle, const std::set<std::string>& wanted) {
+  // A picture goes only when every holder of it is idle or a sprite of this cache that only idle
+  // holders hold: another sprite over it, or a capture's copy of a draw list on the worker, keeps it.
   struct Holders {
-    long owners = 0, idleSprites = 0;
+    long owners = 0, idle = 0;
     bool shown = false;
+  };
+  const auto count = [](const auto& holds, const auto* key) {
+    const auto it = holds.find(key);
+    return it == holds.end() ? 0 : it->second;
   };
   std::unordered_map<Texture*, Holders> byTexture;
   for (const auto& [path, s] : sprites_) {
     if (!s || !s->texture() || s->texture()->file().empty()) continue;
-    Holders& h = byTexture[s->texture().get()];
-    h.owners = s->texture().use_count();
-    const auto hidden = hiddenHolds.find(s.get());
-    if (!wanted.count(path) && s.use_count() - 1 == (hidden == hiddenHolds.end() ? 0 : hidden->second)) ++h.idleSprites;
+    Texture* t = s->texture().get();
+    auto [it, fresh] = byTexture.try_emplace(t);
+    Holders& h = it->second;
+    if (fresh) h = {s->texture().use_count(), count(idle.textures, t), false};
+    if (!wanted.count(path) && s.use_count() - 1 == count(idle.sprites, s.get())) ++h.idle;
     else h.shown = true;
   }
   int letGo = 0;
   for (const auto& [texture, h] : byTexture)
-    if (!h.shown && h.idleSprites == h.owners && texture->letGo()) ++letGo;
+    if (!h.shown && h.idle == h.owners && texture->letGo()) ++letGo;
   return letGo;
 }
 

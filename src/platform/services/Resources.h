@@ -76,17 +76,22 @@ class Resources {
   void releaseUnused();
   // Frees what releaseUnused() let go and nothing has asked for since (at the end of each frame).
   void dropLetGo();
+  // Holders of pictures that show nothing: hidden components' sprites (by how many of them hold
+  // each), and the last frame's draw list, which is drawn no more once the scene moves on.
+  struct IdleHolders {
+    std::unordered_map<const Sprite*, long> sprites;
+    std::unordered_map<const Texture*, long> textures;
+  };
   // Lets go of the pixels of every cached picture that shows nowhere: held by nothing but this
-  // cache and the hidden components counted in `hiddenHolds` (hiddenSpriteHolds), and not under a
-  // path in `wanted`. The sprite stays, and its picture is read from its file again when it is
-  // next drawn. Returns how many pictures let go.
-  int letGoHidden(const std::unordered_map<const Sprite*, long>& hiddenHolds, const std::set<std::string>& wanted = {});
+  // cache and idle holders, and not under a path in `wanted`. The sprite stays, and its picture is
+  // read from its file again when it is next drawn. Returns how many pictures let go.
+  int letGoHidden(const IdleHolders& idle, const std::set<std::string>& wanted = {});
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
-  // A cached picture from a file whose pixels are still in memory (not yet in a window's hands);
-  // null when there is none.
-  std::shared_ptr<Texture> decodedTexture() const;
+  // A cached picture from a file whose pixels are still in memory (not yet in a window's hands; one
+  // read ahead counts once decoded); null when there is none.
+  std::shared_ptr<Texture> decodedTexture();
 
  private:
   struct ArtSet {

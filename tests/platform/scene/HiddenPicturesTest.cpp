@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 #include "platform/object/World.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/HiddenSprites.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Resources.h"
 
@@ -17,6 +18,12 @@ class HiddenPicturesTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    // Drawn in a window, where a picture that shows is read (headless, only a capture reads it).
+    EngineOptions options;
+    options.resourceDir = res.string();
+    options.width = 320;
+    options.height = 180;
+    if (!startWindowedEngine(options)) GTEST_SKIP() << "no window can be opened here";
     writeSprite("Art/Face");
     writeSprite("Art/Spare");
     write("Scenes/Room.json", R"({"version": 1, "objects": [{"name": "Canvas", "rect": {}, "children": [
@@ -46,7 +53,6 @@ TEST_F(HiddenPicturesTest, AHiddenObjectsPictureIsReadOnlyWhenItFirstShows) {
   EXPECT_EQ(face->height(), 4);
   EXPECT_TRUE(pictureOf("Canvas/Board")->holdsPixels());
 
-  engine->setDrawing(true);
   find("Canvas/Dialog")->SetActive(true);
   step();
   EXPECT_TRUE(face->holdsPixels());
@@ -64,7 +70,6 @@ TEST_F(HiddenPicturesTest, APictureWhoseObjectHidesLetsGoAfterTheFirstFrameUnles
   EXPECT_TRUE(held("Art/Spare"));  // a behaviour's own field may show it at any time
   EXPECT_TRUE(pictureOf("Canvas/Board")->holdsPixels());
 
-  engine->setDrawing(true);
   find("Canvas/Hider")->SetActive(true);
   step();
   EXPECT_TRUE(grill->holdsPixels());
@@ -102,11 +107,29 @@ TEST_F(HiddenPicturesTest, ADamagedPictureOnAHiddenObjectIsReportedOnceWhenItSho
   write("Art/Face.png", bytes.substr(0, 40));
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
   EXPECT_TRUE(logged(Log::Level::Error).empty());
-  engine->setDrawing(true);
   find("Canvas/Dialog")->SetActive(true);
   step(3);
   const auto errors = logged(Log::Level::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("damaged picture " + (res / "Art/Face.png").string()), std::string::npos) << errors[0];
   EXPECT_FALSE(pictureOf("Canvas/Dialog/Face")->holdsPixels());
+}
+
+// A panel about to open reads its pictures on threads of their own; it opens with them, and a
+// reading still under way when the scene moves on is dropped with it.
+TEST_F(HiddenPicturesTest, APanelReadAheadOpensWithItsPictures) {
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  step(3);
+  readSpritesAhead(*find("Canvas/Dialog"));
+  Texture* face = pictureOf("Canvas/Dialog/Face");
+  find("Canvas/Dialog")->SetActive(true);
+  step();
+  EXPECT_TRUE(face->holdsPixels());
+  EXPECT_EQ(face->width(), 8);
+
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  readSpritesAhead(*find("Canvas/Dialog"));
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Hall"));
+  step(3);
+  EXPECT_TRUE(logged(Log::Level::Error).empty());
 }
