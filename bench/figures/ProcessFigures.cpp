@@ -84,10 +84,13 @@ void windowMemoryFigures(std::vector<Figure>& out, const BenchDir& dir) {
   const std::string script = (fs::path(SIZZLE_RESOURCE_DIR) / "Demo" / "Start.json").string();
   const auto g = runChild(gameArgs(dir, {"run", "--script", script}), {"SDL_AUDIODRIVER=dummy"});
   const auto b = runChild({kBare}, {"SDL_AUDIODRIVER=dummy"});
-  if (!g || !b) return;
+  const auto p = runChild({kBare, "--picture"}, {"SDL_AUDIODRIVER=dummy"});
+  if (!g || !b || !p) return;
+  // A software GL driver compiles its drawing code at the first picture it draws: that part of the
+  // game's memory is the driver's, and shown beside the bare window.
   out.push_back({"peak resident memory, window, start-up to the selection", fixed(g->peakMiB, 0) + " MiB",
-                 "bare window " + fixed(b->peakMiB, 0) +
-                     " MiB; goal bare + 40 MB = " + fixed(b->peakMiB + 40 / 1.048576, 0) + " MiB",
+                 "bare window " + fixed(b->peakMiB, 0) + " MiB (" + fixed(p->peakMiB, 0) +
+                     " MiB drawing one picture); goal bare + 40 MB = " + fixed(b->peakMiB + 40 / 1.048576, 0) + " MiB",
                  verdictAtMost(g->peakMiB, b->peakMiB + 40 / 1.048576, "MiB")});
 }
 
