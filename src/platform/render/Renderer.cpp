@@ -108,6 +108,7 @@ Renderer::Renderer(bool headless, int width, int height, const std::string& titl
 
 Renderer::~Renderer() {
   Texture::forgetUploads();
+  if (blank_) SDL_DestroyTexture(blank_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -159,6 +160,18 @@ void Renderer::render(World& world) {
 
 void Renderer::upload(Texture& texture) {
   if (renderer_) texture.uploaded(renderer_);
+}
+
+void Renderer::releaseFreedTextures() {
+  if (!renderer_) return;
+  if (!blank_) {
+    blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (blank_) SDL_SetTextureBlendMode(blank_, SDL_BLENDMODE_BLEND);
+  }
+  if (!blank_) return;
+  const SDL_Vertex nothing[3] = {};  // no area, no alpha
+  SDL_RenderGeometry(renderer_, blank_, nothing, 3, nullptr, 0);
+  SDL_RenderFlush(renderer_);
 }
 
 void Renderer::drawAgain() {

@@ -49,6 +49,10 @@ class Renderer {
   // Hands a picture to the window ahead of its first draw (none headless), so a panel that opens
   // later finds it there rather than uploading it in its first frame.
   void upload(Texture& texture);
+  // Makes the window's driver let go of the pictures freed since the last frame, which a driver may
+  // hold until its next draw: an empty, transparent triangle of a texture of its own, sent at once.
+  // It leaves the back buffer as it was.
+  void releaseFreedTextures();
   const DrawList& lastFrame() const { return list_; }
   // Drawn over everything each frame (the keyboard's highlight); none by default.
   std::function<void(DrawList&, const View&)> overlay;
@@ -78,7 +82,8 @@ class Renderer {
   int width_, height_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool drawnUnshown_ = false;  // the back buffer holds list_
+  SDL_Texture* blank_ = nullptr;  // 1 x 1, for releaseFreedTextures()
+  bool drawnUnshown_ = false;     // the back buffer holds list_
   DrawList list_;
 };
 

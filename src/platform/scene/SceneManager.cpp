@@ -112,6 +112,7 @@ bool SceneManager::load(const std::string& name) {
   // The old scene's pictures that the new one does not name go before the new one's are decoded.
   engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
                                   spritesOf(*scene).shown);
+  engine_.renderer().releaseFreedTextures();
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();
