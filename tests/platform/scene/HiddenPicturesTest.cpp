@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "platform/object/World.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/HiddenSprites.h"
 #include "platform/scene/SceneManager.h"
@@ -132,4 +133,23 @@ TEST_F(HiddenPicturesTest, APanelReadAheadOpensWithItsPictures) {
   ASSERT_TRUE(engine->scenes().LoadSceneNow("Hall"));
   step(3);
   EXPECT_TRUE(logged(Log::Level::Error).empty());
+}
+
+// What makes the window's driver let go of freed textures at a load draws nothing over the frame.
+TEST_F(HiddenPicturesTest, LettingTheDriverGoOfFreedTexturesLeavesTheFrameAsItWas) {
+  write("Scenes/Lit.json", R"({"version": 1, "objects": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Board", "rect": {"sizeDelta": [400, 400]}, "components": [{"type": "Image", "sprite": "Art/Face"}]}]}]})");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Lit"));
+  step();
+  engine->renderer().render(world());
+  std::vector<std::uint8_t> before, after;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine->renderer().readPixels(before, w, h));
+  engine->renderer().releaseFreedTextures();
+  ASSERT_TRUE(engine->renderer().readPixels(after, w, h));
+  EXPECT_EQ(before, after);
+  const size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+  EXPECT_EQ(after[centre], 200);
 }
