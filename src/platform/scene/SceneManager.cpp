@@ -110,9 +110,9 @@ bool SceneManager::load(const std::string& name) {
   }
   engine_.world().clearScene();
   // The old scene's pictures that the new one does not name go before the new one's are decoded.
-  engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
-                                  spritesOf(*scene).shown);
-  engine_.renderer().releaseFreedTextures();
+  if (engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
+                                      spritesOf(*scene).shown) > 0)
+    engine_.renderer().releaseFreedTextures();
   loader_->buildScene(scene);
   preloader_->clear();
   engine_.resources().releaseUnused();
