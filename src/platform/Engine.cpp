@@ -72,6 +72,9 @@ std::uint64_t clockSeed() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine is already running");
   g_current = this;
+  // SDL learns the processor's features on first use without a lock: threads decoding pictures at
+  // once could lose a bit of them for good (SSE2 lost takes every sound's converter with it).
+  SDL_HasSSE2();
   Mixer::startLoading();                          // alongside the window; the sound system waits for it
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger reaches the game once, as a touch
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
