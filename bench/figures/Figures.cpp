@@ -3,6 +3,7 @@
 #include "Figures.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -22,7 +23,8 @@ std::string verdictAtMost(double value, double goal, const std::string& unit) {
   return "missed by " + fixed(value - goal, 2) + " " + unit + " (" + fixed(value / goal, 2) + " x the goal)";
 }
 
-int main() {
+// `--start-up` measures only the start-up rows, a minute's run where the whole table takes several.
+int main(int argc, char** argv) {
   eng::Log::setPrintLevel(eng::Log::Level::Error);
   const char* display = std::getenv("DISPLAY");
   const bool window = display && *display;
@@ -32,10 +34,15 @@ int main() {
     return getloadavg(avg, 1) == 1 ? fixed(avg[0], 1) : std::string("unknown");
   };
   const std::string loadBefore = load();
+  const bool startupOnly = argc > 1 && std::strcmp(argv[1], "--start-up") == 0;
   std::vector<Figure> figures;
-  processFigures(figures, window);
-  frameFigures(figures);
-  snapshotFigures(figures, window);
+  if (startupOnly && window) {
+    startupFigures(figures);
+  } else if (!startupOnly) {
+    processFigures(figures, window);
+    frameFigures(figures);
+    snapshotFigures(figures, window);
+  }
   std::cout << "| figure | measured | floor or goal | verdict |\n|---|---|---|---|\n";
   for (const Figure& f : figures)
     std::cout << "| " << f.what << " | " << f.measured << " | " << f.floor << " | " << f.verdict << " |\n";

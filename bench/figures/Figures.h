@@ -18,3 +18,5 @@ std::string verdictAtMost(double value, double goal, const std::string& unit);
 void frameFigures(std::vector<Figure>& out);
 void snapshotFigures(std::vector<Figure>& out, bool window);
 void processFigures(std::vector<Figure>& out, bool window);
+// The start-up rows alone (a window is needed), as `sizzle_figures --start-up` prints them.
+void startupFigures(std::vector<Figure>& out);

@@ -53,7 +53,7 @@ std::vector<std::string> gameArgs(const BenchDir& dir, std::vector<std::string> 
 // The game to its first frame (the splash), the game started on the main menu (the splash's own
 // seconds of game time left out) to the menu's first frame, and the bare window, interleaved so
 // that a busy moment of the machine hits all three alike.
-void startupFigures(std::vector<Figure>& out, const BenchDir& dir) {
+void startupRows(std::vector<Figure>& out, const BenchDir& dir) {
   const std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
   std::vector<double> game, menu, bare;
   for (int i = 0; i < kStartRuns; ++i) {
@@ -144,8 +144,10 @@ void sizeFigures(std::vector<Figure>& out, const BenchDir& dir) {
 
 void processFigures(std::vector<Figure>& out, bool window) {
   BenchDir dir("figures-process");
-  if (window) startupFigures(out, dir);
+  if (window) startupRows(out, dir);
   routeFigures(out, dir);
   if (window) windowMemoryFigures(out, dir);
   sizeFigures(out, dir);
 }
+
+void startupFigures(std::vector<Figure>& out) { startupRows(out, BenchDir("figures-start-up")); }

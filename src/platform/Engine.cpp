@@ -33,8 +33,8 @@
 #include "platform/services/ArtDensity.h"
 #include "platform/services/BackgroundJobs.h"
 #include "platform/services/Config.h"
-#include "platform/services/MainThreadExecutor.h"
 #include "platform/services/Language.h"
+#include "platform/services/MainThreadExecutor.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/services/ResourceDir.h"
@@ -149,9 +149,10 @@ Engine::~Engine() {
   world_.reset();
   config_.reset();
   language_.reset();
-  resources_.reset();  // fonts, clips and textures go before the libraries that made them
-  audio_.reset();
+  resources_.reset();    // fonts, clips and textures go before the libraries that made them
+  audio_->beginClose();  // the device's last buffers play out while the window closes
   renderer_.reset();
+  audio_.reset();
   Log::setObserver(nullptr);
   trace_->close();
   TTF_Quit();

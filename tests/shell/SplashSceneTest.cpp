@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/fx/Animator.h"
@@ -101,6 +103,28 @@ TEST_F(SplashSceneTest, StartClearsTheReturnFlagAndIsSilentWithSoundOff) {
   EXPECT_TRUE(events("sound").empty());
   run(0.3f);
   EXPECT_EQ(engine->scenes().activeSceneName(), "MainMenuScene");
+}
+
+// Every start clears the flag, which a child's earlier start left clear: the settings file is read
+// whole as before and left as it is, so the first frame waits on no disk.
+TEST_F(SplashSceneTest, AStartOnTheFlagAlreadyClearLeavesTheSettingsFileAlone) {
+  engine->prefs().SetInt("isFromGamePlay", 0);
+  engine->prefs().SetInt("Sfx", 1);
+  engine->prefs().SetString("Item", "Burger");
+  restartEngine();
+  const std::string file = engine->prefs().path();
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  start();
+  run(0.5f);  // past the first bounce
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the settings were written again";
+  EXPECT_EQ(engine->prefs().GetInt("isFromGamePlay"), 0);
+  EXPECT_EQ(engine->prefs().GetInt("Sfx"), 1);
+  EXPECT_EQ(engine->prefs().GetString("Item"), "Burger");
+  EXPECT_TRUE(events("sound").empty()) << "the stored sound setting still holds";
+  EXPECT_EQ(events("pref").size(), 1u) << "the set is traced as before";
 }
 
 TEST_F(SplashSceneTest, TheLogoLandsOnEachBounceAndHoldsStillOnceFrozen) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <thread>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
@@ -36,10 +37,10 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
     return;
   }
   mixer_->Init(MIX_INIT_OGG);
-  // Closing waits for the buffer in play; the silent driver has no listener, so a short one keeps
-  // engine restarts (one per test) quick.
+  // Closing waits out two buffers after the one in play; the silent driver has no listener, so a
+  // short one keeps engine restarts (one per test) and the exit quick.
   const char* driver = SDL_GetCurrentAudioDriver();
-  const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
+  const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 128 : 1024;
   if (mixer_->OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) != 0) {
     Log::warn(std::string("no sound device, playing silent: ") + SDL_GetError());
     mixer_->Quit();
@@ -50,11 +51,29 @@ AudioSystem::AudioSystem(bool headless, Trace& trace) : trace_(trace), gameClock
   open_ = true;
 }
 
-AudioSystem::~AudioSystem() {
-  if (!open_) return;
+struct AudioSystem::Closing {
+  std::thread thread;
+};
+
+void AudioSystem::closeDevice() {
   mixer_->HaltMusic();
   mixer_->HaltChannel(-1);
   mixer_->CloseAudio();
+}
+
+void AudioSystem::beginClose() {
+#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads: there the destructor closes it
+  if (!open_ || closing_) return;
+  closing_ = std::make_unique<Closing>();
+  closing_->thread = std::thread([this] { closeDevice(); });
+#endif
+}
+
+AudioSystem::~AudioSystem() {
+  if (!open_) return;
+  if (closing_) closing_->thread.join();
+  else closeDevice();
+  // The library and the subsystem count are the main thread's, as their opening was.
   mixer_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/object/Value.h"
 
@@ -35,12 +36,17 @@ class AudioSystem {
   static constexpr int kChannels = 64;
 
   AudioSystem(bool headless, Trace& trace);
+  // Waits for a close begun by beginClose(), else closes the device itself.
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   // Whether a mixer is open (false: silent mode).
   bool isOpen() const { return open_; }
+  // Stops every voice and starts closing the device on a thread of its own: the device waits out
+  // its last buffers (two of them with SDL's driver), which the engine's other teardown need not
+  // wait for. Nothing else may be called but the destructor, which waits for the close.
+  void beginClose();
   // Frame work: advances the voices' clocks by the frame's unscaled seconds and frees finished voices.
   void update(double unscaledDt);
 
@@ -95,8 +101,12 @@ class AudioSystem {
   // Starts a streamed clip on the music stream for the voice on `channel`; false when it cannot.
   bool stream(int channel);
 
+  struct Closing;
+  void closeDevice();
+
   Trace& trace_;
-  const Mixer* mixer_ = nullptr;  // set while open
+  const Mixer* mixer_ = nullptr;      // set while open
+  std::unique_ptr<Closing> closing_;  // the close under way since beginClose()
   bool open_ = false;
   bool gameClock_ = true;  // voices end by game time rather than when the mixer says so
   bool paused_ = false;

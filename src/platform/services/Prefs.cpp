@@ -196,8 +196,12 @@ void Prefs::load() {
              fs::path(target_).filename().string() + ".damaged-XXXXXX");
 }
 
+bool Prefs::unchanged(bool same) const { return same && !damaged_ && !unsaved_; }
+
 void Prefs::save() {
   if (!writable_) return;
+  // Cleared once the file and its backup are both in place; a failed save is retried by the next set.
+  unsaved_ = true;
   const fs::path target(target_);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -232,8 +236,12 @@ void Prefs::save() {
   // the one before, a change older.
   const auto backup = writeUnique((fs::path(dir) / ("." + target.filename().string() + ".backup.XXXXXX")).string(),
                                   text, had ? &old : nullptr);
-  if (backup.index() == 0 && ::rename(std::get<0>(backup).c_str(), backupPath().c_str()) != 0)
+  if (backup.index() == 1) return;
+  if (::rename(std::get<0>(backup).c_str(), backupPath().c_str()) != 0) {
     ::unlink(std::get<0>(backup).c_str());
+    return;
+  }
+  unsaved_ = false;
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
@@ -249,21 +257,24 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
 bool Prefs::HasKey(const std::string& key) const { return values_.ints.count(key) || values_.strings.count(key); }
 
 void Prefs::SetInt(const std::string& key, int value) {
+  const auto it = values_.ints.find(key);
+  const bool same = it != values_.ints.end() && it->second == value;
   values_.ints[key] = value;
-  save();
+  if (!unchanged(same)) save();
   tracePref(trace_, key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
+  const auto it = values_.strings.find(key);
+  const bool same = it != values_.strings.end() && it->second == value;
   values_.strings[key] = value;
-  save();
+  if (!unchanged(same)) save();
   tracePref(trace_, key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-  values_.ints.erase(key);
-  values_.strings.erase(key);
-  save();
+  const bool had = values_.ints.erase(key) + values_.strings.erase(key) > 0;
+  if (!unchanged(!had)) save();
 }
 
 }  // namespace eng

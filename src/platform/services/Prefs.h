@@ -14,8 +14,9 @@ class Trace;
 // writer wins. After each save a copy goes to "<file>.backup": a damaged file keeps every entry
 // that reads, the backup filling the rest, and the next save writes its replacement before a copy
 // of the damaged file is kept as "<file>.damaged-XXXXXX" (the newest three). A path that is not a
-// regular file (a device, a FIFO, a loop of links) is neither read nor written. Each value set
-// writes a `pref` trace event.
+// regular file (a device, a FIFO, a loop of links) is neither read nor written. A set to the value
+// already stored (or a deletion of a key not there) writes nothing, unless the file on disk is
+// damaged or the last save failed. Each value set writes a `pref` trace event, changed or not.
 class Prefs {
  public:
   Prefs(std::string path, Trace& trace);
@@ -31,6 +32,8 @@ class Prefs {
  private:
   void load();
   void save();
+  // True when a change that leaves the values as they were (`same`) needs no save.
+  bool unchanged(bool same) const;
   std::string backupPath() const;
 
   std::string path_;
@@ -38,6 +41,7 @@ class Prefs {
   bool writable_ = true;     // false when the path is not a regular file
   bool damaged_ = false;     // the file on disk is kept aside by the next save
   std::string damagedText_;  // its text
+  bool unsaved_ = false;     // the last save did not reach the disk whole (file and backup)
   Trace& trace_;
   PrefsValues values_;
 };

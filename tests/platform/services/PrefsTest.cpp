@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -36,6 +37,71 @@ TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce) {
   p.SetInt("Steak", 1);
   // A crash now loses nothing: a fresh reader sees the change without any close or flush.
   EXPECT_EQ(Prefs(file, engine->trace()).GetInt("Steak"), 1);
+}
+
+// A set that leaves the values as they were (the splash clearing a flag already clear on every
+// start) costs no write: neither the file nor its backup is replaced. Any real change still is.
+TEST_F(PrefsTest, OnlyAChangeOfValueWritesTheFile) {
+  namespace fs = std::filesystem;
+  const std::string file = (dir / "settings.json").string();
+  const auto inodes = [&file] {
+    struct stat a {
+    }, b{};
+    ::stat(file.c_str(), &a);
+    ::stat((file + ".backup").c_str(), &b);
+    return std::pair(a.st_ino, b.st_ino);  // a save renames fresh files over both
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Prefs&)> change;
+    bool writes;
+  };
+  const std::vector<Case> cases = {
+      {"an int set to its value", [](Prefs& p) { p.SetInt("isFromGamePlay", 0); }, false},
+      {"a string set to its value", [](Prefs& p) { p.SetString("Item", "Steak"); }, false},
+      {"a key not there deleted", [](Prefs& p) { p.DeleteKey("Absent"); }, false},
+      {"an int changed", [](Prefs& p) { p.SetInt("isFromGamePlay", 1); }, true},
+      {"a string changed", [](Prefs& p) { p.SetString("Item", "Burger"); }, true},
+      {"a new key at the default value", [](Prefs& p) { p.SetInt("Mfx", 0); }, true},
+      {"a new string key, empty", [](Prefs& p) { p.SetString("Name", ""); }, true},
+      {"an int stored under a string's key", [](Prefs& p) { p.SetInt("Item", 0); }, true},
+      {"a key there deleted", [](Prefs& p) { p.DeleteKey("Item"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    fs::remove(file + ".backup");
+    {
+      Prefs first(file, engine->trace());
+      first.SetInt("isFromGamePlay", 0);
+      first.SetString("Item", "Steak");
+    }
+    Prefs p(file, engine->trace());
+    const auto before = inodes();
+    c.change(p);
+    EXPECT_EQ(inodes() != before, c.writes);
+    Prefs again(file, engine->trace());  // what is on disk matches what the game holds either way
+    EXPECT_EQ(again.GetInt("isFromGamePlay"), p.GetInt("isFromGamePlay"));
+    EXPECT_EQ(again.GetString("Item"), p.GetString("Item"));
+    EXPECT_EQ(again.HasKey("Item"), p.HasKey("Item"));
+  }
+  EXPECT_EQ(trace::only(trace::read(dir / "trace.jsonl"), "pref").size(), 2 * cases.size() + 7)
+      << "every value set is traced, a write or not";
+}
+
+// A save that failed is not forgotten: setting the same value again writes it once the disk lets it.
+TEST_F(PrefsTest, ASetAfterAFailedSaveWritesEvenTheSameValue) {
+  namespace fs = std::filesystem;
+  const fs::path blocker = dir / "settings";
+  std::ofstream(blocker) << "a file where the settings' folder should be";
+  const std::string file = (blocker / "settings.json").string();
+  Prefs p(file, engine->trace());
+  p.SetInt("Mfx", 1);
+  EXPECT_TRUE(loggedContaining(Log::Level::Error, "could not write stored settings"));
+  fs::remove(blocker);
+  p.SetInt("Mfx", 1);
+  EXPECT_EQ(Prefs(file, engine->trace()).GetInt("Mfx"), 1);
+  EXPECT_TRUE(fs::exists(file + ".backup"));
 }
 
 // Text that is no settings at all is read as empty, and the next change replaces it whole.
@@ -99,7 +165,7 @@ TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTheLastGoodCopyFillsTheRest) {
     EXPECT_EQ(p.GetInt("PP Accepted"), 1);
     EXPECT_EQ(p.GetString("Item"), "Steak");
     EXPECT_EQ(p.GetInt("Steak"), c.steak);
-    p.SetInt("Steak", 1);  // the next change: a clean file again, the damaged one kept aside
+    p.SetInt("Steak", 1);  // the next set, even of the value read: a clean file again, the damaged one kept aside
     Prefs again(file, engine->trace());
     EXPECT_EQ(again.GetInt("Mfx"), 1);
     EXPECT_EQ(again.GetString("Item"), "Steak");
