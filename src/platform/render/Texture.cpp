@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <thread>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/image/ImageFile.h"
@@ -86,11 +88,19 @@ bool Texture::read(SDL_Surface* decoded) {
   return true;
 }
 
-void Texture::readAhead() {
-#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads: the picture is read when drawn
-  if (pending_ || unreadable_ || file_.empty() || holdsPixels()) return;
-  pending_ = std::make_unique<PendingRead>();
-  pending_->pixels = std::async(std::launch::async, [file = file_] { return ImageFile::decode(file); });
+void Texture::readAhead(const std::vector<Texture*>& pictures) {
+#ifndef __EMSCRIPTEN__  // a page without shared memory has no threads
+  std::vector<std::pair<std::string, std::promise<SDL_Surface*>>> work;
+  for (Texture* t : pictures) {
+    if (!t || t->pending_ || t->unreadable_ || t->file_.empty() || t->holdsPixels()) continue;
+    t->pending_ = std::make_unique<PendingRead>();
+    t->pending_->pixels = work.emplace_back(t->file_, std::promise<SDL_Surface*>()).second.get_future();
+  }
+  if (work.empty()) return;
+  // One thread for them all: a thread a picture would cost the frame that opens the panel.
+  std::thread([work = std::move(work)]() mutable {
+    for (auto& [file, pixels] : work) pixels.set_value(ImageFile::decode(file));
+  }).detach();
 #endif
 }
 

@@ -52,9 +52,10 @@ class Texture {
   // Holds the file's pixels, `decoded` (taken over, may be null) or else decoded here, unless it
   // holds them already. False when the file cannot be decoded: that is logged once, and not tried again.
   bool read(SDL_Surface* decoded = nullptr);
-  // Starts decoding the file's pixels on a thread of its own, for a panel about to open; read()
-  // takes them, waiting if need be. Nothing where it holds them or has no file (or no threads).
-  void readAhead();
+  // Starts decoding the pictures' files, one after another on a thread of their own, for a panel
+  // about to open; read() takes each one's pixels, waiting if need be. Pictures that hold pixels or
+  // have no file are left out; where there are no threads, each is read when drawn.
+  static void readAhead(const std::vector<Texture*>& pictures);
   // Takes what readAhead() decoded if it is done, without waiting; true when it holds pixels now.
   bool readIfReady();
   // Frees the pixels of a picture loaded from a file, in memory and in the window alike; they are

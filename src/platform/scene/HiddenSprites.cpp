@@ -37,8 +37,10 @@ void readSpritesAhead(const GameObject& root) {
     for (const auto& c : t.gameObject().components()) c->heldSprites(held);
     stack.insert(stack.end(), t.children().begin(), t.children().end());
   }
+  std::vector<Texture*> pictures;
   for (const Sprite* s : held)
-    if (s && s->texture()) s->texture()->readAhead();
+    if (s && s->texture()) pictures.push_back(s->texture().get());
+  Texture::readAhead(pictures);
 }
 
 }  // namespace eng

@@ -13,7 +13,7 @@ class World;
 // and the last frame's draw list.
 Resources::IdleHolders idleHolders(const World& world, const DrawList& lastFrame);
 
-// Starts reading, each on a thread of its own, the pictures of an object and all below it, shown or
+// Starts reading, on a thread of their own, the pictures of an object and all below it, shown or
 // not, that hold no pixels: for a panel that opens a frame or more from now without a stall.
 void readSpritesAhead(const GameObject& root);
 

@@ -211,11 +211,13 @@ size_t Resources::cachedSpriteBytes() const {
 }
 
 std::shared_ptr<Texture> Resources::decodedTexture() {
+  // The largest first: a panel about to open has its big picture in the window before its buttons.
+  std::shared_ptr<Texture> largest;
   for (const auto& [path, c] : sprites_)
     if (c && c->texture() && !c->texture()->file().empty() && c->texture()->readIfReady() &&
-        c->texture()->heldBytes() > 0)
-      return c->texture();
-  return nullptr;
+        c->texture()->heldBytes() > (largest ? largest->heldBytes() : 0))
+      largest = c->texture();
+  return largest;
 }
 
 SpritePtr Resources::spriteIfDecoded(const std::string& path) {

@@ -89,8 +89,8 @@ class Resources {
   size_t cachedSprites() const { return sprites_.size(); }
   // Bytes of decoded pixels the cached sprites hold in memory (4 a pixel; none once a window holds them).
   size_t cachedSpriteBytes() const;
-  // A cached picture from a file whose pixels are still in memory (not yet in a window's hands; one
-  // read ahead counts once decoded); null when there is none.
+  // The largest cached picture from a file whose pixels are still in memory (not yet in a window's
+  // hands; one read ahead counts once decoded); null when there is none.
   std::shared_ptr<Texture> decodedTexture();
 
  private:
