@@ -109,9 +109,10 @@ bool SceneManager::load(const std::string& name) {
     preloader_->finishNow();
   }
   engine_.world().clearScene();
-  // The old scene's pictures that the new one does not name go before the new one's are decoded.
-  if (engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
-                                      spritesOf(*scene).shown) > 0)
+  // The old scene's pictures that the new one does not name go before the new one's are decoded; a
+  // reload shows the same, pictures its code names included.
+  if (name != active_ && engine_.resources().letGoHidden(idleHolders(engine_.world(), engine_.renderer().lastFrame()),
+                                                         spritesOf(*scene).shown) > 0)
     engine_.renderer().releaseFreedTextures();
   loader_->buildScene(scene);
   preloader_->clear();

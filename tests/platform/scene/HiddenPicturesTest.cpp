@@ -153,3 +153,17 @@ TEST_F(HiddenPicturesTest, LettingTheDriverGoOfFreedTexturesLeavesTheFrameAsItWa
   const size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
   EXPECT_EQ(after[centre], 200);
 }
+
+// A restart reloads the scene: what its code asks for by name (not in the scene file) is still
+// there, not read again; another scene's load lets it go.
+TEST_F(HiddenPicturesTest, AReloadKeepsThePicturesItsCodeAsksFor) {
+  writeSprite("Art/Code");
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  step(3);
+  Texture* code = engine->resources().sprite("Art/Code")->texture().get();
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Room"));
+  EXPECT_TRUE(code->holdsPixels());
+  EXPECT_EQ(engine->resources().sprite("Art/Code")->texture().get(), code);  // as the scene's start asks again
+  ASSERT_TRUE(engine->scenes().LoadSceneNow("Hall"));
+  EXPECT_FALSE(code->holdsPixels());
+}
