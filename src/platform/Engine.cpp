@@ -184,9 +184,9 @@ void Engine::step(float dt) {
   if (drawing_ && !suspended()) renderer_->render(*world_);
   routines_->endOfFrame();
   if (drawing_) renderer_->present();
-  // One picture a frame goes to the window ahead of its first draw (an inactive panel's), and lets
-  // go of its decoded pixels.
-  if (drawing_ && !suspended() && renderer_->hasWindow())
+  // One picture a frame goes to the window ahead of its first draw (a panel's, read ahead), and lets
+  // go of its decoded pixels; not in a frame that started a read-back, which has paid for its copy.
+  if (drawing_ && !suspended() && renderer_->hasWindow() && !renderer_->readingBackThisFrame())
     if (const std::shared_ptr<Texture> waiting = resources_->decodedTexture()) renderer_->upload(*waiting);
   world_->flushDestroyed();
   scenes_->applyPending();

@@ -141,6 +141,7 @@ bool Renderer::fullscreen() const {
 }
 
 void Renderer::render(World& world) {
+  readbackStarted_ = false;
   View view = View::current(world);
   list_.reset(view.background);
   bool barred = false;
@@ -324,7 +325,9 @@ bool Renderer::readPixels(int x, int y, int width, int height, std::uint8_t* rgb
 
 std::unique_ptr<FrameReadback> Renderer::startReadback(int x, int y, int width, int height) {
   if (!renderer_ || !drawnUnshown_) return nullptr;
-  return FrameReadback::start(renderer_, x, y, width, height);
+  std::unique_ptr<FrameReadback> started = FrameReadback::start(renderer_, x, y, width, height);
+  readbackStarted_ = readbackStarted_ || started;
+  return started;
 }
 
 }  // namespace eng

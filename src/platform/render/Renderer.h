@@ -65,6 +65,8 @@ class Renderer {
   // Between render() and present() in a window: starts a read-back of that part of the frame that
   // is taken a frame or more later; none headless or where the window's GL cannot (read at once).
   std::unique_ptr<FrameReadback> startReadback(int x, int y, int width, int height);
+  // A read-back started since this frame's render: that frame has paid for its copy already.
+  bool readingBackThisFrame() const { return readbackStarted_; }
   // Draws `list` (a copy of lastFrame()) into the part x, y, width x height of a screen, in `rgba`
   // (width x height x 4), on a software renderer of its own. It reads the pictures and changes
   // nothing they hold, so it may run on any thread while their owners leave them alone.
@@ -84,6 +86,7 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;  // 1 x 1, for releaseFreedTextures()
   bool drawnUnshown_ = false;     // the back buffer holds list_
+  bool readbackStarted_ = false;  // since this frame's render
   DrawList list_;
 };
 
