@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,42 +11,16 @@
 #include "platform/audio/Mixer.h"
 #include "platform/services/Resources.h"
 #include "support/EngineTest.h"
+#include "support/SilentWav.h"
 
 using namespace eng;
-
-namespace {
-
-// A silent 16-bit stereo WAV, by default at the mixer's own rate, so its decoded size gives the
-// length exactly.
-void writeWav(const std::filesystem::path& file, float seconds, std::uint32_t rate = 44100) {
-  const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 4;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(2);
-  u32(rate);
-  u32(rate * 4);
-  u16(4);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  const std::vector<char> silence(bytes, 0);
-  out.write(silence.data(), bytes);
-}
-
-}  // namespace
 
 class AudioSourceTest : public EngineTest {
  protected:
   // A clip of this many seconds named "Sounds/<name>", decoded for this run's mixer.
   ClipPtr clip(const std::string& name, float seconds) {
     const auto file = dir / (name + ".wav");
-    writeWav(file, seconds);
+    writeSilentWav(file, seconds);
     std::string why;
     ClipPtr c = AudioClip::load(file.string(), "Sounds/" + name, why);
     EXPECT_TRUE(c) << "could not load " << file;
@@ -112,7 +85,7 @@ TEST_F(AudioSourceTest, ClipLengthComesFromTheFile) {
 // without a mixer, and the resource's error line names the file and the reason.
 TEST_F(AudioSourceTest, ASoundThatWouldDecodePastTheBoundIsRefusedWithItsReason) {
   std::filesystem::create_directories(dir / "res" / "Sounds");
-  writeWav(dir / "res" / "Sounds" / "bomb.wav", 10000, 1);
+  writeSilentWav(dir / "res" / "Sounds" / "bomb.wav", 10000, 1);
   Resources resources((dir / "res").string());
   EXPECT_EQ(resources.clip("Sounds/bomb"), nullptr);
   EXPECT_EQ(logged(Log::Level::Error),

@@ -1,41 +1,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
-#include <vector>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/EngineTest.h"
 #include "support/RecordingMixer.h"
+#include "support/SilentWav.h"
 
 using namespace eng;
 
 class AudioSystemTest : public EngineTest {
  protected:
-  // A second of silent 16-bit mono at the mixer's rate.
+  // A second of silence.
   ClipPtr silence() {
     const auto file = dir / "hum.wav";
-    const std::uint32_t bytes = 44100 * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(44100 * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    const std::vector<char> samples(bytes, 0);
-    out.write(samples.data(), bytes);
-    out.close();
+    writeSilentWav(file, 1);
     std::string why;
     return AudioClip::load(file.string(), "Sounds/hum", why);
   }
