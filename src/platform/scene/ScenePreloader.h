@@ -10,12 +10,12 @@ namespace eng {
 
 class Resources;
 
-// Decodes the pictures and sounds that a scene file names ahead of its load, one a frame (but the
-// pictures only its hidden objects name, read when they show), so
-// that the load itself finds them ready (a loading screen has seconds to spare; a scene load
-// that decodes its art would stall a frame for a quarter of a second). It holds what it
-// decoded until the next scene load has taken it over. Where the scene's files are still to come
-// (SceneFiles), it asks for them and decodes once they have come.
+// Decodes the pictures and sounds that a scene file names ahead of its load, one a frame, so that
+// the load itself finds them ready (a loading screen has seconds to spare; a scene load that decodes
+// its art would stall a frame for a quarter of a second). Pictures that only its hidden objects name
+// are left to be read when they show. It holds what it decoded until the next scene load has taken
+// it over. Where the scene's files are still to come (SceneFiles), it asks for them and decodes once
+// they have come.
 class ScenePreloader {
  public:
   explicit ScenePreloader(Resources& resources) : resources_(resources) {}
